@@ -1,0 +1,5 @@
+# Warnings for our own targets only; third-party headers come in as system includes.
+add_library(gravetap_warnings INTERFACE)
+target_compile_options(gravetap_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wnon-virtual-dtor
+  -Woverloaded-virtual -Werror)
