@@ -10,7 +10,7 @@
 #include "engine/config/ConfigReader.h"
 #include "engine/files/Files.h"
 #include "engine/platform/RuntimePlatform.h"
-#include "tests/save/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace gravetap::engine {
 namespace {
