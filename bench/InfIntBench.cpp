@@ -1,0 +1,347 @@
+// InfInt's hot operations beside raw GMP doing the same work, at about 20, 60 and 120 digits, with the
+// heap allocations per operation counted; a table of the InfInt/GMP ratios is printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <gmp.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/bignum/InfInt.h"
+
+using gravetap::bignum::InfInt;
+
+namespace {
+
+// The benchmark runs on one thread; every heap allocation, through GMP or operator new, counts here.
+std::uint64_t allocations = 0;
+
+void* CountedAllocate(std::size_t size) {
+    ++allocations;
+    return std::malloc(size);
+}
+
+void* CountedReallocate(void* block, std::size_t /*oldSize*/, std::size_t newSize) {
+    ++allocations;
+    return std::realloc(block, newSize);
+}
+
+void Release(void* block, std::size_t /*size*/) { std::free(block); }
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* block = std::malloc(size == 0 ? 1 : size)) {
+        return block;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t /*size*/) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t /*size*/) noexcept { std::free(block); }
+
+namespace {
+
+const int digitCounts[] = {20, 60, 120};
+
+// Reproducible digits that differ from one seed to the next, with a non-zero first digit.
+std::string Digits(int count, unsigned seed) {
+    std::string digits;
+    unsigned state = seed * 2654435761u + 1;
+    for (int index = 0; index < count; ++index) {
+        state = state * 1103515245u + 12345u;
+        digits += static_cast<char>('0' + (state >> 16) % 10);
+    }
+    if (digits.front() == '0') {
+        digits.front() = '7';
+    }
+    return digits;
+}
+
+// A raw GMP number that frees itself.
+struct Mpz {
+    explicit Mpz(const std::string& digits) { mpz_init_set_str(value, digits.c_str(), 10); }
+    Mpz(const Mpz&) = delete;
+    Mpz& operator=(const Mpz&) = delete;
+    ~Mpz() { mpz_clear(value); }
+    mpz_t value;
+};
+
+// Runs `operation` in the timed loop and puts the value back every `resetEvery` operations (0: never)
+// so that it neither grows nor shrinks. One untimed cycle first lets the storage reach its steady
+// size, as a long-lived scratch number has.
+template <typename Step, typename Reset>
+void Measure(benchmark::State& state, int resetEvery, Step operation, Reset reset) {
+    for (int warmUp = 0; warmUp < resetEvery; ++warmUp) {
+        operation();
+    }
+    if (resetEvery > 0) {
+        reset();
+    }
+    const std::uint64_t before = allocations;
+    int sinceReset = 0;
+    for (auto _ : state) {
+        operation();
+        if (++sinceReset == resetEvery) {
+            reset();
+            sinceReset = 0;
+        }
+    }
+    state.counters["allocs/op"] =
+        benchmark::Counter(static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations);
+}
+
+constexpr auto noReset = [] {};
+
+// Every operation is measured at each size, first through InfInt, then through GMP alone.
+struct Operation {
+    const char* name;
+    const char* description;
+    std::function<void(benchmark::State&, int digits)> viaInfInt;
+    std::function<void(benchmark::State&, int digits)> viaGmp;
+};
+
+std::vector<Operation> Operations() {
+    return {
+        {"Add", "add (reset every 64)",
+         [](benchmark::State& state, int digits) {
+             const InfInt start(Digits(digits, 1)), addend(Digits(digits, 2));
+             InfInt value(start);
+             Measure(state, 64, [&] { value.Add(addend); }, [&] { value.Set(start); });
+         },
+         [](benchmark::State& state, int digits) {
+             const Mpz start(Digits(digits, 1)), addend(Digits(digits, 2));
+             Mpz value(Digits(digits, 1));
+             Measure(state, 64, [&] { mpz_add(value.value, value.value, addend.value); },
+                     [&] { mpz_set(value.value, start.value); });
+         }},
+        {"SubStract", "subtract (reset every 64)",
+         [](benchmark::State& state, int digits) {
+             const InfInt start(Digits(digits, 1)), subtrahend(Digits(digits, 2));
+             InfInt value(start);
+             Measure(state, 64, [&] { value.SubStract(subtrahend); }, [&] { value.Set(start); });
+         },
+         [](benchmark::State& state, int digits) {
+             const Mpz start(Digits(digits, 1)), subtrahend(Digits(digits, 2));
+             Mpz value(Digits(digits, 1));
+             Measure(state, 64, [&] { mpz_sub(value.value, value.value, subtrahend.value); },
+                     [&] { mpz_set(value.value, start.value); });
+         }},
+        {"MultiplyInt", "multiply by int (reset every 8)",
+         [](benchmark::State& state, int digits) {
+             const InfInt start(Digits(digits, 1));
+             InfInt value(start);
+             Measure(state, 8, [&] { value.Multiply(7); }, [&] { value.Set(start); });
+         },
+         [](benchmark::State& state, int digits) {
+             const Mpz start(Digits(digits, 1));
+             Mpz value(Digits(digits, 1));
+             Measure(state, 8, [&] { mpz_mul_si(value.value, value.value, 7); },
+                     [&] { mpz_set(value.value, start.value); });
+         }},
+        {"MultiplyBig", "multiply by big (reset each)",
+         [](benchmark::State& state, int digits) {
+             const InfInt start(Digits(digits, 1)), factor(Digits(digits, 2));
+             InfInt value(start);
+             Measure(state, 1, [&] { value.Multiply(factor); }, [&] { value.Set(start); });
+         },
+         [](benchmark::State& state, int digits) {
+             const Mpz start(Digits(digits, 1)), factor(Digits(digits, 2));
+             Mpz value(Digits(digits, 1));
+             Measure(state, 1, [&] { mpz_mul(value.value, value.value, factor.value); },
+                     [&] { mpz_set(value.value, start.value); });
+         }},
+        {"MultiplyInPercents", "multiply by 1.5f in percents (reset 8)",
+         [](benchmark::State& state, int digits) {
+             const InfInt start(Digits(digits, 1));
+             InfInt value(start);
+             Measure(state, 8, [&] { value.MultiplyInPercents(1.5f); }, [&] { value.Set(start); });
+         },
+         [](benchmark::State& state, int digits) {
+             const Mpz start(Digits(digits, 1));
+             Mpz value(Digits(digits, 1));
+             Measure(
+                 state, 8,
+                 [&] {
+                     mpz_mul_si(value.value, value.value, 150);
+                     benchmark::DoNotOptimize(mpz_tdiv_q_ui(value.value, value.value, 100));
+                 },
+                 [&] { mpz_set(value.value, start.value); });
+         }},
+        {"Divide", "divide 2n by n digits (reset each)",
+         [](benchmark::State& state, int digits) {
+             const InfInt start(Digits(2 * digits, 1)), divisor(Digits(digits, 2));
+             InfInt value(start);
+             Measure(state, 1, [&] { value.Divide(divisor); }, [&] { value.Set(start); });
+         },
+         [](benchmark::State& state, int digits) {
+             const Mpz start(Digits(2 * digits, 1)), divisor(Digits(digits, 2));
+             Mpz value(Digits(2 * digits, 1));
+             Measure(state, 1, [&] { mpz_tdiv_q(value.value, value.value, divisor.value); },
+                     [&] { mpz_set(value.value, start.value); });
+         }},
+        {"Compare", "compare (differ in the last digit)",
+         [](benchmark::State& state, int digits) {
+             const InfInt low(Digits(digits, 1));
+             const InfInt high = low + InfInt::One;
+             Measure(state, 0, [&] { benchmark::DoNotOptimize(low < high); }, noReset);
+         },
+         [](benchmark::State& state, int digits) {
+             const Mpz low(Digits(digits, 1));
+             Mpz high(Digits(digits, 1));
+             mpz_add_ui(high.value, high.value, 1);
+             Measure(
+                 state, 0, [&] { benchmark::DoNotOptimize(mpz_cmp(low.value, high.value) < 0); }, noReset);
+         }},
+        {"CopyConstruct", "copy construction",
+         [](benchmark::State& state, int digits) {
+             const InfInt source(Digits(digits, 1));
+             Measure(state, 0,
+                     [&] {
+                         const InfInt copy(source);
+                         benchmark::DoNotOptimize(copy);
+                     },
+                     noReset);
+         },
+         [](benchmark::State& state, int digits) {
+             const Mpz source(Digits(digits, 1));
+             Measure(state, 0,
+                     [&] {
+                         mpz_t copy;
+                         mpz_init_set(copy, source.value);
+                         benchmark::DoNotOptimize(copy[0]);
+                         mpz_clear(copy);
+                     },
+                     noReset);
+         }},
+        {"Set", "Set (copy into a scratch number)",
+         [](benchmark::State& state, int digits) {
+             const InfInt source(Digits(digits, 1));
+             InfInt scratch(Digits(digits, 2));
+             Measure(state, 0, [&] { scratch.Set(source); }, noReset);
+         },
+         [](benchmark::State& state, int digits) {
+             const Mpz source(Digits(digits, 1));
+             Mpz scratch(Digits(digits, 2));
+             Measure(state, 0, [&] { mpz_set(scratch.value, source.value); }, noReset);
+         }},
+        {"ShortText", "short display text",
+         [](benchmark::State& state, int digits) {
+             const InfInt value(Digits(digits, 1));
+             std::string label;
+             label.reserve(32);
+             Measure(state, 0,
+                     [&] {
+                         label.clear();
+                         value.AppendShortString(label);
+                         benchmark::DoNotOptimize(label.data());
+                     },
+                     noReset);
+         },
+         [](benchmark::State& state, int digits) {
+             const Mpz value(Digits(digits, 1));
+             std::vector<char> text(static_cast<std::size_t>(digits) + 2);
+             Measure(state, 0,
+                     [&] {
+                         mpz_get_str(text.data(), 10, value.value);
+                         benchmark::DoNotOptimize(text.data());
+                     },
+                     noReset);
+         }},
+    };
+}
+
+// The console report as usual, plus the medians kept for the closing table.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") {
+                continue;
+            }
+            const auto allocationsPerOperation = run.counters.find("allocs/op");
+            _medians[run.run_name.function_name][run.run_name.args] = {
+                run.GetAdjustedCPUTime(),
+                allocationsPerOperation == run.counters.end() ? 0.0 : allocationsPerOperation->second.value};
+        }
+    }
+
+    void PrintSummary(const std::vector<Operation>& operations) const {
+        std::printf("\n%-40s %7s %12s %12s %8s %14s %12s\n", "operation", "digits", "InfInt ns", "GMP ns",
+                    "ratio", "InfInt allocs", "GMP allocs");
+        for (const Operation& operation : operations) {
+            for (const int digits : digitCounts) {
+                const Median* ours = Find(std::string(operation.name) + "/InfInt", digits);
+                const Median* gmp = Find(std::string(operation.name) + "/GMP", digits);
+                if (ours == nullptr || gmp == nullptr) {
+                    continue;
+                }
+                std::printf("%-40s %7d %12.2f %12.2f %8.2f %14.3f %12.3f\n", operation.description, digits,
+                            ours->nanoseconds, gmp->nanoseconds, ours->nanoseconds / gmp->nanoseconds,
+                            ours->allocations, gmp->allocations);
+            }
+        }
+    }
+
+private:
+    struct Median {
+        double nanoseconds = 0;
+        double allocations = 0;
+    };
+
+    [[nodiscard]] const Median* Find(const std::string& name, int digits) const {
+        const auto family = _medians.find(name);
+        if (family == _medians.end()) {
+            return nullptr;
+        }
+        const auto size = family->second.find(std::to_string(digits));
+        return size == family->second.end() ? nullptr : &size->second;
+    }
+
+    std::map<std::string, std::map<std::string, Median>> _medians;
+};
+
+// Three medians per size keep one slow run from deciding a ratio.
+void Register(const std::string& name, std::function<void(benchmark::State&, int digits)> body) {
+    benchmark::internal::Benchmark* family = benchmark::RegisterBenchmark(
+        name.c_str(), [body = std::move(body)](benchmark::State& state) {
+            body(state, static_cast<int>(state.range(0)));
+        });
+    for (const int digits : digitCounts) {
+        family->Arg(digits);
+    }
+    family->Repetitions(3)->ReportAggregatesOnly(true)->MinTime(0.2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    mp_set_memory_functions(CountedAllocate, CountedReallocate, Release);
+
+    const std::vector<Operation> operations = Operations();
+    for (const Operation& operation : operations) {
+        Register(std::string(operation.name) + "/InfInt", operation.viaInfInt);
+        Register(std::string(operation.name) + "/GMP", operation.viaGmp);
+    }
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintSummary(operations);
+    benchmark::Shutdown();
+    return 0;
+}
