@@ -1,0 +1,13 @@
+// Services know their file from the start: the path is fixed, and the saves folder made, when the
+// service is constructed.
+#include "game/save/SavableCollection.h"
+
+#include "game/core/Helper.h"
+
+namespace gravetap::save {
+
+SavableCollection::SavableCollection(const engine::PersistentStorage& storage, std::string_view fileName) {
+    SetSaveFilePath(core::Helper::GetSaveFilePath(storage, fileName));
+}
+
+}  // namespace gravetap::save

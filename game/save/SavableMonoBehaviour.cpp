@@ -1,0 +1,30 @@
+// Scene objects learn their file when the scene creates them and load at their first start step,
+// unless their owner loads them itself.
+#include "game/save/SavableMonoBehaviour.h"
+
+#include <utility>
+
+#include "game/core/Helper.h"
+
+namespace gravetap::save {
+
+SavableMonoBehaviour::SavableMonoBehaviour(const engine::PersistentStorage& storage, std::string fileName,
+                                           bool manualStart)
+    : _storage(storage), _manualStart(manualStart), _fileName(std::move(fileName)) {}
+
+void SavableMonoBehaviour::Awake() {
+    ClearDirty();
+    SetSaveFilePath(core::Helper::GetSaveFilePath(_storage, _fileName));
+    OnAwake();
+}
+
+void SavableMonoBehaviour::Start() {
+    if (_manualStart) {
+        return;
+    }
+    OnStart();
+    Deserialize();
+    OnLateStart();
+}
+
+}  // namespace gravetap::save
