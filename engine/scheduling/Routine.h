@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/scheduling/Delegate.h"
+#include "engine/functional/InlineFunction.h"
 #include "engine/scheduling/SchedulerClock.h"
 
 namespace gravetap::engine {
@@ -34,7 +34,7 @@ struct NextFrame {};
 
 /// Goes on at the first frame, from the next one on, at which the predicate holds.
 struct WaitUntil {
-    Delegate<bool()> predicate;
+    InlineFunction<bool(), 48> predicate;
 };
 
 class Routine {
@@ -69,7 +69,7 @@ public:
         WaitKind waitKind = WaitKind::NextFrame;
         SchedulerClock waitClock = SchedulerClock::GameTime;
         double waitSeconds = 0.0;
-        Delegate<bool()> waitPredicate;
+        InlineFunction<bool(), 48> waitPredicate;
 
     private:
         std::suspend_always Wait(WaitKind kind, SchedulerClock clock, double seconds) noexcept {

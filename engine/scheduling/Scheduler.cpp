@@ -48,7 +48,7 @@ Scheduler::~Scheduler() {
     CancelAll();
 }
 
-ScheduleHandle Scheduler::Repeat(double intervalSeconds, Delegate<void()> callback, SchedulerClock clock) {
+ScheduleHandle Scheduler::Repeat(double intervalSeconds, ScheduledCall callback, SchedulerClock clock) {
     if (!(intervalSeconds > 0.0) || !callback) {
         Log::Error("a repeating timer needs a positive interval and a callback (interval {})", intervalSeconds);
         return {};
@@ -63,7 +63,7 @@ ScheduleHandle Scheduler::Repeat(double intervalSeconds, Delegate<void()> callba
     return {slot, entry.generation};
 }
 
-ScheduleHandle Scheduler::Delay(double delaySeconds, Delegate<void()> callback, SchedulerClock clock) {
+ScheduleHandle Scheduler::Delay(double delaySeconds, ScheduledCall callback, SchedulerClock clock) {
     if (!callback) {
         Log::Error("a delayed call needs a callback");
         return {};
@@ -171,7 +171,7 @@ std::uint32_t Scheduler::TakeSlot(EntryKind kind) {
 
 void Scheduler::FreeSlot(std::uint32_t slot) noexcept {
     Entry& entry = _entries[slot];
-    Delegate<void()> callback = std::move(entry.callback);
+    entry.callback = {};
     const Routine::Handle routine = std::exchange(entry.routine, nullptr);
     entry.kind = EntryKind::Free;
     entry.isCancelled = false;
@@ -189,7 +189,7 @@ void Scheduler::RunTimer(std::uint32_t slot) {
         return;
     }
     // The callback runs from a local: scheduling inside it may move the table.
-    Delegate<void()> callback = std::move(_entries[slot].callback);
+    ScheduledCall callback = std::move(_entries[slot].callback);
     if (!_entries[slot].isRepeating) {
         FreeSlot(slot);
         CallGuarded("a delayed call", callback);

@@ -16,11 +16,14 @@
 
 #include "engine/loop/GameTime.h"
 #include "engine/loop/ILoopSystem.h"
-#include "engine/scheduling/Delegate.h"
+#include "engine/functional/InlineFunction.h"
 #include "engine/scheduling/Routine.h"
 #include "engine/scheduling/SchedulerClock.h"
 
 namespace gravetap::engine {
+
+/// What a timer or delayed call runs: stored inline, so scheduling allocates nothing.
+using ScheduledCall = InlineFunction<void(), 48>;
 
 /// Names one timer or routine of a scheduler; the default one names nothing.
 struct ScheduleHandle {
@@ -40,9 +43,9 @@ public:
 
     /// Calls `callback` every `intervalSeconds`, the first time one interval from now. An interval
     /// that is not positive is refused with an error and a handle that names nothing.
-    ScheduleHandle Repeat(double intervalSeconds, Delegate<void()> callback, SchedulerClock clock = SchedulerClock::GameTime);
+    ScheduleHandle Repeat(double intervalSeconds, ScheduledCall callback, SchedulerClock clock = SchedulerClock::GameTime);
     /// Calls `callback` once, at the first frame at or after `delaySeconds` from now.
-    ScheduleHandle Delay(double delaySeconds, Delegate<void()> callback, SchedulerClock clock = SchedulerClock::GameTime);
+    ScheduleHandle Delay(double delaySeconds, ScheduledCall callback, SchedulerClock clock = SchedulerClock::GameTime);
     /// Runs the routine at once up to its first wait. A routine that ends before waiting gives a
     /// handle that is already over.
     ScheduleHandle StartRoutine(Routine routine);
@@ -70,7 +73,7 @@ private:
         std::uint64_t scheduledInStep = 0;
         double dueTime = 0.0;
         double intervalSeconds = 0.0;
-        Delegate<void()> callback;
+        ScheduledCall callback;
         Routine::Handle routine;
     };
 
