@@ -1,0 +1,204 @@
+// Registration of the scene's windows, the open list and its signals, closing everything, and the
+// tutorial overlay's place in the stack.
+#include "game/ui/WindowsManager.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/logging/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace gravetap::ui {
+
+using engine::Log;
+using tutorial::TutorialAction;
+
+namespace {
+
+/// The class's own name, without its namespaces, for the log.
+std::string ClassName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    const std::string_view name = status == 0 && demangled != nullptr ? demangled.get() : type.name();
+    const std::size_t separator = name.rfind("::");
+    return std::string(separator == std::string_view::npos ? name : name.substr(separator + 2));
+}
+
+void CollectWindows(const engine::Transform& parent, std::vector<WindowBase*>& found) {
+    for (const engine::Transform* child : parent.Children()) {
+        for (const auto& component : child->Owner().Components()) {
+            if (auto* window = dynamic_cast<WindowBase*>(component.get())) {
+                found.push_back(window);
+            }
+        }
+        CollectWindows(*child, found);
+    }
+}
+
+}  // namespace
+
+WindowsManager::WindowsManager(core::Signals& signals, engine::TweenEngine& tweenEngine,
+                               IWindowSound* soundController) noexcept
+    : _onWindowOpenedSignal(signals.Get<core::WindowOpenedSignal>()),
+      _onWindowClosedSignal(signals.Get<core::WindowClosedSignal>()),
+      _tweenEngine(tweenEngine),
+      _soundController(soundController) {}
+
+// ---- registration -------------------------------------------------------------------------------
+
+void WindowsManager::Awake() {
+    std::vector<WindowBase*> found;
+    CollectWindows(GetTransform(), found);
+    for (WindowBase* window : found) {
+        Register(*window);
+    }
+    // Every window may be open at once, so the list never grows during play.
+    _openedWindows.reserve(_allWindows.size());
+    if (_tutorialWindow != nullptr) {
+        _tutorialWindow->GetTransform().SetAsLastSibling();
+    }
+}
+
+void WindowsManager::Register(WindowBase& window) {
+    const std::type_index windowClass(typeid(window));
+    if (_allWindows.contains(windowClass)) {
+        Log::Error("'{}' is a second window of type {}; it is left out", window.Owner().Name(),
+                   ClassName(typeid(window)));
+        return;
+    }
+    window.Bind(*this, _tweenEngine, _soundController);
+    window.Init();
+    if (window.IsAnimationEnabled()) {
+        window.Reset();
+    }
+    if (auto* overlay = dynamic_cast<TutorialOverlayWindow*>(&window); overlay != nullptr) {
+        if (_tutorialWindow == nullptr) {
+            _tutorialWindow = overlay;
+        } else {
+            Log::Error("'{}' is a second tutorial overlay; '{}' stays the overlay", window.Owner().Name(),
+                       _tutorialWindow->Owner().Name());
+        }
+    }
+    if (window.Role() == WindowRole::BarricadesTutorial && _barricadesTutorialWindow == nullptr) {
+        _barricadesTutorialWindow = &window;
+    }
+    _allWindows.emplace(windowClass, &window);
+}
+
+WindowBase* WindowsManager::Find(const std::type_info& windowClass) const {
+    const auto found = _allWindows.find(std::type_index(windowClass));
+    return found == _allWindows.end() ? nullptr : found->second;
+}
+
+WindowBase* WindowsManager::FindOrReport(const std::type_info& windowClass) const {
+    WindowBase* window = Find(windowClass);
+    if (window == nullptr) {
+        Log::Error("There is NO window with type {}", ClassName(windowClass));
+    }
+    return window;
+}
+
+// ---- the open list ------------------------------------------------------------------------------
+
+bool WindowsManager::IsOpened(const WindowBase& window) const noexcept {
+    return std::ranges::find(_openedWindows, &window) != _openedWindows.end();
+}
+
+std::size_t WindowsManager::GetOpenedWindowsCount() const noexcept {
+    const bool overlayIsOpen = _tutorialWindow != nullptr && IsOpened(*_tutorialWindow);
+    return _openedWindows.size() - (overlayIsOpen ? 1U : 0U);
+}
+
+void WindowsManager::PrepareShow(WindowBase& window) {
+    if (window.Role() == WindowRole::BarricadesBroken) {
+        Log::Info("!!!!!! ACHTUNG !!!!!!");
+        CloseAllWindows();
+    }
+    // A window still on its way out finishes leaving before its new show, argument included.
+    window.SkipHideAnimation();
+    if (!IsOpened(window)) {
+        _openedWindows.push_back(&window);
+    }
+}
+
+void WindowsManager::FinishShow(WindowBase& window) {
+    window.GetTransform().SetAsLastSibling();
+    window.Show();
+    if (&window != _tutorialWindow) {
+        _onWindowOpenedSignal.Fire();
+    }
+}
+
+void WindowsManager::OnHideWindow(WindowBase& window) {
+    std::erase(_openedWindows, &window);
+    _onWindowClosedSignal.Fire();
+}
+
+void WindowsManager::CloseAllWindows() {
+    Log::Info("!!!!!! CloseAllWindows START !!!!!!");
+    // A copy: every hide leaves the list, and a window's hide hooks may open another.
+    const std::vector<WindowBase*> openAtStart = _openedWindows;
+    for (WindowBase* window : openAtStart) {
+        Log::Info("{}", window->Owner().Name());
+        if (window != _tutorialWindow) {
+            window->Hide();
+        }
+    }
+    Log::Info("!!!!!! CloseAllWindows END !!!!!!");
+}
+
+void WindowsManager::DebugLog() const {
+    Log::Info("=============== DebugLog START ===============");
+    for (const WindowBase* window : _openedWindows) {
+        Log::Info("{}", window->Owner().Name());
+    }
+    Log::Info("=============== DebugLog END ===============");
+}
+
+// ---- the tutorial overlay -----------------------------------------------------------------------
+
+void WindowsManager::OnNewTutorialStep(TutorialAction action) {
+    if (_tutorialWindow == nullptr) {
+        Log::Error("There is NO window with type TutorialWindow");
+    } else if (_tutorialWindow->NeedToShow(action)) {
+        ShowTutorialOverlay(action);
+    } else {
+        _tutorialWindow->Hide();
+    }
+    if (action == TutorialAction::ShowDeathWindow) {
+        ShowBarricadesTutorialWindow();
+    }
+}
+
+void WindowsManager::ShowTutorialOverlay(TutorialAction action) {
+    PrepareShow(*_tutorialWindow);
+    _tutorialWindow->UpdateInfo(action);
+    FinishShow(*_tutorialWindow);
+    engine::Transform& overlay = _tutorialWindow->GetTransform();
+    if (action == TutorialAction::OpenNightStartWindowFinger) {
+        // Below the top windows for this one step; a scene with fewer windows puts it at the bottom.
+        const std::size_t count = _allWindows.size();
+        overlay.SetSiblingIndex(count > NightStartFingerOverlayOffset ? count - NightStartFingerOverlayOffset
+                                                                      : 0);
+    } else {
+        overlay.SetAsLastSibling();
+    }
+}
+
+void WindowsManager::ShowBarricadesTutorialWindow() {
+    if (_barricadesTutorialWindow == nullptr) {
+        Log::Error("There is NO window with type BarricadesTutorialWindow");
+        return;
+    }
+    PrepareShow(*_barricadesTutorialWindow);
+    FinishShow(*_barricadesTutorialWindow);
+}
+
+}  // namespace gravetap::ui
