@@ -1,0 +1,92 @@
+// A steady physics step allocates nothing: a crowd walking into a wall through a trigger volume,
+// with ray casts and sphere overlaps every step, counted through operator new and Bullet's own
+// allocation functions once the crowd has settled.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BulletAllocations.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PlaneCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace {
+
+using namespace gravetap::engine;
+
+class EventCounter final : public Component {
+public:
+    void OnCollisionEnter(const Collision& /*collision*/) override { ++events; }
+    void OnCollisionExit(const Collision& /*collision*/) override { ++events; }
+    void OnTriggerEnter(Collider& /*other*/) override { ++events; }
+    void OnTriggerExit(Collider& /*other*/) override { ++events; }
+
+    int events = 0;
+};
+
+TEST(PhysicsSteadyState, StepsAndQueriesAllocateNothingOnceTheCrowdHasSettled) {
+    PhysicsWorld world;
+    Scene scene;
+    SceneObject& ground = scene.CreateObject("Ground");
+    ground.SetLayer(GroundLayer);
+    ground.AddComponent<PlaneCollider>(world);
+    auto& events = ground.AddComponent<EventCounter>();
+    SceneObject& wall = scene.CreateObject("Wall");
+    wall.GetTransform().SetPosition({6.0F, 1.0F, 0.0F});
+    wall.AddComponent<BoxCollider>(world, glm::vec3(1.0F, 2.0F, 20.0F));
+    SceneObject& area = scene.CreateObject("Area");
+    area.GetTransform().SetPosition({3.0F, 1.0F, 0.0F});
+    area.AddComponent<BoxCollider>(world, glm::vec3(4.0F, 2.0F, 20.0F)).SetIsTrigger(true);
+    area.AddComponent<EventCounter>();
+    std::vector<Rigidbody*> zombies;
+    for (int i = 0; i < 40; ++i) {
+        SceneObject& zombie = scene.CreateObject("Zombie");
+        zombie.SetLayer(ZombieLayer);
+        zombie.GetTransform().SetPosition(
+            {-6.0F + 0.8F * static_cast<float>(i % 5), 0.9F, -4.0F + static_cast<float>(i / 5)});
+        zombie.AddComponent<CapsuleCollider>(world, 0.3F, 1.8F);
+        auto& body = zombie.AddComponent<Rigidbody>(world);
+        body.SetConstraints(RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ);
+        zombies.push_back(&body);
+    }
+    std::array<Collider*, 10> found{};
+    const auto step = [&] {
+        for (Rigidbody* body : zombies) {
+            const glm::vec3 target(10.0F, 0.0F, body->Position().z);
+            body->SetVelocity(glm::normalize(target - body->Position()) * 2.0F);
+        }
+        for (int i = 0; i < 10; ++i) {
+            const float x = -6.0F + 1.2F * static_cast<float>(i);
+            RaycastHit hit;
+            static_cast<void>(world.Raycast({x, 10.0F, -6.0F}, {0.0F, -1.0F, 0.6F}, 100.0F, DefaultRaycastLayers, hit));
+            static_cast<void>(world.OverlapSphere({x, 0.5F, 0.0F}, 1.5F, LayerBit(ZombieLayer), found));
+        }
+        world.Step();
+    };
+    for (int i = 0; i < 500; ++i) {
+        step();
+    }
+    ASSERT_GT(events.events, 0);
+
+    const std::uint64_t bulletBefore = BulletAllocationCount();
+    const gravetap::tests::AllocationCounter counter;
+    for (int i = 0; i < 200; ++i) {
+        step();
+    }
+    EXPECT_EQ(BulletAllocationCount() - bulletBefore, 0U);
+    if (gravetap::tests::AllocationCounter::CountsOperatorNew()) {
+        EXPECT_EQ(counter.Count(), 0U);
+    }
+}
+
+}  // namespace
