@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/bignum/InfInt.h"
+#include "bench/support/MedianReporter.h"
 
 using gravetap::bignum::InfInt;
 
@@ -261,56 +261,21 @@ std::vector<Operation> Operations() {
     };
 }
 
-// The console report as usual, plus the medians kept for the closing table.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") {
+void PrintSummary(const gravetap::bench::MedianReporter& medians, const std::vector<Operation>& operations) {
+    std::printf("\n%-40s %7s %12s %12s %8s %14s %12s\n", "operation", "digits", "InfInt ns", "GMP ns", "ratio",
+                "InfInt allocs", "GMP allocs");
+    for (const Operation& operation : operations) {
+        for (const int digits : digitCounts) {
+            const auto* ours = medians.Find(std::string(operation.name) + "/InfInt", std::to_string(digits));
+            const auto* gmp = medians.Find(std::string(operation.name) + "/GMP", std::to_string(digits));
+            if (ours == nullptr || gmp == nullptr) {
                 continue;
             }
-            const auto allocationsPerOperation = run.counters.find("allocs/op");
-            _medians[run.run_name.function_name][run.run_name.args] = {
-                run.GetAdjustedCPUTime(),
-                allocationsPerOperation == run.counters.end() ? 0.0 : allocationsPerOperation->second.value};
+            std::printf("%-40s %7d %12.2f %12.2f %8.2f %14.3f %12.3f\n", operation.description, digits, ours->time,
+                        gmp->time, ours->time / gmp->time, ours->counter, gmp->counter);
         }
     }
-
-    void PrintSummary(const std::vector<Operation>& operations) const {
-        std::printf("\n%-40s %7s %12s %12s %8s %14s %12s\n", "operation", "digits", "InfInt ns", "GMP ns",
-                    "ratio", "InfInt allocs", "GMP allocs");
-        for (const Operation& operation : operations) {
-            for (const int digits : digitCounts) {
-                const Median* ours = Find(std::string(operation.name) + "/InfInt", digits);
-                const Median* gmp = Find(std::string(operation.name) + "/GMP", digits);
-                if (ours == nullptr || gmp == nullptr) {
-                    continue;
-                }
-                std::printf("%-40s %7d %12.2f %12.2f %8.2f %14.3f %12.3f\n", operation.description, digits,
-                            ours->nanoseconds, gmp->nanoseconds, ours->nanoseconds / gmp->nanoseconds,
-                            ours->allocations, gmp->allocations);
-            }
-        }
-    }
-
-private:
-    struct Median {
-        double nanoseconds = 0;
-        double allocations = 0;
-    };
-
-    [[nodiscard]] const Median* Find(const std::string& name, int digits) const {
-        const auto family = _medians.find(name);
-        if (family == _medians.end()) {
-            return nullptr;
-        }
-        const auto size = family->second.find(std::to_string(digits));
-        return size == family->second.end() ? nullptr : &size->second;
-    }
-
-    std::map<std::string, std::map<std::string, Median>> _medians;
-};
+}
 
 // Three medians per size keep one slow run from deciding a ratio.
 void Register(const std::string& name, std::function<void(benchmark::State&, int digits)> body) {
@@ -335,13 +300,8 @@ int main(int argc, char** argv) {
         Register(std::string(operation.name) + "/GMP", operation.viaGmp);
     }
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintSummary(operations);
-    benchmark::Shutdown();
+    gravetap::bench::MedianReporter reporter("allocs/op", false);
+    return gravetap::bench::RunWithSummary(argc, argv, reporter,
+                                 [&](const gravetap::bench::MedianReporter& medians) { PrintSummary(medians, operations); });
     return 0;
 }

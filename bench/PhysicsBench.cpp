@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +27,7 @@
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
+#include "bench/support/MedianReporter.h"
 
 namespace {
 
@@ -271,54 +271,21 @@ void Register(const char* name, void (*measure)(benchmark::State&, bool), bool w
         ->Unit(benchmark::kMicrosecond);
 }
 
-// The console report as usual, plus the medians kept for the closing table.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") {
-                continue;
-            }
-            const auto allocations = run.counters.find("allocs/step");
-            _medians[run.run_name.function_name][run.run_name.args] = {
-                run.GetAdjustedRealTime(), allocations == run.counters.end() ? 0.0 : allocations->second.value};
+void PrintSummary(const gravetap::bench::MedianReporter& medians) {
+    std::printf("\n%8s %12s %12s %8s %16s %8s %12s %12s %12s\n", "zombies", "raw us", "game us", "ratio",
+                "game+area us", "ratio", "raw allocs", "game allocs", "area allocs");
+    for (const char* zombies : {"25", "100", "200"}) {
+        const auto* raw = medians.Find("RawBullet", zombies);
+        const auto* game = medians.Find("PhysicsWorld", zombies);
+        const auto* area = medians.Find("PhysicsWorldWithArea", zombies);
+        if (raw == nullptr || game == nullptr || area == nullptr) {
+            continue;
         }
+        std::printf("%8s %12.1f %12.1f %8.2f %16.1f %8.2f %12.3f %12.3f %12.3f\n", zombies, raw->time, game->time,
+                    game->time / raw->time, area->time, area->time / raw->time, raw->counter, game->counter,
+                    area->counter);
     }
-
-    void PrintSummary() const {
-        std::printf("\n%8s %12s %12s %8s %16s %8s %12s %12s %12s\n", "zombies", "raw us", "game us", "ratio",
-                    "game+area us", "ratio", "raw allocs", "game allocs", "area allocs");
-        for (const char* zombies : {"25", "100", "200"}) {
-            const Median* raw = Find("RawBullet", zombies);
-            const Median* game = Find("PhysicsWorld", zombies);
-            const Median* area = Find("PhysicsWorldWithArea", zombies);
-            if (raw == nullptr || game == nullptr || area == nullptr) {
-                continue;
-            }
-            std::printf("%8s %12.1f %12.1f %8.2f %16.1f %8.2f %12.3f %12.3f %12.3f\n", zombies, raw->microseconds,
-                        game->microseconds, game->microseconds / raw->microseconds, area->microseconds,
-                        area->microseconds / raw->microseconds, raw->allocations, game->allocations, area->allocations);
-        }
-    }
-
-private:
-    struct Median {
-        double microseconds = 0;
-        double allocations = 0;
-    };
-
-    [[nodiscard]] const Median* Find(const std::string& name, const std::string& zombies) const {
-        const auto family = _medians.find(name);
-        if (family == _medians.end()) {
-            return nullptr;
-        }
-        const auto size = family->second.find(zombies);
-        return size == family->second.end() ? nullptr : &size->second;
-    }
-
-    std::map<std::string, std::map<std::string, Median>> _medians;
-};
+}
 
 }  // namespace
 
@@ -329,13 +296,6 @@ int main(int argc, char** argv) {
     Register("PhysicsWorld", &MeasureStep<GameCrowd>, false);
     Register("PhysicsWorldWithArea", &MeasureStep<GameCrowd>, true);
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintSummary();
-    benchmark::Shutdown();
-    return 0;
+    gravetap::bench::MedianReporter reporter("allocs/step", true);
+    return gravetap::bench::RunWithSummary(argc, argv, reporter, PrintSummary);
 }

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <glm/vec3.hpp>
-#include <map>
 #include <new>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/IAlphaTarget.h"
 #include "engine/tween/TweenEngine.h"
+#include "bench/support/MedianReporter.h"
 
 namespace {
 
@@ -262,45 +262,20 @@ const Variant variants[] = {
     {"Frame/HandOnArrays", "by hand, into plain arrays", HandOnArrays},
 };
 
-// The console report as usual, plus the medians kept for the closing table.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") {
-                continue;
-            }
-            const auto perFrame = run.counters.find("allocs/frame");
-            _medians[run.run_name.function_name] = {
-                run.GetAdjustedCPUTime(), perFrame == run.counters.end() ? 0.0 : perFrame->second.value};
+void PrintSummary(const gravetap::bench::MedianReporter& medians) {
+    const auto* byHand = medians.Find("Frame/HandOnTransforms");
+    if (byHand == nullptr) {
+        return;
+    }
+    std::printf("\n%-42s %12s %16s %14s\n", "one frame of 200 tweened objects", "us/frame", "x by hand (tf)",
+                "allocs/frame");
+    for (const Variant& variant : variants) {
+        if (const auto* found = medians.Find(variant.name)) {
+            std::printf("%-42s %12.2f %16.2f %14g\n", variant.description, found->time, found->time / byHand->time,
+                        found->counter);
         }
     }
-
-    void PrintSummary() const {
-        const auto byHand = _medians.find("Frame/HandOnTransforms");
-        if (byHand == _medians.end()) {
-            return;
-        }
-        std::printf("\n%-42s %12s %16s %14s\n", "one frame of 200 tweened objects", "us/frame",
-                    "x by hand (tf)", "allocs/frame");
-        for (const Variant& variant : variants) {
-            const auto found = _medians.find(variant.name);
-            if (found == _medians.end()) {
-                continue;
-            }
-            std::printf("%-42s %12.2f %16.2f %14g\n", variant.description, found->second.microseconds,
-                        found->second.microseconds / byHand->second.microseconds, found->second.allocations);
-        }
-    }
-
-private:
-    struct Median {
-        double microseconds = 0;  // the benchmarks' unit
-        double allocations = 0;
-    };
-    std::map<std::string, Median> _medians;
-};
+}
 
 }  // namespace
 
@@ -312,13 +287,6 @@ int main(int argc, char** argv) {
             ->ReportAggregatesOnly(true)
             ->MinTime(0.2);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintSummary();
-    benchmark::Shutdown();
-    return 0;
+    gravetap::bench::MedianReporter reporter("allocs/frame", false);
+    return gravetap::bench::RunWithSummary(argc, argv, reporter, PrintSummary);
 }
