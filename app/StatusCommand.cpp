@@ -1,9 +1,9 @@
 #include "app/StatusCommand.h"
+#include "app/StartErrors.h"
 
 #include <exception>
 #include <ostream>
 
-#include "engine/config/ConfigError.h"
 #include "engine/random/Random.h"
 #include "engine/time/RealClock.h"
 #include "game/core/GameInstaller.h"
@@ -12,7 +12,7 @@
 namespace gravetap::app {
 
 int RunStatus(const StatusOptions& options, std::ostream& out, std::ostream& err) {
-    try {
+    return ReportingStartErrors(err, [&] {
         const engine::PersistentStorage storage(options.dataDir);
         const engine::RealClock clock;
         engine::Random random;
@@ -29,12 +29,7 @@ int RunStatus(const StatusOptions& options, std::ostream& out, std::ostream& err
 
         game.GetSaveManager().OnApplicationQuit();
         return 0;
-    } catch (const engine::ConfigError& error) {
-        err << "configuration error: " << error.what() << "\n";
-    } catch (const std::exception& error) {
-        err << "cannot start: " << error.what() << "\n";
-    }
-    return 1;
+    });
 }
 
 }  // namespace gravetap::app

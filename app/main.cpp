@@ -1,35 +1,88 @@
 // The gravetap program: one binary, a subcommand per way of running the game.
 #include <CLI/CLI.hpp>
-
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "app/StatusCommand.h"
+#include "app/drive/DriveCommand.h"
+#include "app/play/PlayCommand.h"
 #include "engine/files/PersistentStorage.h"
+
+namespace {
+
+void AddSessionOptions(CLI::App& command, gravetap::app::SessionOptions& session) {
+    command.add_flag("--log-file", session.logToFile, "Also write this run's log to the logs folder");
+    command.add_option("--width", session.screenWidth, "Screen width in pixels")
+        ->capture_default_str()
+        ->check(CLI::Range(16, 8192));
+    command.add_option("--height", session.screenHeight, "Screen height in pixels")
+        ->capture_default_str()
+        ->check(CLI::Range(16, 8192));
+    command.add_option("--map", session.mapFile, "The battlefield's map file")->capture_default_str();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Gravetap: hold the barricades against the waves."};
     app.require_subcommand(0, 1);
+    // The global options may also follow the subcommand (`scripts/play --data-dir DIR`).
+    app.fallthrough();
 
+    const std::filesystem::path dataRoot(GRAVETAP_DATA_DIR);
     std::filesystem::path dataDir = gravetap::engine::PersistentStorage::DefaultRoot();
-    std::filesystem::path configDir = std::filesystem::path(GRAVETAP_DATA_DIR) / "config";
+    std::filesystem::path configDir = dataRoot / "config";
     app.add_option("--data-dir", dataDir, "Folder for saves and logs")->capture_default_str();
     app.add_option("--config-dir", configDir, "Folder of the authored configuration")->capture_default_str();
-
     bool logToFile = false;
-    auto* status = app.add_subcommand("status", "Start the game headless, load the saves and print the profile");
+    auto* status =
+        app.add_subcommand("status", "Start the game headless, load the saves and print the profile");
     status->add_flag("--log-file", logToFile, "Also write this run's log to the logs folder");
-    auto* play = app.add_subcommand("play", "Play in a window");
+
+    gravetap::app::PlayOptions play;
+    play.session.mapFile = dataRoot / "map" / "battlefield.json";
+    play.fontsDir = dataRoot / "fonts";
+    auto* playCommand = app.add_subcommand("play", "Play in a window (the default)");
+    AddSessionOptions(*playCommand, play.session);
+    playCommand
+        ->add_option("--frames", play.frames, "Stop after this many frames (0: when the window closes)")
+        ->check(CLI::NonNegativeNumber);
+    playCommand->add_option(
+        "--screenshot", play.screenshot,
+        "Draw offscreen, 1/60 s per frame, and write the last frame as PNG (needs --frames)");
+
+    gravetap::app::DriveOptions drive;
+    drive.session.mapFile = play.session.mapFile;
+    drive.fontsDir = play.fontsDir;
+    auto* driveCommand =
+        app.add_subcommand("drive", "Run headless, driven by JSON lines on stdin (see the README)");
+    AddSessionOptions(*driveCommand, drive.session);
+    std::int64_t startTime = 0;
+    std::uint64_t seed = 0;
+    auto* startTimeOption = driveCommand->add_option(
+        "--start-time", startTime, "The simulated clock's start, milliseconds since 1970 (default: now)");
+    auto* seedOption =
+        driveCommand->add_option("--seed", seed, "Seed of the game's randomness (default: random)");
 
     CLI11_PARSE(app, argc, argv);
 
     if (status->parsed()) {
         return gravetap::app::RunStatus({dataDir, configDir, logToFile}, std::cout, std::cerr);
     }
-    if (play->parsed() || app.get_subcommands().empty()) {
-        std::cerr << "The game window is not built yet. `gravetap status` starts the game headless.\n";
-        return 2;
+    if (driveCommand->parsed()) {
+        if (startTimeOption->count() > 0) {
+            drive.startUnixMilliseconds = startTime;
+        }
+        if (seedOption->count() > 0) {
+            drive.seed = seed;
+        }
+        drive.session.dataDir = dataDir;
+        drive.session.configDir = configDir;
+        return gravetap::app::RunDrive(drive, std::cin, std::cout, std::cerr);
     }
-    return 0;
+    play.session.dataDir = dataDir;
+    play.session.configDir = configDir;
+    return gravetap::app::RunPlay(play, std::cout, std::cerr);
 }

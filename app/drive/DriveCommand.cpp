@@ -1,0 +1,35 @@
+// Start-up failures go to stderr with exit code 1 before any reply is written, so a driver can tell
+// "the game did not start" from "a command failed".
+#include "app/drive/DriveCommand.h"
+
+#include <exception>
+#include <ostream>
+
+#include "app/audio/SilentAudio.h"
+#include "app/drive/DriveSession.h"
+#include "app/render/FontLibrary.h"
+#include "app/render/SdlLibraries.h"
+#include "app/StartErrors.h"
+#include "engine/random/Random.h"
+#include "engine/time/ManualClock.h"
+#include "engine/time/RealClock.h"
+
+namespace gravetap::app {
+
+int RunDrive(const DriveOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    return ReportingStartErrors(err, [&] {
+        const SdlLibraries sdl;
+        engine::ManualClock clock(options.startUnixMilliseconds
+                                      ? engine::DateTime::FromUnixMilliseconds(*options.startUnixMilliseconds)
+                                      : engine::RealClock().UtcNow());
+        engine::Random random = options.seed ? engine::Random(*options.seed) : engine::Random();
+        SilentAudio audio;
+        FontLibrary fonts(options.fontsDir);
+        GameSession session(options.session, clock, random, audio);
+        DriveSession drive(session, clock, fonts);
+        drive.Run(in, out);
+        return 0;
+    });
+}
+
+}  // namespace gravetap::app

@@ -1,0 +1,274 @@
+// Commands and their replies. A command's fields are checked before anything happens, so a refused
+// command leaves the game exactly as it was.
+#include "app/drive/DriveSession.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <exception>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "app/drive/ScenePath.h"
+#include "app/drive/StateReport.h"
+#include "app/render/OffscreenRenderer.h"
+#include "app/session/GameSession.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/UiTree.h"
+
+namespace gravetap::app {
+
+namespace {
+
+// Replies keep their keys in the order written, "ok" first, so people can read them too.
+using json = nlohmann::ordered_json;
+
+/// A command that cannot be carried out; its message is the reply's error.
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The finger automation taps with; the mouse stays free for "pointer".
+constexpr engine::PointerId TapFinger = 0;
+
+double NumberField(const json& command, const char* key) {
+    const auto found = command.find(key);
+    if (found == command.end()) {
+        throw CommandError(fmt::format("missing \"{}\"", key));
+    }
+    if (!found->is_number() || !std::isfinite(found->get<double>())) {
+        throw CommandError(fmt::format("\"{}\" must be a finite number", key));
+    }
+    return found->get<double>();
+}
+
+std::optional<bool> OptionalBoolField(const json& command, const char* key) {
+    const auto found = command.find(key);
+    if (found == command.end()) {
+        return std::nullopt;
+    }
+    if (!found->is_boolean()) {
+        throw CommandError(fmt::format("\"{}\" must be true or false", key));
+    }
+    return found->get<bool>();
+}
+
+std::string StringField(const json& command, const char* key) {
+    const auto found = command.find(key);
+    if (found == command.end()) {
+        throw CommandError(fmt::format("missing \"{}\"", key));
+    }
+    if (!found->is_string() || found->get_ref<const std::string&>().empty()) {
+        throw CommandError(fmt::format("\"{}\" must be a non-empty string", key));
+    }
+    return found->get<std::string>();
+}
+
+json PathOrNull(const engine::SceneObject* object) {
+    return object != nullptr ? json(PathOf(*object)) : json(nullptr);
+}
+
+json Error(std::string_view message) {
+    return json{{"ok", false}, {"error", message}};
+}
+
+}  // namespace
+
+DriveSession::DriveSession(GameSession& session, engine::ManualClock& clock, FontLibrary& fonts)
+    : _session(session), _clock(clock), _fonts(fonts) {}
+
+DriveSession::~DriveSession() = default;
+
+bool DriveSession::HasQuit() const noexcept {
+    return _session.HasQuit();
+}
+
+void DriveSession::Run(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (!_session.HasQuit() && std::getline(in, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) {
+            continue;  // blank lines are not commands
+        }
+        out << Handle(line).dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
+        out.flush();
+    }
+    _session.Quit();
+}
+
+json DriveSession::Handle(std::string_view line) {
+    json command;
+    try {
+        command = json::parse(line);
+    } catch (const json::parse_error& error) {
+        return Error(fmt::format("malformed JSON: {}", error.what()));
+    }
+    if (!command.is_object()) {
+        return Error("a command is a JSON object with a \"cmd\"");
+    }
+    const auto name = command.find("cmd");
+    if (name == command.end() || !name->is_string()) {
+        return Error("missing \"cmd\"");
+    }
+    const std::string& cmd = name->get_ref<const std::string&>();
+    if (_session.HasQuit()) {
+        return Error("the game has quit");
+    }
+    try {
+        json reply;
+        if (cmd == "advance") {
+            reply = Advance(command);
+        } else if (cmd == "pointer") {
+            reply = Pointer(command);
+        } else if (cmd == "click") {
+            reply = Click(command);
+        } else if (cmd == "state") {
+            reply = DescribeState(_session);
+        } else if (cmd == "screenshot") {
+            reply = Screenshot(command);
+        } else if (cmd == "pause") {
+            reply = Pause(command);
+        } else if (cmd == "resize") {
+            reply = Resize(command);
+        } else if (cmd == "quit") {
+            _session.Quit();
+            reply = json{{"quit", true}};
+        } else {
+            return Error(fmt::format("unknown command \"{}\"", cmd));
+        }
+        json answer{{"ok", true}, {"cmd", cmd}};
+        answer.update(reply);
+        return answer;
+    } catch (const CommandError& error) {
+        return json{{"ok", false}, {"cmd", cmd}, {"error", error.what()}};
+    } catch (const std::exception& error) {
+        return json{{"ok", false}, {"cmd", cmd}, {"error", fmt::format("failed: {}", error.what())}};
+    }
+}
+
+void DriveSession::RunFrame(double seconds) {
+    _session.RunFrame(seconds);
+    _clock.Advance(seconds);
+}
+
+json DriveSession::Advance(const json& command) {
+    const bool hasSeconds = command.contains("seconds");
+    const bool hasSteps = command.contains("steps");
+    if (hasSeconds == hasSteps) {
+        throw CommandError("give either \"seconds\" or \"steps\"");
+    }
+    if (_session.IsPaused()) {
+        throw CommandError("the game is paused; send {\"cmd\":\"pause\",\"paused\":false} first");
+    }
+    if (hasSeconds) {
+        const double seconds = NumberField(command, "seconds");
+        if (seconds < 0.0 || seconds > MaxAdvanceSeconds) {
+            throw CommandError(fmt::format("\"seconds\" must be between 0 and {}", MaxAdvanceSeconds));
+        }
+        // Whole frames, then one short frame for what is left, so any length is reached exactly.
+        const auto wholeFrames = static_cast<long long>(std::floor(seconds / FrameSeconds + 1e-9));
+        for (long long frame = 0; frame < wholeFrames; ++frame) {
+            RunFrame(FrameSeconds);
+        }
+        const double rest = seconds - static_cast<double>(wholeFrames) * FrameSeconds;
+        if (rest > 1e-9) {
+            RunFrame(rest);
+        }
+    } else {
+        const auto& steps = command["steps"];
+        if (!steps.is_number_integer() || steps.get<long long>() < 1 ||
+            steps.get<long long>() > MaxAdvanceSteps) {
+            throw CommandError(fmt::format("\"steps\" must be a whole number from 1 to {}", MaxAdvanceSteps));
+        }
+        // One frame per physics step: whatever the loop has put by, a step's length adds exactly one.
+        for (long long step = 0; step < steps.get<long long>(); ++step) {
+            RunFrame(engine::GameTime::FixedDeltaTime);
+        }
+    }
+    return json{{"clock", DescribeClock(_session)}};
+}
+
+json DriveSession::Pointer(const json& command) {
+    const glm::vec2 position{static_cast<float>(NumberField(command, "x")),
+                             static_cast<float>(NumberField(command, "y"))};
+    const std::optional<bool> down = OptionalBoolField(command, "down");
+    engine::Input& input = _session.GetInput();
+    input.MouseMoved(position);
+    if (down && *down != _isPointerDown) {
+        _isPointerDown = *down;
+        input.MouseButtonChanged(engine::MouseButton::Primary, *down, position);
+    }
+    return json{
+        {"down", _isPointerDown},
+        {"overUi", _session.UiEvents().IsPointerOverUiElement(engine::MousePointerId)},
+        {"hit", PathOrNull(_session.UiEvents().Raycast(position))},
+    };
+}
+
+json DriveSession::Click(const json& command) {
+    const std::string path = StringField(command, "path");
+    engine::SceneObject* target = FindByPath(_session.GetScene(), path);
+    if (target == nullptr) {
+        throw CommandError(fmt::format("no object at \"{}\"", path));
+    }
+    if (engine::CanvasOf(*target) == nullptr) {
+        throw CommandError(fmt::format("\"{}\" is not on a canvas", path));
+    }
+    if (!engine::IsVisibleInUi(*target)) {
+        throw CommandError(fmt::format("\"{}\" is not visible", path));
+    }
+    const glm::vec2 centre = engine::LayoutOf(*target).ScreenBounds().Center();
+    engine::SceneObject* hit = _session.UiEvents().Raycast(centre);
+    if (hit == nullptr) {
+        throw CommandError(fmt::format("nothing at \"{}\" takes touches", path));
+    }
+    // The widget itself, a part of it, or the control it is part of (a label on a button).
+    const bool reachesTarget = hit == target || hit->GetTransform().IsChildOf(target->GetTransform()) ||
+                               target->GetTransform().IsChildOf(hit->GetTransform());
+    if (!reachesTarget) {
+        throw CommandError(fmt::format("\"{}\" is covered by \"{}\"", path, PathOf(*hit)));
+    }
+    engine::Input& input = _session.GetInput();
+    input.TouchDown(TapFinger, centre);
+    input.TouchUp(TapFinger, centre);
+    return json{{"path", path}, {"at", {centre.x, centre.y}}, {"hit", PathOf(*hit)}};
+}
+
+json DriveSession::Screenshot(const json& command) {
+    const std::string path = StringField(command, "path");
+    if (_offscreen == nullptr) {
+        _offscreen = std::make_unique<OffscreenRenderer>(_fonts);
+    }
+    std::string error;
+    if (!_offscreen->SaveScreenshot(_session, path, error)) {
+        throw CommandError(fmt::format("cannot write \"{}\": {}", path, error));
+    }
+    return json{{"path", path}, {"width", _session.ScreenWidth()}, {"height", _session.ScreenHeight()}};
+}
+
+json DriveSession::Pause(const json& command) {
+    const bool paused = OptionalBoolField(command, "paused").value_or(true);
+    _session.Pause(paused);
+    return json{{"paused", _session.IsPaused()}};
+}
+
+json DriveSession::Resize(const json& command) {
+    const double width = NumberField(command, "width");
+    const double height = NumberField(command, "height");
+    const auto isSide = [](double side) {
+        return side >= 16.0 && side <= 8192.0 && std::floor(side) == side;
+    };
+    if (!isSide(width) || !isSide(height)) {
+        throw CommandError("\"width\" and \"height\" must be whole numbers from 16 to 8192");
+    }
+    _session.Resize(static_cast<int>(width), static_cast<int>(height));
+    return json{{"width", _session.ScreenWidth()},
+                {"height", _session.ScreenHeight()},
+                {"tallScreen", _session.IsTallScreen()}};
+}
+
+}  // namespace gravetap::app

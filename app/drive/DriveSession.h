@@ -1,0 +1,59 @@
+// The automation protocol over a running headless game: one JSON command per line in, exactly one
+// JSON reply per line out ({"ok":true,...} or {"ok":false,"error":"..."}). Time only moves when a
+// command advances it, by whole simulated frames, so the same commands give the same replies.
+// Bad commands get an error reply and change nothing; the run goes on. Replies keep their keys in
+// the order they are written, "ok" first.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "app/session/FrameClock.h"
+#include "engine/time/ManualClock.h"
+
+namespace gravetap::app {
+
+class FontLibrary;
+class GameSession;
+class OffscreenRenderer;
+
+class DriveSession {
+public:
+    /// A frame of an advance by seconds; the last frame takes what is left over.
+    static constexpr double FrameSeconds = 1.0 / 60.0;
+    /// The most one command may advance, so that a typo cannot hang the run.
+    static constexpr double MaxAdvanceSeconds = 3600.0;
+    static constexpr long long MaxAdvanceSteps = 180000;
+
+    /// The clock is the one the session reads, advanced with every frame. Fonts are needed only for
+    /// screenshots. All must outlive this.
+    DriveSession(GameSession& session, engine::ManualClock& clock, FontLibrary& fonts);
+    DriveSession(const DriveSession&) = delete;
+    DriveSession& operator=(const DriveSession&) = delete;
+    ~DriveSession();
+
+    /// Reads commands until "quit" or the end of the input, then quits the game.
+    void Run(std::istream& in, std::ostream& out);
+    /// One command line to its reply.
+    [[nodiscard]] nlohmann::ordered_json Handle(std::string_view line);
+    [[nodiscard]] bool HasQuit() const noexcept;
+
+private:
+    nlohmann::ordered_json Advance(const nlohmann::ordered_json& command);
+    nlohmann::ordered_json Pointer(const nlohmann::ordered_json& command);
+    nlohmann::ordered_json Click(const nlohmann::ordered_json& command);
+    nlohmann::ordered_json Screenshot(const nlohmann::ordered_json& command);
+    nlohmann::ordered_json Pause(const nlohmann::ordered_json& command);
+    nlohmann::ordered_json Resize(const nlohmann::ordered_json& command);
+    void RunFrame(double seconds);
+
+    GameSession& _session;
+    FrameClock _clock;
+    FontLibrary& _fonts;
+    std::unique_ptr<OffscreenRenderer> _offscreen;
+    bool _isPointerDown = false;
+};
+
+}  // namespace gravetap::app

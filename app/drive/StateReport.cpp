@@ -1,0 +1,115 @@
+// Numbers are rounded (positions to millimetres, pixels to hundredths) so that reports read well
+// and compare equal across runs of the same commands.
+#include "app/drive/StateReport.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/drive/ScenePath.h"
+#include "app/session/GameSession.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiTree.h"
+
+namespace gravetap::app {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+double Rounded(double value, double unitsPerOne) {
+    return std::round(value * unitsPerOne) / unitsPerOne;
+}
+
+json DescribeWidget(const engine::SceneObject& object, const engine::RectLayout& layout) {
+    const engine::UiRect bounds = layout.ScreenBounds();
+    json widget{
+        {"name", object.Name()},
+        {"path", PathOf(object)},
+        {"active", object.ActiveInHierarchy()},
+        {"visible", engine::IsVisibleInUi(object)},
+        {"rect",
+         {Rounded(bounds.min.x, 100.0), Rounded(bounds.min.y, 100.0), Rounded(bounds.Size().x, 100.0),
+          Rounded(bounds.Size().y, 100.0)}},
+    };
+    if (const auto* label = object.GetComponent<engine::TextLabel>()) {
+        widget["text"] = label->Text();
+    }
+    if (const auto* image = object.GetComponent<engine::Image>();
+        image != nullptr && image->Type() == engine::ImageType::Filled) {
+        widget["fill"] = Rounded(image->FillAmount(), 10000.0);
+    }
+    if (const auto* button = object.GetComponent<engine::Button>()) {
+        widget["button"] = {{"interactable", button->IsInteractable()}};
+    }
+    json children = json::array();
+    for (const engine::Transform* child : object.GetTransform().Children()) {
+        const engine::SceneObject& childObject = child->Owner();
+        if (childObject.GetComponent<engine::Canvas>() ==
+            nullptr) {  // nested canvases are listed on their own
+            children.push_back(DescribeWidget(childObject, engine::ChildLayout(layout, childObject)));
+        }
+    }
+    widget["children"] = std::move(children);
+    return widget;
+}
+
+void DescribeObjects(const engine::SceneObject& object, json& objects) {
+    if (object.GetComponent<engine::Canvas>() != nullptr) {
+        return;  // the interface is described as widgets
+    }
+    const glm::vec3 position = object.GetTransform().Position();
+    objects.push_back(json{
+        {"name", object.Name()},
+        {"path", PathOf(object)},
+        {"tag", object.Tag()},
+        {"layer", object.Layer()},
+        {"active", object.ActiveInHierarchy()},
+        {"position", {Rounded(position.x, 1000.0), Rounded(position.y, 1000.0), Rounded(position.z, 1000.0)}},
+    });
+    for (const engine::Transform* child : object.GetTransform().Children()) {
+        DescribeObjects(child->Owner(), objects);
+    }
+}
+
+}  // namespace
+
+json DescribeClock(const GameSession& session) {
+    const engine::GameTime& time = session.Time();
+    return json{
+        {"time", Rounded(time.time, 1e6)},
+        {"unscaledTime", Rounded(time.unscaledTime, 1e6)},
+        {"frames", time.frameCount},
+        {"steps", time.fixedStepCount},
+        {"utc", session.Clock().UtcNow().ToIsoString()},
+    };
+}
+
+json DescribeState(const GameSession& session) {
+    json widgets = json::array();
+    for (const engine::Canvas* canvas : session.Canvases().BottomToTop()) {
+        widgets.push_back(DescribeWidget(canvas->Owner(), canvas->RootLayout()));
+    }
+    json objects = json::array();
+    for (const engine::SceneObject* root : session.GetScene().Roots()) {
+        DescribeObjects(*root, objects);
+    }
+    return json{
+        {"clock", DescribeClock(session)},
+        {"screen",
+         {{"width", session.ScreenWidth()},
+          {"height", session.ScreenHeight()},
+          {"tallScreen", session.IsTallScreen()}}},
+        {"paused", session.IsPaused()},
+        // The window manager is not wired into the headless game yet.
+        {"windows", json::array()},
+        {"widgets", std::move(widgets)},
+        {"objects", std::move(objects)},
+    };
+}
+
+}  // namespace gravetap::app

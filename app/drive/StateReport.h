@@ -1,0 +1,15 @@
+// What automation can read about a running game, as JSON: the clock, the screen, the open windows,
+// the widget tree (texts, visibility, screen rectangles, buttons) and the scene objects outside
+// the interface (names, tags, layers, positions).
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace gravetap::app {
+
+class GameSession;
+
+[[nodiscard]] nlohmann::ordered_json DescribeClock(const GameSession& session);
+[[nodiscard]] nlohmann::ordered_json DescribeState(const GameSession& session);
+
+}  // namespace gravetap::app

@@ -1,0 +1,102 @@
+// Positions in the map are relative to the parent object, as the scene's local transforms are.
+#include "app/map/BattlefieldBuilder.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "app/render/Mesh.h"
+#include "app/render/MeshRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "game/core/Helper.h"
+
+namespace gravetap::app {
+
+namespace {
+
+std::shared_ptr<const Mesh> MakeMesh(const ShapeDefinition& shape) {
+    switch (shape.kind) {
+        case ShapeKind::Ramp:
+            return std::make_shared<const Mesh>(Mesh::Ramp(shape.size));
+        case ShapeKind::Capsule:
+            return std::make_shared<const Mesh>(Mesh::Capsule(shape.radius, shape.height));
+        case ShapeKind::Box:
+            break;
+    }
+    return std::make_shared<const Mesh>(Mesh::Box(shape.size));
+}
+
+void AddPoints(engine::Scene& scene, engine::Transform& parent, const char* prefix,
+               const std::vector<glm::vec3>& points) {
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        engine::SceneObject& point = scene.CreateObject(fmt::format("{}{}", prefix, index), &parent);
+        point.GetTransform().SetLocalPosition(points[index]);
+    }
+}
+
+}  // namespace
+
+void BattlefieldBuilder::BuildObject(const MapObjectDefinition& definition, engine::Transform& parent) {
+    engine::SceneObject& object = _scene.CreateObject(definition.name, &parent);
+    object.GetTransform().SetLocalPosition(definition.position);
+    object.GetTransform().SetLocalEulerAngles(definition.rotation);
+    object.SetTag(definition.tag);
+    object.SetLayer(definition.layer);
+    if (definition.shape) {
+        object.AddComponent<MeshRenderer>(_meshes, MakeMesh(*definition.shape), definition.shape->colour,
+                                          definition.shape->drawLayer);
+    }
+    for (const MapObjectDefinition& child : definition.children) {
+        BuildObject(child, object.GetTransform());
+    }
+}
+
+Battlefield BattlefieldBuilder::Build(const BattlefieldMap& map) {
+    Battlefield battlefield;
+    battlefield.root = &_scene.CreateObject(RootName);
+    engine::Transform& root = battlefield.root->GetTransform();
+
+    battlefield.ground = &_scene.CreateObject("Ground", &root);
+    battlefield.ground->GetTransform().SetLocalPosition({0.0F, map.look.groundHeight, 0.0F});
+    battlefield.ground->SetTag(std::string(core::Helper::Tags::Ground));
+    battlefield.ground->SetLayer(GroundLayer);
+
+    for (const MapObjectDefinition& definition : map.objects) {
+        BuildObject(definition, root);
+    }
+
+    engine::SceneObject& layouts = _scene.CreateObject("SpawnLayouts", &root);
+    for (const SpawnLayoutDefinition& layout : map.spawnLayouts) {
+        engine::SceneObject& container = _scene.CreateObject(
+            fmt::format("SpawnLayout{}_{}", layout.factor, battlefield.spawnLayouts.size()),
+            &layouts.GetTransform());
+        container.SetActive(false);
+        AddPoints(_scene, container.GetTransform(), "ZombieSpawnPoint", layout.zombieSpawnPoints);
+        AddPoints(_scene, container.GetTransform(), "BossSpawnPoint", layout.bossSpawnPoints);
+        battlefield.spawnLayouts.push_back(SpawnLayoutObject{layout.factor, &container});
+    }
+
+    battlefield.zombieTarget = &_scene.CreateObject("ZombieTarget", &root);
+    battlefield.zombieTarget->GetTransform().SetLocalPosition(map.zombieTarget);
+
+    engine::SceneObject& cameraObject = _scene.CreateObject(CameraName);
+    cameraObject.SetTag("MainCamera");
+    cameraObject.GetTransform().SetPosition(map.camera.position);
+    cameraObject.GetTransform().SetEulerAngles(map.camera.rotation);
+    battlefield.camera = &cameraObject.AddComponent<engine::Camera>();
+    // The camera refuses a near plane beyond its far plane at every step, so move them in an order
+    // that never crosses.
+    if (map.camera.farClipPlane > battlefield.camera->NearClipPlane()) {
+        battlefield.camera->SetFarClipPlane(map.camera.farClipPlane);
+        battlefield.camera->SetNearClipPlane(map.camera.nearClipPlane);
+    } else {
+        battlefield.camera->SetNearClipPlane(map.camera.nearClipPlane);
+        battlefield.camera->SetFarClipPlane(map.camera.farClipPlane);
+    }
+    battlefield.camera->SetFieldOfView(map.camera.fieldOfView);
+    return battlefield;
+}
+
+}  // namespace gravetap::app

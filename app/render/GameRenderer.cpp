@@ -1,0 +1,22 @@
+// The battlefield first, the interface over it.
+#include "app/render/GameRenderer.h"
+
+#include "engine/render/Camera.h"
+
+namespace gravetap::app {
+
+GameRenderer::GameRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : _renderer(renderer), _text(renderer, fonts), _ui(_text) {}
+
+void GameRenderer::Draw(const engine::Camera* camera, const SceneLook& look, const MeshRegistry& meshes,
+                        const engine::CanvasStack& canvases) {
+    if (camera != nullptr && camera->IsActiveAndEnabled()) {
+        _scene.Draw(_renderer, *camera, look, meshes);
+    } else {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
+    _ui.Draw(_renderer, canvases);
+}
+
+}  // namespace gravetap::app

@@ -1,0 +1,75 @@
+// Draws text labels with SDL_ttf. Each label's text is rendered once into a white texture that is
+// tinted when drawn, and kept until its text, font, size, wrap width or alignment changes, so that
+// steady frames make no textures; textures of labels not drawn for a while are let go.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <glm/vec4.hpp>
+#include <string>
+#include <unordered_map>
+
+#include "engine/ui/TextHorizontalAlignment.h"
+#include "engine/ui/UiRect.h"
+
+namespace gravetap::engine {
+class TextLabel;
+}
+
+namespace gravetap::app {
+
+class FontLibrary;
+
+class TextRenderer {
+public:
+    /// Frames a label may go undrawn before its texture is freed.
+    static constexpr std::uint64_t KeepUnusedFrames = 120;
+
+    /// Textures are made for `renderer`, which must outlive this.
+    TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts) noexcept : _renderer(renderer), _fonts(fonts) {}
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+    ~TextRenderer();
+
+    /// Draws the label aligned in its screen rectangle; `pixelsPerUnit` scales its font size to
+    /// pixels, `colour` tints it (with the alpha of the groups above multiplied in).
+    void Draw(const engine::TextLabel& label, const engine::UiRect& screenBounds, float pixelsPerUnit,
+              const glm::vec4& colour);
+    /// Once per frame, after drawing: frees what has not been drawn for KeepUnusedFrames frames.
+    void EndFrame();
+
+    [[nodiscard]] std::size_t CachedCount() const noexcept { return _entries.size(); }
+    /// Textures made since the start: stays put while the texts do.
+    [[nodiscard]] std::size_t TexturesMade() const noexcept { return _texturesMade; }
+
+    /// `text` with every byte that does not start well-formed UTF-8 replaced by U+FFFD, into `out`.
+    static void SanitiseUtf8(std::string_view text, std::string& out);
+
+private:
+    struct Entry {
+        int instanceId = 0;
+        std::string text;
+        std::string fontName;
+        int pixelSize = 0;
+        int wrapWidth = 0;
+        engine::TextHorizontalAlignment alignment = engine::TextHorizontalAlignment::Center;
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsedFrame = 0;
+    };
+
+    /// Renders the label's text into the entry; false when there is nothing to show.
+    bool Refresh(Entry& entry, const engine::TextLabel& label, int pixelSize, int wrapWidth);
+
+    SDL_Renderer* _renderer;
+    FontLibrary& _fonts;
+    std::unordered_map<const engine::TextLabel*, Entry> _entries;
+    std::string _sanitised;
+    std::uint64_t _frame = 0;
+    std::size_t _texturesMade = 0;
+};
+
+}  // namespace gravetap::app

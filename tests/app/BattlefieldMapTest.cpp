@@ -1,0 +1,182 @@
+// The map file: the authored battlefield reads and builds into the scene; a broken file is refused
+// with the file and the field named.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/drive/ScenePath.h"
+#include "app/map/BattlefieldBuilder.h"
+#include "app/map/BattlefieldMap.h"
+#include "app/render/MeshRegistry.h"
+#include "app/render/MeshRenderer.h"
+#include "engine/config/ConfigError.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "tests/app/HeadlessGame.h"
+
+namespace gravetap::app {
+namespace {
+
+/// A small valid map; cases below break one field of it at a time.
+nlohmann::json SmallMap() {
+    return nlohmann::json::parse(R"({
+        "look": {"skyColour": "#A8D4EE", "groundColour": "#6E9A4F", "groundHeight": 0,
+                 "lightDirection": [0, -1, 0.5], "ambient": 0.5},
+        "camera": {"position": [0, 10, -10], "rotation": [30, 0, 0], "fieldOfView": 60,
+                   "nearClipPlane": 0.3, "farClipPlane": 200},
+        "objects": [
+            {"name": "Road", "position": [0, 0, 0], "children": [
+                {"name": "Surface", "position": [0, 0.02, 20], "tag": "Ground", "layer": 8,
+                 "shape": {"kind": "Box", "size": [5, 0.04, 60], "colour": "#808080", "drawLayer": 0}},
+                {"name": "Zombie", "position": [0, 0.9, 30], "rotation": [0, 180, 0],
+                 "shape": {"kind": "Capsule", "radius": 0.3, "height": 1.8, "colour": "#55AA55"}}
+            ]}
+        ],
+        "spawnLayouts": [
+            {"factor": 1, "zombieSpawnPoints": [[0, 0, 50], [1, 0, 50]], "bossSpawnPoints": [[0, 0, 55]]},
+            {"factor": 0, "zombieSpawnPoints": [[0, 0, 50]], "bossSpawnPoints": [[0, 0, 55], [2, 0, 55]]}
+        ],
+        "zombieTarget": [0, 0, 1]
+    })");
+}
+
+BattlefieldMap Read(const nlohmann::json& map) {
+    return BattlefieldMap::FromText(map.dump(), "map.json");
+}
+
+TEST(BattlefieldMap, ReadsEveryPartOfTheMap) {
+    const BattlefieldMap map = Read(SmallMap());
+    EXPECT_NEAR(map.look.skyColour.r, 0xA8 / 255.0F, 1e-6F);
+    EXPECT_EQ(map.camera.position, glm::vec3(0.0F, 10.0F, -10.0F));
+    EXPECT_EQ(map.camera.fieldOfView, 60.0F);
+    ASSERT_EQ(map.objects.size(), 1U);
+    ASSERT_EQ(map.objects[0].children.size(), 2U);
+    const MapObjectDefinition& surface = map.objects[0].children[0];
+    EXPECT_EQ(surface.tag, "Ground");
+    EXPECT_EQ(surface.layer, 8);
+    ASSERT_TRUE(surface.shape.has_value());
+    EXPECT_EQ(surface.shape->drawLayer, 0);
+    const MapObjectDefinition& zombie = map.objects[0].children[1];
+    EXPECT_EQ(zombie.tag, "Untagged");
+    EXPECT_EQ(zombie.shape->kind, ShapeKind::Capsule);
+    EXPECT_EQ(zombie.shape->drawLayer, 2);
+    EXPECT_FALSE(map.objects[0].shape.has_value());
+    ASSERT_EQ(map.spawnLayouts.size(), 2U);
+    EXPECT_EQ(map.spawnLayouts[0].zombieSpawnPoints[1], glm::vec3(1.0F, 0.0F, 50.0F));
+    EXPECT_EQ(map.zombieTarget, glm::vec3(0.0F, 0.0F, 1.0F));
+}
+
+TEST(BattlefieldMap, TheAuthoredMapReads) {
+    const BattlefieldMap map = BattlefieldMap::FromFile(tests::DataRoot() / "map" / "battlefield.json");
+    EXPECT_FALSE(map.objects.empty());
+    EXPECT_GE(map.spawnLayouts.size(), 2U);
+}
+
+struct BrokenMapCase {
+    std::string name;
+    nlohmann::json::json_pointer field;
+    nlohmann::json value;  // null removes the field
+    std::string expectedField;
+};
+
+class BrokenMap : public ::testing::TestWithParam<BrokenMapCase> {};
+
+TEST_P(BrokenMap, IsRefusedNamingTheFileAndTheField) {
+    const BrokenMapCase& broken = GetParam();
+    nlohmann::json map = SmallMap();
+    if (broken.value.is_null()) {
+        map[broken.field.parent_pointer()].erase(broken.field.back());
+    } else {
+        map[broken.field] = broken.value;
+    }
+    try {
+        static_cast<void>(Read(map));
+        FAIL() << "the map was accepted";
+    } catch (const engine::ConfigError& error) {
+        EXPECT_EQ(error.File(), "map.json");
+        EXPECT_EQ(error.Field(), broken.expectedField) << error.what();
+    }
+}
+
+using Pointer = nlohmann::json::json_pointer;
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BrokenMap,
+    ::testing::Values(
+        BrokenMapCase{"MissingCamera", Pointer("/camera"), nullptr, "camera"},
+        BrokenMapCase{"ColourWithoutHash", Pointer("/look/skyColour"), "A8D4EE", "look.skyColour"},
+        BrokenMapCase{"ColourWithBadDigits", Pointer("/look/groundColour"), "#6E9A4G", "look.groundColour"},
+        BrokenMapCase{
+            "LightOfNoDirection", Pointer("/look/lightDirection"), {0, 0, 0}, "look.lightDirection"},
+        BrokenMapCase{"VectorOfTwo", Pointer("/camera/position"), {0, 10}, "camera.position"},
+        BrokenMapCase{"VectorOfText", Pointer("/zombieTarget"), {0, "up", 0}, "zombieTarget"},
+        BrokenMapCase{"FarBeforeNear", Pointer("/camera/farClipPlane"), 0.1, "camera.farClipPlane"},
+        BrokenMapCase{"UnknownShape", Pointer("/objects/0/children/0/shape/kind"), "Cone",
+                      "objects[0].children[0].shape.kind"},
+        BrokenMapCase{"FlatBox",
+                      Pointer("/objects/0/children/0/shape/size"),
+                      {5, 0, 60},
+                      "objects[0].children[0].shape.size"},
+        BrokenMapCase{"CapsuleWithoutRadius", Pointer("/objects/0/children/1/shape/radius"), nullptr,
+                      "objects[0].children[1].shape.radius"},
+        BrokenMapCase{"CapsuleShorterThanItsCaps", Pointer("/objects/0/children/1/shape/height"), 0.4,
+                      "objects[0].children[1].shape.height"},
+        BrokenMapCase{"NameWithASlash", Pointer("/objects/0/name"), "Road/Left", "objects[0].name"},
+        BrokenMapCase{"LayerBeyond31", Pointer("/objects/0/children/0/layer"), 32,
+                      "objects[0].children[0].layer"},
+        BrokenMapCase{"UnknownScreenFactor", Pointer("/spawnLayouts/1/factor"), 2, "spawnLayouts[1].factor"},
+        BrokenMapCase{"NoLayoutForTabletScreens", Pointer("/spawnLayouts/1/factor"), 1, "spawnLayouts"},
+        BrokenMapCase{"BadSpawnPoint",
+                      Pointer("/spawnLayouts/0/zombieSpawnPoints/1"),
+                      {1, 0},
+                      "spawnLayouts[0].zombieSpawnPoints[1]"},
+        BrokenMapCase{"NoBossPoint", Pointer("/spawnLayouts/0/bossSpawnPoints"), nlohmann::json::array(),
+                      "spawnLayouts[0].bossSpawnPoints"}),
+    [](const auto& broken) { return broken.param.name; });
+
+TEST(BattlefieldBuilder, BuildsTheObjectTreeWithItsShapesAndTheCamera) {
+    MeshRegistry meshes;  // outlives the scene's renderers
+    engine::Scene scene;
+    const BattlefieldMap map = Read(SmallMap());
+    const Battlefield battlefield = BattlefieldBuilder(scene, meshes).Build(map);
+
+    const engine::SceneObject* zombie = FindByPath(scene, "Battlefield/Road/Zombie");
+    ASSERT_NE(zombie, nullptr);
+    EXPECT_NEAR(zombie->GetTransform().Position().z, 30.0F, 1e-5F);
+    EXPECT_NEAR(zombie->GetTransform().Forward().z, -1.0F, 1e-5F) << "turned to face the barricades";
+    EXPECT_EQ(meshes.Renderers().size(), 2U);
+
+    const engine::SceneObject* surface = FindByPath(scene, "Battlefield/Road/Surface");
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->Tag(), "Ground");
+    EXPECT_EQ(surface->Layer(), 8);
+    EXPECT_EQ(surface->GetComponent<MeshRenderer>()->DrawLayer(), 0);
+    EXPECT_EQ(battlefield.ground->Tag(), "Ground");
+
+    ASSERT_NE(battlefield.camera, nullptr);
+    EXPECT_EQ(battlefield.camera->FieldOfView(), 60.0F);
+    EXPECT_EQ(battlefield.camera->FarClipPlane(), 200.0F);
+    EXPECT_NEAR(battlefield.camera->GetTransform().Forward().y, -0.5F, 1e-5F) << "looking 30 degrees down";
+    EXPECT_EQ(battlefield.zombieTarget->GetTransform().Position(), glm::vec3(0.0F, 0.0F, 1.0F));
+}
+
+TEST(BattlefieldBuilder, OnlyTheLayoutOfTheScreenShapeIsActive) {
+    MeshRegistry meshes;  // outlives the scene's renderers
+    engine::Scene scene;
+    const Battlefield battlefield = BattlefieldBuilder(scene, meshes).Build(Read(SmallMap()));
+    for (const auto& layout : battlefield.spawnLayouts) {
+        EXPECT_FALSE(layout.container->ActiveSelf()) << "nothing is active before a screen is known";
+    }
+    const engine::SceneObject* tall = battlefield.SelectSpawnLayout(true);
+    ASSERT_NE(tall, nullptr);
+    EXPECT_EQ(tall->GetTransform().ChildCount(), 3U);  // two zombie points, one boss point
+    EXPECT_TRUE(tall->ActiveSelf());
+    const engine::SceneObject* wide = battlefield.SelectSpawnLayout(false);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_NE(wide, tall);
+    EXPECT_FALSE(tall->ActiveSelf());
+    EXPECT_NE(FindByPath(scene, PathOf(*wide) + "/BossSpawnPoint1"), nullptr);
+}
+
+}  // namespace
+}  // namespace gravetap::app
