@@ -8,6 +8,7 @@
 #include "app/map/BattlefieldBuilder.h"
 #include "app/render/GameRenderer.h"
 #include "engine/logging/Log.h"
+#include "engine/physics/PlaneCollider.h"
 #include "engine/render/Camera.h"
 #include "game/core/Helper.h"
 
@@ -24,10 +25,13 @@ GameSession::GameSession(const SessionOptions& options, const engine::IClock& cl
     _game.Initialize();
 
     _pointerToUi = _input.PointerEvents().Connect<&engine::UiEventSystem::HandlePointerEvent>(_uiEvents);
+    _loop.AddFixedStepSystem(_physics);
     _loop.AddFrameSystem(_scheduler);
     _loop.AddFrameSystem(_tweens);
 
     _battlefield = BattlefieldBuilder(_scene, _meshes).Build(_map);
+    // One plane for the whole ground: walkers never step from one ground collider onto another.
+    _battlefield.ground->AddComponent<engine::PlaneCollider>(_physics);
     _loading = std::make_unique<LoadingScreen>(_scene, _canvases, _tweens);
     Resize(options.screenWidth, options.screenHeight);
 }

@@ -14,6 +14,7 @@
 #include "engine/files/PersistentStorage.h"
 #include "engine/input/Input.h"
 #include "engine/loop/GameLoop.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/random/IRandom.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduling/Scheduler.h"
@@ -80,6 +81,7 @@ public:
     [[nodiscard]] const engine::CanvasStack& Canvases() const noexcept { return _canvases; }
     [[nodiscard]] engine::TweenEngine& Tweens() noexcept { return _tweens; }
     [[nodiscard]] engine::Scheduler& GetScheduler() noexcept { return _scheduler; }
+    [[nodiscard]] engine::PhysicsWorld& Physics() noexcept { return _physics; }
     [[nodiscard]] const Battlefield& GetBattlefield() const noexcept { return _battlefield; }
     [[nodiscard]] const SceneLook& Look() const noexcept { return _map.look; }
     [[nodiscard]] const LoadingScreen& Loading() const noexcept { return *_loading; }
@@ -100,6 +102,7 @@ private:
     engine::Input _input;
     engine::Connection _pointerToUi;
     engine::TweenEngine _tweens;
+    engine::PhysicsWorld _physics;
     engine::Scene _scene;
     engine::GameLoop _loop{_scene};
     engine::Scheduler _scheduler{_loop.Time()};

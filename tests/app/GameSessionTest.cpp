@@ -4,6 +4,8 @@
 
 #include "app/play/SdlEventForwarder.h"
 #include "app/session/GameSession.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -48,6 +50,19 @@ TEST(GameSession, PauseAndQuitReachTheSceneAndTheSavesOnce) {
     EXPECT_TRUE(game.session.HasQuit());
     game.session.Pause(true);
     EXPECT_EQ(recorder.events, "pause resume quit ") << "no pause after quitting";
+}
+
+TEST(GameSession, BodiesFallOntoTheGroundOfTheBattlefield) {
+    tests::HeadlessGame game;
+    engine::SceneObject& stone = game.session.GetScene().CreateObject("Stone");
+    const float groundHeight = game.session.Look().groundHeight;
+    stone.GetTransform().SetPosition({0.0F, groundHeight + 3.0F, 0.0F});
+    stone.AddComponent<engine::SphereCollider>(game.session.Physics(), 0.5F);
+    stone.AddComponent<engine::Rigidbody>(game.session.Physics());
+
+    game.RunFrames(180);
+
+    EXPECT_NEAR(stone.GetTransform().Position().y, groundHeight + 0.5F, 0.05F);
 }
 
 struct ScreenCase {
