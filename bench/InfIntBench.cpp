@@ -6,49 +6,16 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/bignum/InfInt.h"
 #include "bench/support/MedianReporter.h"
+#include "tests/support/AllocationCounter.h"
 
 using gravetap::bignum::InfInt;
-
-namespace {
-
-// The benchmark runs on one thread; every heap allocation, through GMP or operator new, counts here.
-std::uint64_t allocations = 0;
-
-void* CountedAllocate(std::size_t size) {
-    ++allocations;
-    return std::malloc(size);
-}
-
-void* CountedReallocate(void* block, std::size_t /*oldSize*/, std::size_t newSize) {
-    ++allocations;
-    return std::realloc(block, newSize);
-}
-
-void Release(void* block, std::size_t /*size*/) { std::free(block); }
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* block = std::malloc(size == 0 ? 1 : size)) {
-        return block;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t /*size*/) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t /*size*/) noexcept { std::free(block); }
 
 namespace {
 
@@ -88,7 +55,7 @@ void Measure(benchmark::State& state, int resetEvery, Step operation, Reset rese
     if (resetEvery > 0) {
         reset();
     }
-    const std::uint64_t before = allocations;
+    const gravetap::tests::AllocationCounter allocations;
     int sinceReset = 0;
     for (auto _ : state) {
         operation();
@@ -98,7 +65,7 @@ void Measure(benchmark::State& state, int resetEvery, Step operation, Reset rese
         }
     }
     state.counters["allocs/op"] =
-        benchmark::Counter(static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
 }
 
 constexpr auto noReset = [] {};
@@ -292,8 +259,6 @@ void Register(const std::string& name, std::function<void(benchmark::State&, int
 }  // namespace
 
 int main(int argc, char** argv) {
-    mp_set_memory_functions(CountedAllocate, CountedReallocate, Release);
-
     const std::vector<Operation> operations = Operations();
     for (const Operation& operation : operations) {
         Register(std::string(operation.name) + "/InfInt", operation.viaInfInt);

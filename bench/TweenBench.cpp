@@ -8,9 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <glm/vec3.hpp>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -22,36 +20,7 @@
 #include "engine/tween/IAlphaTarget.h"
 #include "engine/tween/TweenEngine.h"
 #include "bench/support/MedianReporter.h"
-
-namespace {
-
-// The benchmark runs on one thread; every operator new counts here.
-std::uint64_t allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* block = std::malloc(size == 0 ? 1 : size)) {
-        return block;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t /*size*/) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t /*size*/) noexcept {
-    std::free(block);
-}
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -110,9 +79,9 @@ struct Targets {
     }
 };
 
-void ReportAllocations(benchmark::State& state, std::uint64_t before) {
+void ReportAllocations(benchmark::State& state, const gravetap::tests::AllocationCounter& allocations) {
     state.counters["allocs/frame"] =
-        static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+        static_cast<double>(allocations.Count()) / static_cast<double>(state.iterations());
 }
 
 // ---- the tween engine ---------------------------------------------------------------------------
@@ -134,11 +103,11 @@ void EngineLooping(benchmark::State& state) {
     for (int warmUp = 0; warmUp < WarmUpFrames; ++warmUp) {
         engine.FrameStep(frame);
     }
-    const std::uint64_t before = allocations;
+    const gravetap::tests::AllocationCounter allocations;
     for (auto _ : state) {
         engine.FrameStep(frame);
     }
-    ReportAllocations(state, before);
+    ReportAllocations(state, allocations);
 }
 
 // Sequences that end and are built again from their completion, as animations come and go in play.
@@ -178,11 +147,11 @@ void EngineRebuilding(benchmark::State& state) {
     for (int warmUp = 0; warmUp < WarmUpFrames; ++warmUp) {
         churn.Step();
     }
-    const std::uint64_t before = allocations;
+    const gravetap::tests::AllocationCounter allocations;
     for (auto _ : state) {
         churn.Step();
     }
-    ReportAllocations(state, before);
+    ReportAllocations(state, allocations);
 }
 
 // ---- the same interpolations by hand ------------------------------------------------------------
@@ -211,7 +180,7 @@ struct HandLoop {
 void HandOnTransforms(benchmark::State& state) {
     Targets targets;
     HandLoop hand;
-    const std::uint64_t before = allocations;
+    const gravetap::tests::AllocationCounter allocations;
     for (auto _ : state) {
         hand.clock += FrameSeconds;
         for (std::size_t i = 0; i < Count; ++i) {
@@ -222,7 +191,7 @@ void HandOnTransforms(benchmark::State& state) {
             targets.groups[i].SetAlpha(hand.fromAlphas[i] + (motion.alpha - hand.fromAlphas[i]) * eased);
         }
     }
-    ReportAllocations(state, before);
+    ReportAllocations(state, allocations);
 }
 
 void HandOnArrays(benchmark::State& state) {
@@ -230,7 +199,7 @@ void HandOnArrays(benchmark::State& state) {
     std::array<glm::vec3, Count> positions{};
     std::array<glm::vec3, Count> scales{};
     std::array<float, Count> alphas{};
-    const std::uint64_t before = allocations;
+    const gravetap::tests::AllocationCounter allocations;
     for (auto _ : state) {
         hand.clock += FrameSeconds;
         for (std::size_t i = 0; i < Count; ++i) {
@@ -244,7 +213,7 @@ void HandOnArrays(benchmark::State& state) {
         benchmark::DoNotOptimize(scales.data());
         benchmark::DoNotOptimize(alphas.data());
     }
-    ReportAllocations(state, before);
+    ReportAllocations(state, allocations);
 }
 
 // ---- report -------------------------------------------------------------------------------------
