@@ -11,13 +11,13 @@
 
 #include "app/map/BattlefieldBuilder.h"
 #include "app/map/BattlefieldMap.h"
-#include "app/render/MeshRegistry.h"
-#include "app/render/MeshRenderer.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/SdlLibraries.h"
 #include "app/render/SoftwareCanvas.h"
 #include "bench/support/MedianReporter.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRegistry.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -36,18 +36,18 @@ public:
         : map(app::BattlefieldMap::FromFile(GRAVETAP_DATA_DIR "/map/battlefield.json")) {
         battlefield = app::BattlefieldBuilder(scene, meshes).Build(map);
         battlefield.camera->SetScreenSize(ScreenWidth, ScreenHeight);
-        const auto zombie = std::make_shared<const app::Mesh>(app::Mesh::Capsule(0.3F, 1.8F));
+        const auto zombie = std::make_shared<const engine::Mesh>(engine::Mesh::Capsule(0.3F, 1.8F));
         for (int index = 0; index < capsules; ++index) {
             engine::SceneObject& object = scene.CreateObject("Zombie");
             const float x = -2.0F + static_cast<float>(index % 8) * 0.55F;
             const float z = 3.0F + static_cast<float>(index / 8) * 1.7F;
             object.GetTransform().SetPosition({x, 0.9F, z});
-            object.AddComponent<app::MeshRenderer>(meshes, zombie, glm::vec3{0.35F, 0.55F, 0.3F});
+            object.AddComponent<engine::MeshRenderer>(meshes, zombie, glm::vec3{0.35F, 0.55F, 0.3F});
         }
     }
 
     app::BattlefieldMap map;
-    app::MeshRegistry meshes;
+    engine::MeshRegistry meshes;
     engine::Scene scene;
     app::Battlefield battlefield;
 };

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "app/render/Mesh.h"
-#include "app/render/MeshRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/Helper.h"
@@ -16,16 +16,16 @@ namespace gravetap::app {
 
 namespace {
 
-std::shared_ptr<const Mesh> MakeMesh(const ShapeDefinition& shape) {
+std::shared_ptr<const engine::Mesh> MakeMesh(const ShapeDefinition& shape) {
     switch (shape.kind) {
         case ShapeKind::Ramp:
-            return std::make_shared<const Mesh>(Mesh::Ramp(shape.size));
+            return std::make_shared<const engine::Mesh>(engine::Mesh::Ramp(shape.size));
         case ShapeKind::Capsule:
-            return std::make_shared<const Mesh>(Mesh::Capsule(shape.radius, shape.height));
+            return std::make_shared<const engine::Mesh>(engine::Mesh::Capsule(shape.radius, shape.height));
         case ShapeKind::Box:
             break;
     }
-    return std::make_shared<const Mesh>(Mesh::Box(shape.size));
+    return std::make_shared<const engine::Mesh>(engine::Mesh::Box(shape.size));
 }
 
 void AddPoints(engine::Scene& scene, engine::Transform& parent, const char* prefix,
@@ -45,8 +45,8 @@ void BattlefieldBuilder::BuildObject(const MapObjectDefinition& definition, engi
     object.SetTag(definition.tag);
     object.SetLayer(definition.layer);
     if (definition.shape) {
-        object.AddComponent<MeshRenderer>(_meshes, MakeMesh(*definition.shape), definition.shape->colour,
-                                          definition.shape->drawLayer);
+        object.AddComponent<engine::MeshRenderer>(_meshes, MakeMesh(*definition.shape),
+                                                  definition.shape->colour, definition.shape->drawLayer);
     }
     for (const MapObjectDefinition& child : definition.children) {
         BuildObject(child, object.GetTransform());

@@ -8,12 +8,11 @@
 
 namespace gravetap::engine {
 class Scene;
+class MeshRegistry;
 class Transform;
 }  // namespace gravetap::engine
 
 namespace gravetap::app {
-
-class MeshRegistry;
 
 class BattlefieldBuilder {
 public:
@@ -22,7 +21,7 @@ public:
     static constexpr int GroundLayer = 8;
 
     /// The registry must outlive the scene's objects.
-    BattlefieldBuilder(engine::Scene& scene, MeshRegistry& meshes) noexcept
+    BattlefieldBuilder(engine::Scene& scene, engine::MeshRegistry& meshes) noexcept
         : _scene(scene), _meshes(meshes) {}
 
     /// Builds everything active except the spawn layouts, which wait for SelectSpawnLayout.
@@ -32,7 +31,7 @@ private:
     void BuildObject(const MapObjectDefinition& definition, engine::Transform& parent);
 
     engine::Scene& _scene;
-    MeshRegistry& _meshes;
+    engine::MeshRegistry& _meshes;
 };
 
 }  // namespace gravetap::app

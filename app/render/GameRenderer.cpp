@@ -8,8 +8,8 @@ namespace gravetap::app {
 GameRenderer::GameRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : _renderer(renderer), _text(renderer, fonts), _ui(_text) {}
 
-void GameRenderer::Draw(const engine::Camera* camera, const SceneLook& look, const MeshRegistry& meshes,
-                        const engine::CanvasStack& canvases) {
+void GameRenderer::Draw(const engine::Camera* camera, const SceneLook& look,
+                        const engine::MeshRegistry& meshes, const engine::CanvasStack& canvases) {
     if (camera != nullptr && camera->IsActiveAndEnabled()) {
         _scene.Draw(_renderer, *camera, look, meshes);
     } else {

@@ -10,13 +10,13 @@
 
 namespace gravetap::engine {
 class Camera;
+class MeshRegistry;
 class CanvasStack;
 }  // namespace gravetap::engine
 
 namespace gravetap::app {
 
 class FontLibrary;
-class MeshRegistry;
 struct SceneLook;
 
 class GameRenderer {
@@ -24,7 +24,7 @@ public:
     GameRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
 
     /// Without a camera only the interface is drawn, over black.
-    void Draw(const engine::Camera* camera, const SceneLook& look, const MeshRegistry& meshes,
+    void Draw(const engine::Camera* camera, const SceneLook& look, const engine::MeshRegistry& meshes,
               const engine::CanvasStack& canvases);
 
     [[nodiscard]] const SceneRenderer& Scene() const noexcept { return _scene; }

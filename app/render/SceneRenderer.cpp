@@ -8,9 +8,9 @@
 #include <glm/mat4x4.hpp>
 
 #include "app/render/ClipSpacePolygon.h"
-#include "app/render/MeshRegistry.h"
-#include "app/render/MeshRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRegistry.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -70,7 +70,7 @@ float SceneRenderer::HorizonRow(const engine::Camera& camera, float groundHeight
 }
 
 void SceneRenderer::Draw(SDL_Renderer* renderer, const engine::Camera& camera, const SceneLook& look,
-                         const MeshRegistry& meshes) {
+                         const engine::MeshRegistry& meshes) {
     const float width = static_cast<float>(camera.ScreenWidth());
     const float height = static_cast<float>(camera.ScreenHeight());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -88,7 +88,7 @@ void SceneRenderer::Draw(SDL_Renderer* renderer, const engine::Camera& camera, c
     const glm::vec3 cameraPosition = cameraTransform.Position();
     const glm::vec3 forward = cameraTransform.Forward();
     _order.clear();
-    for (const MeshRenderer* mesh : meshes.Renderers()) {
+    for (const engine::MeshRenderer* mesh : meshes.Renderers()) {
         const float depth = glm::dot(mesh->GetTransform().Position() - cameraPosition, forward);
         _order.push_back(DrawOrder{mesh->DrawLayer(), depth, mesh});
     }
@@ -110,10 +110,10 @@ void SceneRenderer::Draw(SDL_Renderer* renderer, const engine::Camera& camera, c
     }
 }
 
-void SceneRenderer::AddMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection,
+void SceneRenderer::AddMesh(const engine::MeshRenderer& renderer, const glm::mat4& viewProjection,
                             const glm::vec3& cameraPosition, const SceneLook& look, float screenWidth,
                             float screenHeight) {
-    const Mesh& mesh = renderer.GetMesh();
+    const engine::Mesh& mesh = renderer.GetMesh();
     const glm::mat4& model = renderer.GetTransform().LocalToWorld();
     const glm::mat4 modelViewProjection = viewProjection * model;
     _world.resize(mesh.positions.size());

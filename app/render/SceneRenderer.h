@@ -16,12 +16,11 @@
 
 namespace gravetap::engine {
 class Camera;
+class MeshRegistry;
+class MeshRenderer;
 }
 
 namespace gravetap::app {
-
-class MeshRegistry;
-class MeshRenderer;
 
 class SceneRenderer {
 public:
@@ -29,7 +28,7 @@ public:
 
     /// Draws into the renderer's whole output, which must have the camera's screen size.
     void Draw(SDL_Renderer* renderer, const engine::Camera& camera, const SceneLook& look,
-              const MeshRegistry& meshes);
+              const engine::MeshRegistry& meshes);
 
     /// Triangles sent to the rasteriser by the last Draw, after culling and clipping.
     [[nodiscard]] std::size_t LastTriangleCount() const noexcept { return _vertices.size() / 3; }
@@ -46,10 +45,10 @@ private:
     struct DrawOrder {
         int layer;
         float depth;
-        const MeshRenderer* renderer;
+        const engine::MeshRenderer* renderer;
     };
 
-    void AddMesh(const MeshRenderer& renderer, const glm::mat4& viewProjection,
+    void AddMesh(const engine::MeshRenderer& renderer, const glm::mat4& viewProjection,
                  const glm::vec3& cameraPosition, const SceneLook& look, float screenWidth,
                  float screenHeight);
 

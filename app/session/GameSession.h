@@ -9,13 +9,13 @@
 
 #include "app/map/Battlefield.h"
 #include "app/map/BattlefieldMap.h"
-#include "app/render/MeshRegistry.h"
 #include "app/session/LoadingScreen.h"
 #include "engine/files/PersistentStorage.h"
 #include "engine/input/Input.h"
 #include "engine/loop/GameLoop.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/random/IRandom.h"
+#include "engine/render/MeshRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduling/Scheduler.h"
 #include "engine/signals/Connection.h"
@@ -96,7 +96,7 @@ private:
     BattlefieldMap _map;
 
     // What the scene's objects use is declared before the scene, so it outlives them.
-    MeshRegistry _meshes;
+    engine::MeshRegistry _meshes;
     engine::CanvasStack _canvases;
     engine::UiEventSystem _uiEvents{_canvases};
     engine::Input _input;

@@ -7,10 +7,10 @@
 #include "app/drive/ScenePath.h"
 #include "app/map/BattlefieldBuilder.h"
 #include "app/map/BattlefieldMap.h"
-#include "app/render/MeshRegistry.h"
-#include "app/render/MeshRenderer.h"
 #include "engine/config/ConfigError.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRegistry.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/app/HeadlessGame.h"
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& broken) { return broken.param.name; });
 
 TEST(BattlefieldBuilder, BuildsTheObjectTreeWithItsShapesAndTheCamera) {
-    MeshRegistry meshes;  // outlives the scene's renderers
+    engine::MeshRegistry meshes;  // outlives the scene's renderers
     engine::Scene scene;
     const BattlefieldMap map = Read(SmallMap());
     const Battlefield battlefield = BattlefieldBuilder(scene, meshes).Build(map);
@@ -150,7 +150,7 @@ TEST(BattlefieldBuilder, BuildsTheObjectTreeWithItsShapesAndTheCamera) {
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->Tag(), "Ground");
     EXPECT_EQ(surface->Layer(), 8);
-    EXPECT_EQ(surface->GetComponent<MeshRenderer>()->DrawLayer(), 0);
+    EXPECT_EQ(surface->GetComponent<engine::MeshRenderer>()->DrawLayer(), 0);
     EXPECT_EQ(battlefield.ground->Tag(), "Ground");
 
     ASSERT_NE(battlefield.camera, nullptr);
@@ -161,7 +161,7 @@ TEST(BattlefieldBuilder, BuildsTheObjectTreeWithItsShapesAndTheCamera) {
 }
 
 TEST(BattlefieldBuilder, OnlyTheLayoutOfTheScreenShapeIsActive) {
-    MeshRegistry meshes;  // outlives the scene's renderers
+    engine::MeshRegistry meshes;  // outlives the scene's renderers
     engine::Scene scene;
     const Battlefield battlefield = BattlefieldBuilder(scene, meshes).Build(Read(SmallMap()));
     for (const auto& layout : battlefield.spawnLayouts) {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/drive/ScenePath.h"
-#include "app/render/MeshRenderer.h"
 #include "app/render/OffscreenRenderer.h"
 #include "app/render/SceneRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
@@ -109,7 +109,8 @@ TEST_P(BattlefieldAfterLoading, ShowsSkyGroundAndRoadWhereTheCameraSeesThem) {
 
     const auto* road = FindByPath(game.session.GetScene(), "Battlefield/Road/RoadSurface");
     ASSERT_NE(road, nullptr);
-    const SDL_Color roadPixel = SceneRenderer::Shade(road->GetComponent<MeshRenderer>()->Colour(), up, look);
+    const SDL_Color roadPixel =
+        SceneRenderer::Shade(road->GetComponent<engine::MeshRenderer>()->Colour(), up, look);
     // Beside the centre markings, before and beyond the barricades.
     EXPECT_TRUE(SameColour(PixelAt(canvas, ScreenPointOf(game, {1.2F, 0.04F, 20.0F})), roadPixel));
     EXPECT_TRUE(SameColour(PixelAt(canvas, ScreenPointOf(game, {-1.0F, 0.04F, -6.0F})), roadPixel));

@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "app/render/MeshRegistry.h"
-#include "app/render/MeshRenderer.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/SdlLibraries.h"
 #include "app/render/SoftwareCanvas.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRegistry.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -31,12 +31,12 @@ protected:
         camera->SetScreenSize(Size, Size);
     }
 
-    MeshRenderer& AddBox(const char* name, const glm::vec3& position, const glm::vec3& size,
-                         const glm::vec3& colour, int drawLayer = 2) {
+    engine::MeshRenderer& AddBox(const char* name, const glm::vec3& position, const glm::vec3& size,
+                                 const glm::vec3& colour, int drawLayer = 2) {
         engine::SceneObject& object = scene.CreateObject(name);
         object.GetTransform().SetPosition(position);
-        return object.AddComponent<MeshRenderer>(meshes, std::make_shared<const Mesh>(Mesh::Box(size)),
-                                                 colour, drawLayer);
+        return object.AddComponent<engine::MeshRenderer>(
+            meshes, std::make_shared<const engine::Mesh>(engine::Mesh::Box(size)), colour, drawLayer);
     }
 
     SDL_Color Draw(int x = Size / 2, int y = Size / 2) {
@@ -48,7 +48,7 @@ protected:
     SdlLibraries sdl;
     SoftwareCanvas canvas{Size, Size};
     SceneLook look;
-    MeshRegistry meshes;
+    engine::MeshRegistry meshes;
     engine::Scene scene;
     engine::Camera* camera = nullptr;
     SceneRenderer renderer;
@@ -103,7 +103,7 @@ TEST_F(SceneRendererTest, LowerLayersGoUnderHigherOnesWhateverTheirDepth) {
 }
 
 TEST_F(SceneRendererTest, DisabledRenderersLeaveTheRegistry) {
-    MeshRenderer& box = AddBox("Box", {0.0F, 0.0F, 5.0F}, glm::vec3{1.0F}, {1.0F, 0.0F, 0.0F});
+    engine::MeshRenderer& box = AddBox("Box", {0.0F, 0.0F, 5.0F}, glm::vec3{1.0F}, {1.0F, 0.0F, 0.0F});
     box.Owner().SetActive(false);
     EXPECT_TRUE(meshes.Renderers().empty());
     EXPECT_TRUE(IsColour(Draw(), 0, 0, 255));

@@ -8,10 +8,10 @@
 #include "app/map/BattlefieldMap.h"
 #include "app/render/FontLibrary.h"
 #include "app/render/GameRenderer.h"
-#include "app/render/MeshRegistry.h"
 #include "app/render/SdlLibraries.h"
 #include "app/render/SoftwareCanvas.h"
 #include "app/render/TextRenderer.h"
+#include "engine/render/MeshRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -66,7 +66,7 @@ protected:
     SoftwareCanvas canvas{Size, Size};
     GameRenderer renderer{canvas.Renderer(), fonts};
     SceneLook look;
-    MeshRegistry meshes;
+    engine::MeshRegistry meshes;
     engine::CanvasStack canvases;
     engine::Scene scene;
     engine::SceneObject* root = nullptr;

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-namespace gravetap::app {
+namespace gravetap::engine {
 
 class MeshRenderer;
 
@@ -25,4 +25,4 @@ private:
     std::vector<MeshRenderer*> _renderers;
 };
 
-}  // namespace gravetap::app
+}  // namespace gravetap::engine

@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "app/render/Mesh.h"
+#include "engine/render/Mesh.h"
 
-namespace gravetap::app {
+namespace gravetap::engine {
 namespace {
 
 struct MeshCase {
@@ -80,4 +80,4 @@ TEST(Mesh, SizesAreTheAuthoredExtents) {
 }
 
 }  // namespace
-}  // namespace gravetap::app
+}  // namespace gravetap::engine

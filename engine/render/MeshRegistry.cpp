@@ -1,9 +1,9 @@
 // Swap-and-pop removal keeps the list dense.
-#include "app/render/MeshRegistry.h"
+#include "engine/render/MeshRegistry.h"
 
 #include <algorithm>
 
-namespace gravetap::app {
+namespace gravetap::engine {
 
 void MeshRegistry::Add(MeshRenderer& renderer) {
     _renderers.push_back(&renderer);
@@ -17,4 +17,4 @@ void MeshRegistry::Remove(const MeshRenderer& renderer) noexcept {
     }
 }
 
-}  // namespace gravetap::app
+}  // namespace gravetap::engine

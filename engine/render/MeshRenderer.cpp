@@ -1,11 +1,11 @@
 // Registration follows the component's activity.
-#include "app/render/MeshRenderer.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <utility>
 
-#include "app/render/MeshRegistry.h"
+#include "engine/render/MeshRegistry.h"
 
-namespace gravetap::app {
+namespace gravetap::engine {
 
 MeshRenderer::MeshRenderer(MeshRegistry& registry, std::shared_ptr<const Mesh> mesh, const glm::vec3& colour,
                            int drawLayer)
@@ -19,4 +19,4 @@ void MeshRenderer::OnDisable() {
     _registry.Remove(*this);
 }
 
-}  // namespace gravetap::app
+}  // namespace gravetap::engine

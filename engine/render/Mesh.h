@@ -7,7 +7,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-namespace gravetap::app {
+namespace gravetap::engine {
 
 struct Mesh {
     std::vector<glm::vec3> positions;
@@ -25,4 +25,4 @@ private:
     void OrientOutwards();
 };
 
-}  // namespace gravetap::app
+}  // namespace gravetap::engine

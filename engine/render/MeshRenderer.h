@@ -5,10 +5,10 @@
 #include <glm/vec3.hpp>
 #include <memory>
 
-#include "app/render/Mesh.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 
-namespace gravetap::app {
+namespace gravetap::engine {
 
 class MeshRegistry;
 
@@ -35,4 +35,4 @@ private:
     int _drawLayer;
 };
 
-}  // namespace gravetap::app
+}  // namespace gravetap::engine

@@ -1,13 +1,13 @@
 // Building the three solids. Winding is fixed in one place (OrientOutwards) rather than by hand per
 // face, so a new solid cannot get a face culled the wrong way.
-#include "app/render/Mesh.h"
+#include "engine/render/Mesh.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <numbers>
 
-namespace gravetap::app {
+namespace gravetap::engine {
 
 namespace {
 
@@ -130,4 +130,4 @@ Mesh Mesh::Capsule(float radius, float height, int segments, int capRings) {
     return mesh;
 }
 
-}  // namespace gravetap::app
+}  // namespace gravetap::engine
