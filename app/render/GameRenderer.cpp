@@ -9,9 +9,10 @@ GameRenderer::GameRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : _renderer(renderer), _text(renderer, fonts), _ui(_text) {}
 
 void GameRenderer::Draw(const engine::Camera* camera, const SceneLook& look,
-                        const engine::MeshRegistry& meshes, const engine::CanvasStack& canvases) {
+                        const engine::MeshRegistry& meshes, const engine::CanvasStack& canvases,
+                        const engine::ParticleRegistry* particles) {
     if (camera != nullptr && camera->IsActiveAndEnabled()) {
-        _scene.Draw(_renderer, *camera, look, meshes);
+        _scene.Draw(_renderer, *camera, look, meshes, particles);
     } else {
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);

@@ -11,6 +11,7 @@
 namespace gravetap::engine {
 class Camera;
 class MeshRegistry;
+class ParticleRegistry;
 class CanvasStack;
 }  // namespace gravetap::engine
 
@@ -23,9 +24,9 @@ class GameRenderer {
 public:
     GameRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
 
-    /// Without a camera only the interface is drawn, over black.
+    /// Without a camera only the interface is drawn, over black; without `particles` no particles.
     void Draw(const engine::Camera* camera, const SceneLook& look, const engine::MeshRegistry& meshes,
-              const engine::CanvasStack& canvases);
+              const engine::CanvasStack& canvases, const engine::ParticleRegistry* particles = nullptr);
 
     [[nodiscard]] const SceneRenderer& Scene() const noexcept { return _scene; }
     [[nodiscard]] const TextRenderer& Text() const noexcept { return _text; }

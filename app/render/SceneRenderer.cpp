@@ -70,7 +70,7 @@ float SceneRenderer::HorizonRow(const engine::Camera& camera, float groundHeight
 }
 
 void SceneRenderer::Draw(SDL_Renderer* renderer, const engine::Camera& camera, const SceneLook& look,
-                         const engine::MeshRegistry& meshes) {
+                         const engine::MeshRegistry& meshes, const engine::ParticleRegistry* particles) {
     const float width = static_cast<float>(camera.ScreenWidth());
     const float height = static_cast<float>(camera.ScreenHeight());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -107,6 +107,9 @@ void SceneRenderer::Draw(SDL_Renderer* renderer, const engine::Camera& camera, c
     if (!_vertices.empty()) {
         SDL_RenderGeometry(renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), nullptr,
                            0);
+    }
+    if (particles != nullptr) {
+        _particles.Draw(renderer, camera, *particles);
     }
 }
 
