@@ -1,0 +1,75 @@
+// One hit: who dealt it, how much, of which kind, where it lands, how the zombie reacts and what
+// damage over time it carries. Made by its Factory, held only as long as the hit is on its way.
+//
+// Damage storage: an ordinary hit owns a copy of the attacker's damage; a damage-over-time tick
+// reads the item's own DPS (no copy) and keeps the item alive while the record exists; a puddle's
+// hand-over reads the shared zero.
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <memory>
+
+#include "game/bignum/InfInt.h"
+#include "game/combat/Character.h"
+#include "game/combat/DamageModifier.h"
+#include "game/combat/DamageType.h"
+#include "game/combat/DotItem.h"
+#include "game/combat/PhysicsType.h"
+#include "game/combat/WeaponTag.h"
+#include "game/zombies/ZombieFX.h"
+
+namespace gravetap::combat {
+
+class DamageInfo {
+public:
+    DamageInfo(const DamageInfo&) = delete;
+    DamageInfo& operator=(const DamageInfo&) = delete;
+    ~DamageInfo() = default;
+
+    combat::Character Character = combat::Character::All;  ///< the attacker; All for damage-over-time ticks
+    int WeaponIndex = 0;                                   ///< index of the attacker's weapon (sounds)
+    glm::vec3 CharPosition{0.0F};                          ///< attacker's position (zero for the Hand)
+    combat::DamageType DamageType = combat::DamageType::None;
+    glm::vec3 TargetPosition{0.0F};  ///< where the hit lands
+    combat::WeaponTag Tags = combat::WeaponTag::None;
+    float ExplosionSphereRadius = 0.0F;  ///< set by an area attack before it deals damage
+    std::shared_ptr<DotItem> Dot;        ///< damage over time the hit hands over, or null
+    combat::PhysicsType Physics = combat::PhysicsType::None;
+    combat::DamageModifier Modifier = combat::DamageModifier::None;
+    zombies::ZombieFX HitFX = zombies::ZombieFX::Unknown;
+    zombies::ZombieFX DieFX = zombies::ZombieFX::Unknown;
+
+    [[nodiscard]] const bignum::InfInt& GetDamage() const noexcept { return *_damage; }
+    /// Whether the weapon's tags contain `tag`.
+    [[nodiscard]] bool HasTag(combat::WeaponTag tag) const noexcept {
+        return (static_cast<std::int32_t>(Tags) & static_cast<std::int32_t>(tag)) != 0;
+    }
+    void UpdateInfo(float exploRadius) noexcept { ExplosionSphereRadius = exploRadius; }
+
+    class Factory {
+    public:
+        /// An attacker's hit; the damage is copied.
+        [[nodiscard]] std::unique_ptr<DamageInfo> Create(
+            combat::Character character, int weaponIndex, const glm::vec3& charPosition,
+            const bignum::InfInt& damage, combat::DamageType damageType, const glm::vec3& targetPosition,
+            combat::WeaponTag tags, combat::PhysicsType physics, std::shared_ptr<DotItem> dot,
+            combat::DamageModifier modifier, zombies::ZombieFX hitFx, zombies::ZombieFX dieFx) const;
+        /// Damage over time: `enabling` hands the item over with damage 0 (a puddle); otherwise one
+        /// tick whose damage is the item's DPS itself.
+        [[nodiscard]] std::unique_ptr<DamageInfo> Create(std::shared_ptr<DotItem> dot, bool enabling) const;
+        /// Points a tick record made by Create(dot, false) at another item (null: at none, damage 0),
+        /// so that a zombie ticks with one record and no allocation.
+        void Refill(DamageInfo& tick, std::shared_ptr<DotItem> dot) const noexcept;
+    };
+
+private:
+    DamageInfo() = default;
+
+    /// The damage read by GetDamage: _ownDamage, the ticking item's DPS or the shared zero.
+    const bignum::InfInt* _damage = &bignum::InfInt::Zero;
+    bignum::InfInt _ownDamage;
+    /// The item whose DPS a tick reads, kept alive for as long as the record.
+    std::shared_ptr<const DotItem> _damageSource;
+};
+
+}  // namespace gravetap::combat

@@ -1,0 +1,144 @@
+// Hits and damage-over-time items as they are made: what an attacker's hit copies, what a tick
+// reads without copying, and the size of the tick an attacker gives a Dot weapon's shot.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "game/combat/DamageInfo.h"
+#include "game/combat/DotItem.h"
+#include "game/core/config/DotSettings.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace gravetap::combat {
+namespace {
+
+using bignum::InfInt;
+using zombies::ZombieFX;
+
+const DamageInfo::Factory damageFactory{};
+const DotItem::Factory dotFactory{};
+
+TEST(DamageInfo, AttackerHitCopiesItsDamageAndEveryField) {
+    InfInt damage(1234);
+    const auto dot = dotFactory.Create(DamageType::Fire, 3.0F, InfInt(10));
+    const auto hit = damageFactory.Create(Character::Kitty, 2, {1.0F, 2.0F, 3.0F}, damage, DamageType::Fire,
+                                          {4.0F, 5.0F, 6.0F}, WeaponTag::Physics, PhysicsType::Knockback, dot,
+                                          DamageModifier::None, ZombieFX::Fire, ZombieFX::FireAshDie);
+    damage.Set(1);  // the attacker's own number goes on changing
+    EXPECT_EQ(hit->GetDamage(), InfInt(1234));
+    EXPECT_EQ(hit->Character, Character::Kitty);
+    EXPECT_EQ(hit->WeaponIndex, 2);
+    EXPECT_EQ(hit->CharPosition, glm::vec3(1.0F, 2.0F, 3.0F));
+    EXPECT_EQ(hit->DamageType, DamageType::Fire);
+    EXPECT_EQ(hit->TargetPosition, glm::vec3(4.0F, 5.0F, 6.0F));
+    EXPECT_TRUE(hit->HasTag(WeaponTag::Physics));
+    EXPECT_FALSE(hit->HasTag(WeaponTag::Dot));
+    EXPECT_EQ(hit->Dot, dot);
+    EXPECT_EQ(hit->Physics, PhysicsType::Knockback);
+    EXPECT_EQ(hit->HitFX, ZombieFX::Fire);
+    EXPECT_EQ(hit->DieFX, ZombieFX::FireAshDie);
+    EXPECT_EQ(hit->ExplosionSphereRadius, 0.0F);
+    hit->UpdateInfo(2.5F);
+    EXPECT_EQ(hit->ExplosionSphereRadius, 2.5F);
+}
+
+TEST(DamageInfo, AttackerHitAllocatesOnlyTheRecordAndItsDamage) {
+    const InfInt damage("123456789012345678901234567890");
+    std::unique_ptr<DamageInfo> hit;
+    {
+        const tests::AllocationCounter allocations;
+        hit = damageFactory.Create(Character::Hand, 0, {}, damage, DamageType::None, {}, WeaponTag::None,
+                                   PhysicsType::None, nullptr, DamageModifier::None, ZombieFX::Unknown,
+                                   ZombieFX::Unknown);
+        EXPECT_EQ(allocations.Count(), tests::AllocationCounter::CountsOperatorNew() ? 2U : 1U);
+    }
+    EXPECT_EQ(hit->GetDamage(), damage);
+}
+
+// A puddle hands its item over with no damage; a tick deals the item's DPS as it stands, without a
+// copy, and keeps the item alive for as long as the record lives.
+TEST(DamageInfo, DotRecordsHandOverOrReadTheItem) {
+    auto item = dotFactory.Create(DamageType::Acid, 4.0F, InfInt(70));
+    const auto enabling = damageFactory.Create(item, true);
+    EXPECT_EQ(&enabling->GetDamage(), &InfInt::Zero);
+    EXPECT_EQ(enabling->Dot, item);
+
+    const auto tick = damageFactory.Create(item, false);
+    EXPECT_EQ(&tick->GetDamage(), &item->DPS);
+    EXPECT_EQ(tick->Dot, nullptr);
+
+    for (const DamageInfo* record : {enabling.get(), tick.get()}) {
+        EXPECT_EQ(record->DamageType, DamageType::Acid);
+        EXPECT_EQ(record->Character, Character::All);
+        EXPECT_EQ(record->Tags, WeaponTag::None);
+        EXPECT_EQ(record->Modifier, DamageModifier::None);
+        EXPECT_EQ(record->Physics, PhysicsType::None);
+        EXPECT_EQ(record->HitFX, ZombieFX::Unknown);
+        EXPECT_EQ(record->DieFX, ZombieFX::Unknown);
+        EXPECT_EQ(record->TargetPosition, glm::vec3(0.0F));
+        EXPECT_EQ(record->CharPosition, glm::vec3(0.0F));
+        EXPECT_EQ(record->ExplosionSphereRadius, 0.0F);
+        EXPECT_EQ(record->WeaponIndex, 0);
+    }
+
+    const std::weak_ptr<DotItem> watched = item;
+    item.reset();
+    ASSERT_FALSE(watched.expired()) << "the tick still reads the item's DPS";
+    EXPECT_EQ(tick->GetDamage(), InfInt(70));
+}
+
+// A zombie deals all its ticks with one record, pointed at each item in turn and at none between.
+TEST(DamageInfo, TickRecordIsRefilledWithoutHoldingItsLastItem) {
+    const auto fire = dotFactory.Create(DamageType::Fire, 3.0F, InfInt(5));
+    auto acid = dotFactory.Create(DamageType::Acid, 3.0F, InfInt(9));
+    const auto tick = damageFactory.Create(fire, false);
+    damageFactory.Refill(*tick, acid);
+    EXPECT_EQ(&tick->GetDamage(), &acid->DPS);
+    EXPECT_EQ(tick->DamageType, DamageType::Acid);
+
+    const std::weak_ptr<DotItem> watched = acid;
+    acid.reset();
+    EXPECT_FALSE(watched.expired());
+    damageFactory.Refill(*tick, nullptr);
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(&tick->GetDamage(), &InfInt::Zero);
+}
+
+TEST(DotItem, DurationCountsDownInWholeSeconds) {
+    DotItem item(DamageType::Fire, 2.5F, InfInt(5));
+    item.DecreaseDuration();
+    EXPECT_EQ(item.Duration, 1.5F);
+    item.DecreaseDuration();
+    item.DecreaseDuration();
+    EXPECT_EQ(item.Duration, -0.5F);
+}
+
+// The attacker's tick: damagePercent of the hit, raised to 1 when the share is below it.
+TEST(DotItem, TickOfAShotIsItsShareAndAtLeastOne) {
+    const core::DotSettings settings{20, 3.0F, 4.0F};
+    struct Case {
+        const char* damage;
+        int percent;
+        long long tick;
+    };
+    const std::vector<Case> cases{
+        {"1000", 20, 200}, {"12345678901234567890", 20, 2469135780246913578LL},
+        {"4", 20, 1},      {"0", 20, 1},
+        {"7", 0, 1},       {"5", 20, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.damage << " at " << c.percent << " %");
+        core::DotSettings caseSettings = settings;
+        caseSettings.damagePercent = c.percent;
+        const InfInt damage{std::string_view(c.damage)};
+        const auto item = dotFactory.CreateForHit(DamageType::Acid, damage, caseSettings);
+        EXPECT_EQ(item->DPS, InfInt(c.tick));
+        EXPECT_EQ(item->Duration, 3.0F);
+        EXPECT_EQ(item->DamageType, DamageType::Acid);
+        EXPECT_EQ(damage, InfInt(std::string_view(c.damage))) << "the hit keeps its damage";
+    }
+}
+
+}  // namespace
+}  // namespace gravetap::combat
