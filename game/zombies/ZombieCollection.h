@@ -1,0 +1,92 @@
+// The zombies on the road: their scene halves in spawn order, how many are alive, their physics
+// step and one-second timer, damage routed by instance id, the death signal and the reset of all.
+#pragma once
+
+#include <vector>
+
+#include "engine/scheduling/Scheduler.h"
+#include "engine/signals/Connection.h"
+#include "game/combat/DamageInfo.h"
+#include "game/core/IDisposable.h"
+#include "game/core/IInitializable.h"
+#include "game/zombies/IBarricadesZombieListener.h"
+
+namespace gravetap::core {
+class Signals;
+}
+namespace gravetap::waves {
+class MapData;
+class ZombiePool;
+}  // namespace gravetap::waves
+
+namespace gravetap::zombies {
+
+class Zombie;
+class ZombieController;
+
+class ZombieCollection final : public core::IInitializable, public core::IDisposable {
+public:
+    /// Everything given must outlive the collection; `barricades` may be null (no barricades).
+    ZombieCollection(core::Signals& signals, engine::Scheduler& scheduler, waves::MapData& mapData,
+                     waves::ZombiePool& pool, IBarricadesZombieListener* barricades);
+    ZombieCollection(const ZombieCollection&) = delete;
+    ZombieCollection& operator=(const ZombieCollection&) = delete;
+    ~ZombieCollection() override;
+
+    /// Listens for language changes and starts the physics-force timer.
+    void Initialize() override;
+    void Dispose() override;
+
+    /// Scene halves on the road, the dead ones still sinking included.
+    [[nodiscard]] int Count() const noexcept { return static_cast<int>(_zombies.size()); }
+    [[nodiscard]] int AliveCount() const noexcept { return _aliveCount; }
+    [[nodiscard]] const std::vector<ZombieController*>& Zombies() const noexcept { return _zombies; }
+    [[nodiscard]] bool IsPhysicsForceTimerRunning() const noexcept {
+        return _scheduler.IsScheduled(_physicsForceTimer);
+    }
+
+    /// The spawner has set `controller` up: it joins the list and starts walking.
+    void OnGOCreated(ZombieController& controller);
+    /// Every physics step: every listed zombie walks.
+    void OnFixedUpdate();
+    /// The first listed zombie with that id takes the hit; an id of nothing listed is ignored.
+    void DealDamageToZombie(int instanceId, const combat::DamageInfo& damageInfo);
+    /// From the controller at its death: barricades, map, death signal, alive count.
+    void OnZombieDied(ZombieController& controller, Zombie& record);
+    /// Leaves the list and goes back to its pool; one that is not listed is not ours to return.
+    void ReturnToPool(ZombieController& controller);
+
+    void ResetOnNight() { Reset(); }
+    void OnBarricadesBroken() { Reset(); }
+    void OnTimeTravel() { Reset(); }
+    void DebugRemoveAllZombies() { Reset(); }
+    void OnResetProgress() { Reset(); }
+    /// The HUD formats the count in the new language.
+    void OnLanguageChanged();
+
+private:
+    /// Every listed zombie back to its pool, with its record where it still holds one; map reset,
+    /// no zombie alive, timer restarted.
+    void Reset();
+    void RestartPhysicsForceTimer();
+    void OnPhysicsForceTimer();
+    void RaiseZombieObjectsCount();
+    /// Calls `action` on every listed zombie in order, allowing one to leave the list meanwhile.
+    template <typename Action>
+    void ForEachListed(Action&& action);
+
+    core::Signals& _signals;
+    engine::Scheduler& _scheduler;
+    waves::MapData& _mapData;
+    waves::ZombiePool& _pool;
+    IBarricadesZombieListener* _barricades;
+
+    std::vector<ZombieController*> _zombies;
+    /// Reset walks this copy of the list: what it returns may ask to leave the list meanwhile.
+    std::vector<ZombieController*> _resetting;
+    int _aliveCount = 0;
+    engine::ScheduleHandle _physicsForceTimer;
+    engine::Connection _languageChanged;
+};
+
+}  // namespace gravetap::zombies
