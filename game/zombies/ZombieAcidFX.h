@@ -1,0 +1,14 @@
+// One kind of zombie effect, the hit effect of acid damage: its own class so that it has its own pool.
+// Everything it does is the base's and its authored look.
+#pragma once
+
+#include "game/zombies/ZombieFXController.h"
+
+namespace gravetap::zombies {
+
+class ZombieAcidFX final : public ZombieFXController {
+public:
+    using ZombieFXController::ZombieFXController;
+};
+
+}  // namespace gravetap::zombies

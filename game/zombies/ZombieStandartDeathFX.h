@@ -1,0 +1,14 @@
+// One kind of zombie effect, the death effect of basic kills: its own class so that it has its own pool.
+// Everything it does is the base's and its authored look.
+#pragma once
+
+#include "game/zombies/ZombieFXController.h"
+
+namespace gravetap::zombies {
+
+class ZombieStandartDeathFX final : public ZombieFXController {
+public:
+    using ZombieFXController::ZombieFXController;
+};
+
+}  // namespace gravetap::zombies
