@@ -9,6 +9,10 @@ class Camera;
 class SceneObject;
 }  // namespace gravetap::engine
 
+namespace gravetap::waves {
+class MapData;
+}  // namespace gravetap::waves
+
 namespace gravetap::app {
 
 struct SpawnLayoutObject {
@@ -22,9 +26,12 @@ struct Battlefield {
     engine::Camera* camera = nullptr;
     engine::SceneObject* zombieTarget = nullptr;
     std::vector<SpawnLayoutObject> spawnLayouts;
+    /// The spawn layouts, the zombie target and the attack areas as the waves use them.
+    waves::MapData* mapData = nullptr;
 
-    /// Activates the first layout for the screen-shape class (1 for tall screens) and deactivates
-    /// the others; returns the active container, or null when none serves the class.
+    /// Activates the layout for the screen's shape (waves::ScreenShape) and deactivates the
+    /// others; returns the active container (the first layout, with a warning, when none serves
+    /// the shape), or null for a battlefield without layouts.
     engine::SceneObject* SelectSpawnLayout(bool isTallScreen) const;
 };
 

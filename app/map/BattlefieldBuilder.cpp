@@ -4,13 +4,20 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/Helper.h"
+#include "game/waves/MapData.h"
+#include "game/waves/SpawnControllerContainer.h"
+#include "game/waves/ZombieSpawnController.h"
 
 namespace gravetap::app {
 
@@ -26,14 +33,6 @@ std::shared_ptr<const engine::Mesh> MakeMesh(const ShapeDefinition& shape) {
             break;
     }
     return std::make_shared<const engine::Mesh>(engine::Mesh::Box(shape.size));
-}
-
-void AddPoints(engine::Scene& scene, engine::Transform& parent, const char* prefix,
-               const std::vector<glm::vec3>& points) {
-    for (std::size_t index = 0; index < points.size(); ++index) {
-        engine::SceneObject& point = scene.CreateObject(fmt::format("{}{}", prefix, index), &parent);
-        point.GetTransform().SetLocalPosition(points[index]);
-    }
 }
 
 }  // namespace
@@ -53,6 +52,24 @@ void BattlefieldBuilder::BuildObject(const MapObjectDefinition& definition, engi
     }
 }
 
+std::vector<waves::ZombieSpawnController*> BattlefieldBuilder::BuildSpawnPoints(
+    engine::Transform& container, const char* prefix, const std::vector<glm::vec3>& positions,
+    const glm::vec3& triggerSize) {
+    std::vector<waves::ZombieSpawnController*> points;
+    points.reserve(positions.size());
+    for (std::size_t index = 0; index < positions.size(); ++index) {
+        engine::SceneObject& point = _scene.CreateObject(fmt::format("{}{}", prefix, index), &container);
+        point.GetTransform().SetLocalPosition(positions[index]);
+        // Out of the usual ray masks: a tap aimed at a zombie must not stop at the volume it stands in.
+        point.SetLayer(engine::IgnoreRaycastLayer);
+        auto& trigger = point.AddComponent<engine::BoxCollider>(_physics, triggerSize);
+        trigger.SetIsTrigger(true);
+        trigger.SetCenter({0.0F, triggerSize.y * 0.5F, 0.0F});  // standing on the ground, not half in it
+        points.push_back(&point.AddComponent<waves::ZombieSpawnController>());
+    }
+    return points;
+}
+
 Battlefield BattlefieldBuilder::Build(const BattlefieldMap& map) {
     Battlefield battlefield;
     battlefield.root = &_scene.CreateObject(RootName);
@@ -68,18 +85,27 @@ Battlefield BattlefieldBuilder::Build(const BattlefieldMap& map) {
     }
 
     engine::SceneObject& layouts = _scene.CreateObject("SpawnLayouts", &root);
+    std::vector<waves::SpawnControllerContainer*> containers;
+    containers.reserve(map.spawnLayouts.size());
     for (const SpawnLayoutDefinition& layout : map.spawnLayouts) {
         engine::SceneObject& container = _scene.CreateObject(
             fmt::format("SpawnLayout{}_{}", layout.factor, battlefield.spawnLayouts.size()),
             &layouts.GetTransform());
+        // Built inactive, so that no trigger joins the world before its layout is picked.
         container.SetActive(false);
-        AddPoints(_scene, container.GetTransform(), "ZombieSpawnPoint", layout.zombieSpawnPoints);
-        AddPoints(_scene, container.GetTransform(), "BossSpawnPoint", layout.bossSpawnPoints);
+        auto& spawner = container.AddComponent<waves::SpawnControllerContainer>(layout.factor);
+        spawner.UpdateSpawnLists(
+            BuildSpawnPoints(container.GetTransform(), "ZombieSpawnPoint", layout.zombieSpawnPoints,
+                             layout.triggerSize),
+            BuildSpawnPoints(container.GetTransform(), "BossSpawnPoint", layout.bossSpawnPoints, layout.triggerSize));
+        containers.push_back(&spawner);
         battlefield.spawnLayouts.push_back(SpawnLayoutObject{layout.factor, &container});
     }
 
     battlefield.zombieTarget = &_scene.CreateObject("ZombieTarget", &root);
     battlefield.zombieTarget->GetTransform().SetLocalPosition(map.zombieTarget);
+    battlefield.mapData = &_scene.CreateObject("MapData", &root).AddComponent<waves::MapData>(
+        battlefield.zombieTarget->GetTransform(), std::move(containers));
 
     engine::SceneObject& cameraObject = _scene.CreateObject(CameraName);
     cameraObject.SetTag("MainCamera");

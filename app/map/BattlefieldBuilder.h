@@ -1,14 +1,19 @@
 // Turns the authored map into scene objects: one object per map object (with a mesh renderer for
-// those that have a shape), the ground, the spawn layouts with their points, the zombie target and
-// the main camera.
+// those that have a shape), the ground, the spawn layouts with their trigger points, the zombie
+// target, the map data the waves use, and the main camera.
 #pragma once
 
 #include "app/map/Battlefield.h"
 #include "app/map/BattlefieldMap.h"
 
+namespace gravetap::waves {
+class ZombieSpawnController;
+}  // namespace gravetap::waves
+
 namespace gravetap::engine {
 class Scene;
 class MeshRegistry;
+class PhysicsWorld;
 class Transform;
 }  // namespace gravetap::engine
 
@@ -20,18 +25,22 @@ public:
     static constexpr const char* CameraName = "MainCamera";
     static constexpr int GroundLayer = 8;
 
-    /// The registry must outlive the scene's objects.
-    BattlefieldBuilder(engine::Scene& scene, engine::MeshRegistry& meshes) noexcept
-        : _scene(scene), _meshes(meshes) {}
+    /// The registry must outlive the scene's objects; the spawn points' triggers join `physics`.
+    BattlefieldBuilder(engine::Scene& scene, engine::MeshRegistry& meshes, engine::PhysicsWorld& physics) noexcept
+        : _scene(scene), _meshes(meshes), _physics(physics) {}
 
-    /// Builds everything active except the spawn layouts, which wait for SelectSpawnLayout.
+    /// Builds everything active except the spawn layouts, which wait for the map data to pick one.
     [[nodiscard]] Battlefield Build(const BattlefieldMap& map);
 
 private:
     void BuildObject(const MapObjectDefinition& definition, engine::Transform& parent);
+    [[nodiscard]] std::vector<waves::ZombieSpawnController*> BuildSpawnPoints(
+        engine::Transform& container, const char* prefix, const std::vector<glm::vec3>& positions,
+        const glm::vec3& triggerSize);
 
     engine::Scene& _scene;
     engine::MeshRegistry& _meshes;
+    engine::PhysicsWorld& _physics;
 };
 
 }  // namespace gravetap::app

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/config/ConfigReader.h"
+#include "engine/config/ConfigVectors.h"
 
 namespace gravetap::app {
 
@@ -16,78 +17,17 @@ namespace {
 using engine::ConfigError;
 using engine::ConfigReader;
 
-/// Three finite numbers; `field` is the path errors name.
-glm::vec3 ToVector(const ConfigReader& reader, const nlohmann::json& value, const std::string& field) {
-    if (!value.is_array() || value.size() != 3) {
-        throw ConfigError(reader.FileName(), field, "expected [x, y, z]");
-    }
-    glm::vec3 vector{0.0F};
-    for (std::size_t axis = 0; axis < 3; ++axis) {
-        const auto& component = value[axis];
-        if (!component.is_number() || !std::isfinite(component.get<double>())) {
-            throw ConfigError(reader.FileName(), field, "expected [x, y, z] of finite numbers");
-        }
-        vector[static_cast<glm::length_t>(axis)] = component.get<float>();
-    }
-    return vector;
-}
-
-glm::vec3 ReadVector(const ConfigReader& reader, std::string_view key) {
-    return ToVector(reader, reader.Raw(key), reader.FieldPath(key));
-}
-
 glm::vec3 ReadVectorOr(const ConfigReader& reader, std::string_view key, glm::vec3 fallback) {
-    return reader.Has(key) ? ReadVector(reader, key) : fallback;
+    return reader.Has(key) ? engine::ReadVector3(reader, key) : fallback;
 }
 
-std::vector<glm::vec3> ReadVectorList(const ConfigReader& reader, std::string_view key) {
-    const nlohmann::json& list = reader.Raw(key);
-    if (!list.is_array()) {
-        reader.Fail(key, "expected an array of [x, y, z]");
-    }
-    std::vector<glm::vec3> vectors;
-    vectors.reserve(list.size());
-    for (std::size_t index = 0; index < list.size(); ++index) {
-        vectors.push_back(ToVector(reader, list[index], fmt::format("{}[{}]", reader.FieldPath(key), index)));
-    }
-    return vectors;
-}
-
-int HexDigit(char c) noexcept {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-glm::vec3 ReadColour(const ConfigReader& reader, std::string_view key) {
-    const std::string text = reader.ReadString(key);
-    glm::vec3 colour{0.0F};
-    bool isValid = text.size() == 7 && text[0] == '#';
-    for (std::size_t channel = 0; isValid && channel < 3; ++channel) {
-        const int high = HexDigit(text[1 + channel * 2]);
-        const int low = HexDigit(text[2 + channel * 2]);
-        isValid = high >= 0 && low >= 0;
-        colour[static_cast<glm::length_t>(channel)] = static_cast<float>(high * 16 + low) / 255.0F;
-    }
-    if (!isValid) {
-        reader.Fail(key, "expected a colour \"#RRGGBB\", found \"" + text + "\"");
-    }
-    return colour;
-}
 
 SceneLook ReadLook(const ConfigReader& reader) {
     SceneLook look;
-    look.skyColour = ReadColour(reader, "skyColour");
-    look.groundColour = ReadColour(reader, "groundColour");
+    look.skyColour = engine::ReadColour(reader, "skyColour");
+    look.groundColour = engine::ReadColour(reader, "groundColour");
     look.groundHeight = reader.ReadFloat("groundHeight");
-    look.lightDirection = ReadVector(reader, "lightDirection");
+    look.lightDirection = engine::ReadVector3(reader, "lightDirection");
     if (!(std::abs(look.lightDirection.x) + std::abs(look.lightDirection.y) +
               std::abs(look.lightDirection.z) >
           0.0F)) {
@@ -100,8 +40,8 @@ SceneLook ReadLook(const ConfigReader& reader) {
 
 CameraPlacement ReadCamera(const ConfigReader& reader) {
     CameraPlacement camera;
-    camera.position = ReadVector(reader, "position");
-    camera.rotation = ReadVector(reader, "rotation");
+    camera.position = engine::ReadVector3(reader, "position");
+    camera.rotation = engine::ReadVector3(reader, "rotation");
     camera.fieldOfView = reader.ReadFloatInRange("fieldOfView", 1.0F, 179.0F);
     camera.nearClipPlane = reader.ReadFloatAtLeast("nearClipPlane", 0.001F);
     camera.farClipPlane = reader.ReadFloat("farClipPlane");
@@ -119,12 +59,12 @@ ShapeDefinition ReadShape(const ConfigReader& reader) {
         shape.radius = reader.ReadFloatAtLeast("radius", 0.001F);
         shape.height = reader.ReadFloatAtLeast("height", 2.0F * shape.radius);
     } else {
-        shape.size = ReadVector(reader, "size");
+        shape.size = engine::ReadVector3(reader, "size");
         if (!(shape.size.x > 0.0F && shape.size.y > 0.0F && shape.size.z > 0.0F)) {
             reader.Fail("size", "every side must be positive");
         }
     }
-    shape.colour = ReadColour(reader, "colour");
+    shape.colour = engine::ReadColour(reader, "colour");
     if (reader.Has("drawLayer")) {
         shape.drawLayer = reader.ReadInt("drawLayer");
     }
@@ -138,7 +78,7 @@ MapObjectDefinition ReadObject(const ConfigReader& reader) {
     if (object.name.empty() || object.name.find('/') != std::string::npos) {
         reader.Fail("name", "must be non-empty and without \"/\" (names make the object's path)");
     }
-    object.position = ReadVector(reader, "position");
+    object.position = engine::ReadVector3(reader, "position");
     object.rotation = ReadVectorOr(reader, "rotation", glm::vec3{0.0F});
     if (reader.Has("tag")) {
         object.tag = reader.ReadString("tag");
@@ -169,13 +109,17 @@ SpawnLayoutDefinition ReadSpawnLayout(const ConfigReader& reader) {
     if (layout.factor != 0 && layout.factor != 1) {
         reader.Fail("factor", fmt::format("must be 0 or 1, found {}", layout.factor));
     }
-    layout.zombieSpawnPoints = ReadVectorList(reader, "zombieSpawnPoints");
-    layout.bossSpawnPoints = ReadVectorList(reader, "bossSpawnPoints");
+    layout.zombieSpawnPoints = engine::ReadVector3List(reader, "zombieSpawnPoints");
+    layout.bossSpawnPoints = engine::ReadVector3List(reader, "bossSpawnPoints");
     if (layout.zombieSpawnPoints.empty()) {
         reader.Fail("zombieSpawnPoints", "needs at least one point");
     }
     if (layout.bossSpawnPoints.empty()) {
         reader.Fail("bossSpawnPoints", "needs at least one point");
+    }
+    layout.triggerSize = engine::ReadVector3(reader, "triggerSize");
+    if (!(layout.triggerSize.x > 0.0F && layout.triggerSize.y > 0.0F && layout.triggerSize.z > 0.0F)) {
+        reader.Fail("triggerSize", "every edge must be above 0");
     }
     reader.WarnUnreadKeys();
     return layout;
@@ -203,7 +147,7 @@ BattlefieldMap Read(const ConfigReader& reader) {
             reader.Fail("spawnLayouts", fmt::format("no layout for screen-shape factor {}", factor));
         }
     }
-    map.zombieTarget = ReadVector(reader, "zombieTarget");
+    map.zombieTarget = engine::ReadVector3(reader, "zombieTarget");
     reader.WarnUnreadKeys();
     return map;
 }

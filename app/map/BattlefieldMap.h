@@ -62,8 +62,12 @@ struct MapObjectDefinition {
 /// The spawn points that serve one screen-shape class (1: 9:16 and taller, 0: the rest).
 struct SpawnLayoutDefinition {
     int factor = 0;
+    /// Where zombies and bosses stand on the ground when placed.
     std::vector<glm::vec3> zombieSpawnPoints;
     std::vector<glm::vec3> bossSpawnPoints;
+    /// Edge lengths of every point's trigger box, metres, standing on the point: a point is taken
+    /// until the zombie placed there has walked out of it.
+    glm::vec3 triggerSize{1.5F, 2.0F, 1.5F};
 };
 
 struct BattlefieldMap {

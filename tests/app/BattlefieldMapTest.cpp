@@ -1,5 +1,5 @@
-// The map file: the authored battlefield reads and builds into the scene; a broken file is refused
-// with the file and the field named.
+// The map file: the authored battlefield reads and builds into the scene, its spawn points as
+// trigger volumes under the map data; a broken file is refused with the file and the field named.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,11 +8,17 @@
 #include "app/map/BattlefieldBuilder.h"
 #include "app/map/BattlefieldMap.h"
 #include "engine/config/ConfigError.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "game/waves/MapData.h"
 #include "tests/app/HeadlessGame.h"
 
 namespace gravetap::app {
@@ -34,8 +40,10 @@ nlohmann::json SmallMap() {
             ]}
         ],
         "spawnLayouts": [
-            {"factor": 1, "zombieSpawnPoints": [[0, 0, 50], [1, 0, 50]], "bossSpawnPoints": [[0, 0, 55]]},
-            {"factor": 0, "zombieSpawnPoints": [[0, 0, 50]], "bossSpawnPoints": [[0, 0, 55], [2, 0, 55]]}
+            {"factor": 1, "triggerSize": [0.8, 2, 0.8],
+             "zombieSpawnPoints": [[0, 0, 50], [1, 0, 50]], "bossSpawnPoints": [[0, 0, 55]]},
+            {"factor": 0, "triggerSize": [1, 2, 1],
+             "zombieSpawnPoints": [[0, 0, 50]], "bossSpawnPoints": [[0, 0, 55], [2, 0, 55]]}
         ],
         "zombieTarget": [0, 0, 1]
     })");
@@ -64,6 +72,7 @@ TEST(BattlefieldMap, ReadsEveryPartOfTheMap) {
     EXPECT_FALSE(map.objects[0].shape.has_value());
     ASSERT_EQ(map.spawnLayouts.size(), 2U);
     EXPECT_EQ(map.spawnLayouts[0].zombieSpawnPoints[1], glm::vec3(1.0F, 0.0F, 50.0F));
+    EXPECT_EQ(map.spawnLayouts[1].triggerSize, glm::vec3(1.0F, 2.0F, 1.0F));
     EXPECT_EQ(map.zombieTarget, glm::vec3(0.0F, 0.0F, 1.0F));
 }
 
@@ -131,14 +140,21 @@ INSTANTIATE_TEST_SUITE_P(
                       {1, 0},
                       "spawnLayouts[0].zombieSpawnPoints[1]"},
         BrokenMapCase{"NoBossPoint", Pointer("/spawnLayouts/0/bossSpawnPoints"), nlohmann::json::array(),
-                      "spawnLayouts[0].bossSpawnPoints"}),
+                      "spawnLayouts[0].bossSpawnPoints"},
+        BrokenMapCase{"NoTriggerSize", Pointer("/spawnLayouts/1/triggerSize"), nullptr, "spawnLayouts[1].triggerSize"},
+        BrokenMapCase{"FlatTrigger", Pointer("/spawnLayouts/0/triggerSize"), {1.5, 0, 1.5}, "spawnLayouts[0].triggerSize"},
+        BrokenMapCase{"InsideOutTrigger",
+                      Pointer("/spawnLayouts/0/triggerSize"),
+                      {-1.5, 2, 1.5},
+                      "spawnLayouts[0].triggerSize"}),
     [](const auto& broken) { return broken.param.name; });
 
 TEST(BattlefieldBuilder, BuildsTheObjectTreeWithItsShapesAndTheCamera) {
     engine::MeshRegistry meshes;  // outlives the scene's renderers
+    engine::PhysicsWorld physics;
     engine::Scene scene;
     const BattlefieldMap map = Read(SmallMap());
-    const Battlefield battlefield = BattlefieldBuilder(scene, meshes).Build(map);
+    const Battlefield battlefield = BattlefieldBuilder(scene, meshes, physics).Build(map);
 
     const engine::SceneObject* zombie = FindByPath(scene, "Battlefield/Road/Zombie");
     ASSERT_NE(zombie, nullptr);
@@ -162,8 +178,9 @@ TEST(BattlefieldBuilder, BuildsTheObjectTreeWithItsShapesAndTheCamera) {
 
 TEST(BattlefieldBuilder, OnlyTheLayoutOfTheScreenShapeIsActive) {
     engine::MeshRegistry meshes;  // outlives the scene's renderers
+    engine::PhysicsWorld physics;
     engine::Scene scene;
-    const Battlefield battlefield = BattlefieldBuilder(scene, meshes).Build(Read(SmallMap()));
+    const Battlefield battlefield = BattlefieldBuilder(scene, meshes, physics).Build(Read(SmallMap()));
     for (const auto& layout : battlefield.spawnLayouts) {
         EXPECT_FALSE(layout.container->ActiveSelf()) << "nothing is active before a screen is known";
     }
@@ -176,6 +193,63 @@ TEST(BattlefieldBuilder, OnlyTheLayoutOfTheScreenShapeIsActive) {
     EXPECT_NE(wide, tall);
     EXPECT_FALSE(tall->ActiveSelf());
     EXPECT_NE(FindByPath(scene, PathOf(*wide) + "/BossSpawnPoint1"), nullptr);
+    EXPECT_EQ(battlefield.mapData->CurrentContainer()->Factor(), 0);
+}
+
+TEST(BattlefieldBuilder, SpawnPointsAreTriggersUnderTheMapData) {
+    engine::MeshRegistry meshes;
+    engine::PhysicsWorld physics;
+    engine::Scene scene;
+    const Battlefield battlefield = BattlefieldBuilder(scene, meshes, physics).Build(Read(SmallMap()));
+    ASSERT_NE(battlefield.mapData, nullptr);
+    const waves::MapData& mapData = *battlefield.mapData;
+    EXPECT_EQ(&mapData.ZombieTarget(), &battlefield.zombieTarget->GetTransform());
+    ASSERT_EQ(mapData.SpawnContainers().size(), 2U);
+
+    const waves::SpawnControllerContainer& tall = *mapData.SpawnContainers()[0];
+    EXPECT_EQ(tall.Factor(), 1);
+    EXPECT_EQ(&tall.Owner(), battlefield.spawnLayouts[0].container);
+    ASSERT_EQ(tall.ZombieSpawnPoints().size(), 2U);
+    ASSERT_EQ(tall.BossSpawnPoints().size(), 1U);
+    const engine::SceneObject& point = tall.ZombieSpawnPoints()[1]->Owner();
+    EXPECT_EQ(point.Name(), "ZombieSpawnPoint1");
+    EXPECT_EQ(point.GetTransform().Position(), glm::vec3(1.0F, 0.0F, 50.0F));
+    EXPECT_EQ(point.Layer(), engine::IgnoreRaycastLayer);
+    const auto* trigger = point.GetComponent<engine::BoxCollider>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_TRUE(trigger->IsTrigger());
+    EXPECT_EQ(trigger->Size(), glm::vec3(0.8F, 2.0F, 0.8F));
+    EXPECT_EQ(trigger->Center(), glm::vec3(0.0F, 1.0F, 0.0F)) << "standing on the ground";
+    EXPECT_EQ(mapData.SpawnContainers()[1]->BossSpawnPoints()[0]->Owner().GetComponent<engine::BoxCollider>()->Size(),
+              glm::vec3(1.0F, 2.0F, 1.0F));
+}
+
+TEST(BattlefieldBuilder, AZombiePlacedOnAPointOfTheActiveLayoutTakesIt) {
+    engine::MeshRegistry meshes;
+    engine::PhysicsWorld physics;
+    engine::Scene scene;
+    const Battlefield battlefield = BattlefieldBuilder(scene, meshes, physics).Build(Read(SmallMap()));
+    waves::MapData& mapData = *battlefield.mapData;
+    mapData.Init(0.5625F);
+    engine::Transform* first = mapData.GetFreeZombieSpawnPoint();
+    ASSERT_NE(first, nullptr);
+
+    engine::SceneObject& zombie = scene.CreateObject("Zombie");
+    zombie.SetTag(std::string(engine::ZombieTag));
+    zombie.SetLayer(engine::ZombieLayer);
+    zombie.GetTransform().SetPosition(first->Position() + glm::vec3(0.0F, 0.9F, 0.0F));
+    zombie.AddComponent<engine::CapsuleCollider>(physics, 0.3F, 1.8F);
+    zombie.AddComponent<engine::Rigidbody>(physics).SetUseGravity(false);
+    physics.Step();
+
+    engine::Transform* next = mapData.GetFreeZombieSpawnPoint();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, first) << "the next zombie goes to the second point";
+    zombie.GetComponent<engine::Rigidbody>()->SetVelocity({0.0F, 0.0F, -2.0F});
+    for (int step = 0; step < 100; ++step) {
+        physics.Step();
+    }
+    EXPECT_EQ(mapData.GetFreeZombieSpawnPoint(), first) << "walked out of it";
 }
 
 }  // namespace
