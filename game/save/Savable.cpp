@@ -30,13 +30,20 @@ void Savable::TryDump() noexcept {
 
 void Savable::DumpData() const noexcept {
     try {
-        const nlohmann::json data = Serialize();
-        if (!data.is_null()) {
-            engine::Files::WriteAtomically(_saveFileName, data.dump());
+        if (const std::optional<std::string> text = SaveText()) {
+            engine::Files::WriteAtomically(_saveFileName, *text);
         }
     } catch (const std::exception& error) {
         LogFailure("writing", error);
     }
+}
+
+std::optional<std::string> Savable::SaveText() const {
+    const nlohmann::json data = Serialize();
+    if (data.is_null()) {
+        return std::nullopt;
+    }
+    return data.dump();
 }
 
 void Savable::Deserialize() noexcept {

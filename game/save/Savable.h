@@ -5,6 +5,8 @@
 #include <exception>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -23,7 +25,7 @@ public:
     /// Writes the file if the state changed since the last write, clearing the flag first: a failed
     /// write is logged and tried again only after the next change.
     void TryDump() noexcept override;
-    /// Replaces the whole file with Serialize(), through a temporary file so that an interrupted write
+    /// Replaces the whole file with SaveText(), through a temporary file so that an interrupted write
     /// keeps the previous save; a null Serialize() writes nothing. A failure is logged, never thrown.
     void DumpData() const noexcept;
     /// Applies the file's JSON object through OnDeserialize. A missing file (a first start) reads
@@ -41,6 +43,9 @@ protected:
 
     /// Takes the JSON object read from the file; may throw, which ends the loading there.
     virtual void OnDeserialize(const nlohmann::json& saved) = 0;
+    /// The file's text: Serialize() dumped, nothing when it is null. A savable whose file must keep
+    /// its keys in the order written overrides it (nlohmann::json sorts them).
+    [[nodiscard]] virtual std::optional<std::string> SaveText() const;
 
     /// Services fix their path when constructed, scene objects when the scene creates them.
     void SetSaveFilePath(std::filesystem::path path) noexcept { _saveFileName = std::move(path); }

@@ -1,0 +1,678 @@
+// Wave generation and its bookkeeping. Health arithmetic works in place on the generator's own
+// numbers; records come from the model pool and go back to it when they die.
+#include "game/waves/ZombieManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/enums/EnumNames.h"
+#include "engine/logging/Log.h"
+#include "game/core/Helper.h"
+#include "game/save/SaveJson.h"
+#include "game/waves/CustomWaveSettings.h"
+#include "game/waves/ZombieConfig.h"
+#include "game/waves/ZombieFactory.h"
+#include "game/waves/ZombiePool.h"
+#include "game/zombies/Zombie.h"
+
+namespace gravetap::waves {
+
+using bignum::InfInt;
+using engine::Log;
+using tutorial::TutorialAction;
+using zombies::Zombie;
+using zombies::ZombieType;
+
+namespace {
+
+/// Every real zombie type, in the order of their values (test waves use this order).
+constexpr std::array AllZombieTypes{ZombieType::Acid, ZombieType::Armor, ZombieType::Basic,
+                                    ZombieType::Electro, ZombieType::Fire};
+
+[[noreturn]] void Refuse(std::string_view key, std::string_view problem) {
+    throw std::runtime_error(fmt::format("member \"{}\" {}", key, problem));
+}
+
+/// A type name matched ignoring case. A name that is no real type is refused: no zombie of it could
+/// spawn, and the spawner would wait for it for ever.
+ZombieType ParseZombieType(const nlohmann::json& value, std::string_view key) {
+    if (!value.is_string()) {
+        Refuse(key, fmt::format("holds a {}, expected a zombie type name", value.type_name()));
+    }
+    const auto& name = value.get_ref<const std::string&>();
+    const ZombieType type = core::Helper::ParseEnum(name, ZombieType::Unknown, true);
+    if (type == ZombieType::Unknown) {
+        Refuse(key, fmt::format("names no zombie type: \"{}\"", name));
+    }
+    return type;
+}
+
+/// An absent or null member is an empty list; otherwise an array of at most `maxSize` items.
+const nlohmann::json& ReadArray(const nlohmann::json& saved, std::string_view key, std::size_t maxSize) {
+    static const nlohmann::json empty = nlohmann::json::array();
+    const auto member = saved.find(key);
+    if (member == saved.end() || member->is_null()) {
+        return empty;
+    }
+    if (!member->is_array()) {
+        Refuse(key, fmt::format("holds a {}, expected an array", member->type_name()));
+    }
+    if (member->size() > maxSize) {
+        Refuse(key, fmt::format("holds {} items, more than {}", member->size(), maxSize));
+    }
+    return *member;
+}
+
+std::vector<ZombieType> ReadTypeList(const nlohmann::json& saved, std::string_view key, std::size_t maxSize) {
+    std::vector<ZombieType> types;
+    for (const nlohmann::json& item : ReadArray(saved, key, maxSize)) {
+        types.push_back(ParseZombieType(item, key));
+    }
+    return types;
+}
+
+int ReadIntInRange(const nlohmann::json& saved, std::string_view key, int min, int max) {
+    const int value = save::SaveJson::ReadInt(saved, key);
+    if (value < min || value > max) {
+        Refuse(key, fmt::format("holds {}, outside {}..{}", value, min, max));
+    }
+    return value;
+}
+
+void ReadHealth(const nlohmann::json& saved, std::string_view key, InfInt& into) {
+    save::SaveJson::ReadInfInt(saved, key, into);
+    if (into.IsNegative()) {
+        Refuse(key, fmt::format("holds the negative health {}", into.ToFullString()));
+    }
+}
+
+/// A live record must be alive and no healthier than at its start.
+void CheckSavedZombie(const nlohmann::json& zombie, InfInt& health, InfInt& healthMax) {
+    if (!zombie.is_object()) {
+        Refuse("zombies", fmt::format("holds a {} among its records, expected objects", zombie.type_name()));
+    }
+    ParseZombieType(zombie.contains("type") ? zombie.at("type") : nlohmann::json(), "zombies[].type");
+    static_cast<void>(save::SaveJson::ReadBool(zombie, "isBoss"));
+    save::SaveJson::ReadInfInt(zombie, "health", health);
+    save::SaveJson::ReadInfInt(zombie, "healthMax", healthMax);
+    if (health <= InfInt::Zero || health > healthMax) {
+        Refuse("zombies", fmt::format("holds a record with health {} of {}", health.ToFullString(),
+                                      healthMax.ToFullString()));
+    }
+}
+
+}  // namespace
+
+struct ZombieManager::SavedState {
+    std::int64_t now = 0;
+    InfInt waveHP;
+    InfInt decadeHP;
+    InfInt hpPerZombie;
+    int zombieCount = 0;
+    int decadeCount = 0;
+    int waveNumber = 0;
+    ZombieType mainType = ZombieType::Unknown;
+    std::vector<ZombieType> otherMainTypes;
+    std::vector<ZombieType> otherAddTypes;
+    bool lastBossAlive = false;
+};
+
+ZombieManager::ZombieManager(const core::GameConfig& gameConfig, const ZombieConfig& zombieConfig,
+                             ZombiePool& zombiePool, ZombieFactory& factory, core::Signals& signals,
+                             const engine::IClock& clock, engine::IRandom& random,
+                             const engine::PersistentStorage& storage, tutorial::ITutorialWaves* tutorial,
+                             boosts::INightState* night, boosts::INightEndWindowOpener* nightEndWindow,
+                             services::IWaveAnalytics* analytics)
+    : SavableCollection(storage, FileName),
+      _waveSettings(gameConfig.waveSettings),
+      _nightSettings(gameConfig.nightSettings),
+      _zombieConfig(zombieConfig),
+      _zombiePool(zombiePool),
+      _goFactory(factory),
+      _signals(signals),
+      _clock(clock),
+      _random(random),
+      _tutorial(tutorial),
+      _night(night),
+      _nightEndWindow(nightEndWindow),
+      _analytics(analytics),
+      _formulas(_waveSettings),
+      _currentWaveHP(_waveSettings.firstWaveHP),
+      _currentZombieCount(_waveSettings.startZombieCount),
+      _currentDecadeStartHP(_waveSettings.firstWaveHP),
+      _currentDecadeZombieCount(_waveSettings.startZombieCount),
+      _otherMainTypes{ZombieType::Acid, ZombieType::Fire, ZombieType::Armor, ZombieType::Electro},
+      _zombieCountBeforeBoss(_waveSettings.startZombieCount) {
+    WaveNumber = _waveSettings.startWave;
+    // Waves overlap: room for a few of the largest, so that steady play does not grow the lists.
+    const auto capacity =
+        static_cast<std::size_t>(std::min(_waveSettings.maxZombieCount, MaxSavedZombies)) * 4U;
+    _zombies.reserve(capacity);
+    _newZombies.reserve(capacity);
+    if (_tutorial != nullptr) {
+        _tutorial->SetZombieManager(*this);
+    }
+}
+
+void ZombieManager::Initialize() {
+    _startNewWaveConnection =
+        _signals.Get<core::StartNewWaveSignal>().Connect<&ZombieManager::OnStartNewWave>(*this);
+    _zombieDiedConnection =
+        _signals.Get<core::ZombieDiedSignal>().Connect<&ZombieManager::OnZombieDied>(*this);
+    Deserialize();
+}
+
+void ZombieManager::Dispose() {
+    _startNewWaveConnection.Disconnect();
+    _zombieDiedConnection.Disconnect();
+}
+
+// ---- starting waves -----------------------------------------------------------------------------
+
+void ZombieManager::Start() {
+    if (_timeTravelStartLock) {
+        // A time travel that passed no wave: its zombies left the field, so the wave is played again.
+        Log::Info("Time travel passed no wave; wave {} starts again", WaveNumber);
+        UpdateAfterOffline(WaveNumber);
+    }
+    StartNewWave(WaveType::Default);
+}
+
+void ZombieManager::OnStartNewWave() {
+    if (!_waveStarted) {
+        StartNewWave(WaveType::Default);
+    }
+}
+
+void ZombieManager::StartNewWave(WaveType requested) {
+    if (_timeTravelStartLock) {
+        Log::Info("START NEW WAVE LOCKED BY TIME TRAVEL");
+        return;
+    }
+    _waveStarted = true;
+    Log::Info("==================== StartNewWave START ====================");
+    if (!_zombies.empty() && !_autoStartNewWave) {
+        ResumeSavedWave();
+        return;
+    }
+    _autoStartNewWave = true;
+
+    WaveNumber += 1;
+    const CustomWaveSettings* customWave = _zombieConfig.GetCustomWaveSettings(WaveNumber);
+    if (_currentZombieCount < _waveSettings.maxZombieCount) {
+        _currentZombieCount =
+            std::min(_currentZombieCount + _waveSettings.zombieCountStep, _waveSettings.maxZombieCount);
+    }
+    const WaveType kind = requested == WaveType::Default ? _formulas.ChooseWaveType(WaveNumber) : requested;
+    // An extra wave on a boss number has no boss, and so none that could stay alive.
+    if (kind == WaveType::Boss && !_formulas.IsExtraWave(WaveNumber)) {
+        _lastBossAlive = true;
+    }
+    UpdateWaveForKind(kind);
+    Log::Info("decade hp start = {}", _currentDecadeStartHP.ToFullString());
+
+    int mainCount = _currentZombieCount;
+    int extraCount = 0;
+    if (kind != WaveType::Boss) {
+        if (customWave != nullptr && customWave->waveEvent == ZombieWaveEvent::UnlockAddZombieType) {
+            _otherAddTypes.push_back(customWave->zombieType);
+            SetDirty(false);
+        }
+        if (!_otherAddTypes.empty()) {
+            extraCount = _formulas.ExtraZombieCount(_currentZombieCount);
+            mainCount = _currentZombieCount - extraCount;
+        }
+    }
+    Log::Info("Main Zombie Count = {}", mainCount);
+    Log::Info("Extra Zombie Count = {}", extraCount);
+
+    _hpPerZombie.Set(_currentWaveHP).Divide(_currentZombieCount);
+    Log::Info("HP Per Zombie = {}", _hpPerZombie.ToFullString());
+    _tempBigNumber.Set(_hpPerZombie).Multiply(_currentZombieCount);
+    Log::Info("HP of ALL Zombies = {}", _tempBigNumber.ToFullString());
+
+    FillZombieList(kind, mainCount, extraCount, customWave);
+    _zombies.insert(_zombies.end(), _newZombies.begin(), _newZombies.end());
+    _goFactory.StartNewWave(_newZombies);
+    RaiseZombiesCount();
+    const ZombieType shownType = _newZombies.empty() ? _currentMainZombieType : _newZombies.front()->Type();
+    _signals.Get<core::WaveStartedSignal>().Fire(WaveNumber, _currentWaveHP, shownType);
+    if (_analytics != nullptr) {
+        _analytics->SendWaveStarted(WaveNumber);
+    }
+    Log::Info("==================== StartNewWave END ====================");
+    SetDirty(false);
+}
+
+void ZombieManager::ResumeSavedWave() {
+    // The saved records are spawned again with their saved health; no wave number is spent.
+    _autoStartNewWave = true;
+    _goFactory.StartNewWave(_zombies);
+    RaiseZombiesCount();
+    _signals.Get<core::WaveStartedSignal>().Fire(WaveNumber, _currentWaveHP, _zombies.front()->Type());
+    Log::Info("decade hp start = {}", _currentDecadeStartHP.ToFullString());
+    Log::Info("SAVED WAVE wave = {}; wave HP = {}; zombie count = {}", WaveNumber,
+              _currentWaveHP.ToFullString(), _currentZombieCount);
+    Log::Info("HP Per Zombie = {}", _hpPerZombie.ToFullString());
+    Log::Info("==================== StartNewWave END ====================");
+}
+
+void ZombieManager::UpdateWaveForKind(WaveType kind) {
+    // The cheats' waves come first: after one, the wave number is back at the start, and the next
+    // test wave must not be taken for the game's first wave.
+    if (kind == WaveType::Test || kind == WaveType::TestBoss) {
+        _currentWaveHP.Set(_waveSettings.firstWaveHP);
+        _currentDecadeStartHP.Set(_waveSettings.firstWaveHP);
+        _zombieCountBeforeBoss = _currentZombieCount = _currentDecadeZombieCount =
+            _waveSettings.startZombieCount;
+        WaveNumber = _waveSettings.startWave;
+        if (kind == WaveType::TestBoss) {
+            _currentZombieCount = 1;
+            Log::Info("TEST BOSS WAVE!");
+        } else {
+            Log::Info("TEST WAVE!");
+        }
+        return;
+    }
+    const TutorialAction action = ActiveTutorialAction();
+    if (action == TutorialAction::FirstWave || action == TutorialAction::SecondWave) {
+        const tutorial::TutorialWaveSize wave = _tutorial->GetWave();
+        _currentWaveHP.Set(wave.waveHP);
+        // A scripted wave still needs one zombie to carry its health.
+        _currentZombieCount = std::max(1, wave.zombieCount);
+        _currentDecadeZombieCount = _waveSettings.startZombieCount;
+        _currentDecadeStartHP.Set(_waveSettings.firstWaveHP);
+        return;
+    }
+    if (action == TutorialAction::ThirdWave || (WaveNumber == 1 && !IsTutorialEnabled())) {
+        _currentZombieCount = _currentDecadeZombieCount = _waveSettings.startZombieCount;
+        _currentWaveHP.Set(_waveSettings.firstWaveHP);
+        _currentDecadeStartHP.Set(_waveSettings.firstWaveHP);
+        return;
+    }
+    switch (kind) {
+        case WaveType::Boss:
+            _zombieCountBeforeBoss = _currentZombieCount;
+            _currentZombieCount = 1;
+            if (WaveNumber == _waveSettings.firstBossWaveNumber) {
+                _currentWaveHP.Set(_waveSettings.firstBossHP);
+            } else {
+                _currentWaveHP.Set(_currentDecadeStartHP).Multiply(_waveSettings.bossHPMultiplier);
+            }
+            LogWave("BOSS wave = ");
+            return;
+        case WaveType::AfterBoss:
+            _currentZombieCount = _currentDecadeZombieCount = _zombieCountBeforeBoss;
+            _currentDecadeStartHP.Set(_currentWaveHP);
+            LogWave("AFTER BOSS wave = ");
+            return;
+        default:
+            Log::Info("prev wave hp = {}", _currentWaveHP.ToFullString());
+            _tempBigNumber.Set(_currentDecadeStartHP).MultiplyInPercents(_waveSettings.waveMultiplier);
+            Log::Info("temp big number = {}", _tempBigNumber.ToFullString());
+            _currentWaveHP.Add(_tempBigNumber);
+            LogWave("simple wave = ");
+            return;
+    }
+}
+
+void ZombieManager::FillZombieList(WaveType kind, int mainCount, int extraCount,
+                                   const CustomWaveSettings* customWave) {
+    _newZombies.clear();
+    if (kind == WaveType::Test) {
+        // At least one of each type, so that a small start count still makes a wave.
+        const int perType = std::max(1, _currentZombieCount / static_cast<int>(AllZombieTypes.size()));
+        for (const ZombieType type : AllZombieTypes) {
+            AddZombies(type, perType, false);
+        }
+    } else if (kind == WaveType::TestBoss) {
+        AddZombies(_testBossType, 1, true);
+    } else if (!_formulas.IsExtraWave(WaveNumber)) {
+        AddZombies(_currentMainZombieType, mainCount, kind == WaveType::Boss);
+        for (int i = 0; i < extraCount; ++i) {
+            AddZombies(DrawAddType(), 1, false);
+        }
+    } else {
+        // An extra wave is of one type only and has no boss; it never goes without a zombie.
+        AddZombies(ExtraWaveType(customWave), std::max(1, mainCount), false);
+    }
+}
+
+void ZombieManager::AddZombies(ZombieType type, int count, bool isBoss) {
+    for (int i = 0; i < count; ++i) {
+        _newZombies.push_back(&_zombiePool.GetZombieModel(type, _hpPerZombie, isBoss));
+    }
+}
+
+ZombieType ZombieManager::DrawAddType() {
+    const int index = _random.Range(static_cast<int>(_otherAddTypes.size()));
+    return _otherAddTypes[static_cast<std::size_t>(
+        std::clamp(index, 0, static_cast<int>(_otherAddTypes.size()) - 1))];
+}
+
+ZombieType ZombieManager::ExtraWaveType(const CustomWaveSettings* customWave) {
+    if (customWave != nullptr) {
+        return customWave->waveEvent == ZombieWaveEvent::CustomWave ? customWave->zombieType
+                                                                    : _currentMainZombieType;
+    }
+    // With no additional type unlocked yet there is nothing to draw: the main type stands in.
+    return _otherAddTypes.empty() ? _currentMainZombieType : DrawAddType();
+}
+
+// ---- deaths and resets --------------------------------------------------------------------------
+
+void ZombieManager::OnZombieDied(zombies::ZombieController& /*controller*/, Zombie& zombie) {
+    if (zombie.IsBoss()) {
+        _lastBossAlive = false;
+    }
+    if (const auto found = std::find(_zombies.begin(), _zombies.end(), &zombie); found != _zombies.end()) {
+        _zombies.erase(found);
+        _zombiePool.ReturnZombieModel(zombie);
+    }
+    // Every death changes the saved list, whichever branch follows.
+    SetDirty(false);
+    RaiseZombiesCount();
+
+    if (WaveNumber + 1 == _waveSettings.firstBossWaveNumber && IsTutorialEnabled()) {
+        if (_zombies.empty()) {
+            _waveStarted = false;
+            _autoStartNewWave = false;
+            _tutorial->StartHandDDTutorial();
+        }
+        return;
+    }
+    if (IsTutorialWave()) {
+        if (_zombies.empty()) {
+            _waveStarted = false;
+            _tutorial->CompleteTutorialStep(ActiveTutorialAction());
+        }
+        return;
+    }
+    if (_night != nullptr && _night->IsNightActive()) {
+        if (_zombies.empty() && _nightEndWindow != nullptr) {
+            _nightEndWindow->OpenNightEndWindow();
+        }
+        return;
+    }
+    if (_autoStartNewWave && std::ssize(_zombies) <= _waveSettings.zombiesToStartNewWave) {
+        StartNewWave(WaveType::Default);
+    }
+}
+
+void ZombieManager::OnBarricadesBroken() {
+    // Before the flags change: the list's records were handed to the spawner, so they are not ours.
+    ClearLiveList();
+    _waveStarted = false;
+    _autoStartNewWave = false;
+
+    int decadeStart = (WaveNumber / _waveSettings.bossPeriod) * _waveSettings.bossPeriod;
+    if (WaveNumber == decadeStart + 1 && _lastBossAlive) {
+        // The previous decade's boss still walks: that decade is played again.
+        decadeStart -= _waveSettings.bossPeriod;
+    }
+    if (decadeStart < _waveSettings.firstBossWaveNumber) {
+        WaveNumber -= 1;
+        BarricadesRewind = 0;
+    } else {
+        WaveNumber = decadeStart;
+        BarricadesRewind = -1;
+    }
+    _currentWaveHP.Set(CalculateWaveHP(WaveNumber));
+    _currentDecadeStartHP.Set(CalculateWaveHP(decadeStart));
+    SetCountsToClosedForm(WaveNumber);
+    _lastBossAlive = false;
+    SetDirty(false);
+}
+
+void ZombieManager::ResetOnNight() {
+    Log::Info("=============== ResetOnNight START ===============");
+    ClearLiveList();
+    _goFactory.Reset();
+    _waveStarted = false;
+    // Decades of ten whatever the boss period.
+    const std::int64_t decades =
+        std::max<std::int64_t>(WaveNumber / 10 - std::int64_t{_nightSettings.waveCorrection}, 0);
+    WaveNumber = static_cast<int>(decades * 10);
+    _currentDecadeStartHP.Set(CalculateWaveHP(WaveNumber));
+    _currentWaveHP.Set(_currentDecadeStartHP);
+    SetCountsToClosedForm(WaveNumber);
+    _lastBossAlive = false;
+    Log::Info("=============== ResetOnNight END ===============");
+    if (ActiveTutorialAction() != TutorialAction::OpenPuzzlesWindow) {
+        StartNewWave(WaveType::Default);
+    }
+    SetDirty(false);
+}
+
+void ZombieManager::UpdateAfterOffline(int waveNumber) {
+    _lastBossAlive = false;
+    _timeTravelStartLock = false;
+    WaveNumber = waveNumber - 1;
+    ClearLiveList();
+    const int decadeStart = _waveSettings.bossPeriod * (WaveNumber / _waveSettings.bossPeriod);
+    _currentWaveHP.Set(CalculateWaveHP(WaveNumber));
+    _currentDecadeStartHP.Set(CalculateWaveHP(decadeStart));
+    _currentZombieCount = CalculateZombieCount(WaveNumber);
+    // Also the count an after-boss wave takes up, should the next wave be one.
+    _zombieCountBeforeBoss = _currentZombieCount;
+    _currentDecadeZombieCount = CalculateZombieCount(decadeStart);
+    SetDirty(false);
+}
+
+void ZombieManager::OnStartTimeTravel() {
+    _timeTravelStartLock = true;
+    _lastBossAlive = false;
+}
+
+void ZombieManager::OnCompleteTutorialStep() {
+    if (_waveStarted || _tutorial == nullptr) {
+        return;
+    }
+    if (_tutorial->ActiveStepStartsNewWave()) {
+        StartNewWave(WaveType::Default);
+    }
+    _tutorial->CompleteTutorialStep(TutorialAction::StartFirstBoss);
+}
+
+void ZombieManager::ClearLiveList() {
+    // Records loaded from the save and not yet resumed were never handed to the spawner or the field,
+    // so nobody else will return them.
+    if (!_autoStartNewWave) {
+        for (Zombie* zombie : _zombies) {
+            _zombiePool.ReturnZombieModel(*zombie);
+        }
+    }
+    _zombies.clear();
+}
+
+void ZombieManager::SetCountsToClosedForm(int waveNumber) {
+    _zombieCountBeforeBoss = _currentZombieCount = _currentDecadeZombieCount =
+        CalculateZombieCount(waveNumber);
+}
+
+void ZombieManager::RaiseZombiesCount() {
+    _signals.Get<core::UpdateZombiesCountSignal>().Fire(static_cast<int>(_zombies.size()));
+}
+
+void ZombieManager::LogWave(std::string_view label) const {
+    Log::Info("{}{}; wave HP = {}; zombie count = {}", label, WaveNumber, _currentWaveHP.ToFullString(),
+              _currentZombieCount);
+}
+
+// ---- queries --------------------------------------------------------------------------------------
+
+const InfInt& ZombieManager::CalculateWaveHP(int waveNumber) {
+    _formulas.WaveHP(waveNumber, WavesOffset(), _tempBigNumber, _tmpBigNumber);
+    return _tempBigNumber;
+}
+
+int ZombieManager::CalculateZombieCount(int waveNumber) const noexcept {
+    return _formulas.ZombieCount(waveNumber, WavesOffset());
+}
+
+InfInt ZombieManager::GetSavedZombiesHP() const {
+    InfInt total;
+    for (const Zombie* zombie : _zombies) {
+        total.Add(zombie->HP());
+    }
+    return total;
+}
+
+TutorialAction ZombieManager::ActiveTutorialAction() const noexcept {
+    // Without a tutorial the game is past it: the last step stays active for good.
+    return _tutorial != nullptr ? _tutorial->ActiveAction() : TutorialAction::Complete;
+}
+
+bool ZombieManager::IsTutorialEnabled() const noexcept {
+    return _tutorial != nullptr && _tutorial->IsTutorialEnabled();
+}
+
+bool ZombieManager::IsTutorialWave() const noexcept {
+    const TutorialAction action = ActiveTutorialAction();
+    return action == TutorialAction::FirstWave || action == TutorialAction::SecondWave ||
+           action == TutorialAction::ThirdWave;
+}
+
+int ZombieManager::WavesOffset() const noexcept {
+    return _tutorial != nullptr ? _tutorial->WavesOffset() : 0;
+}
+
+// ---- cheats ---------------------------------------------------------------------------------------
+
+void ZombieManager::ClearForCheat() {
+    _lastBossAlive = false;
+    ClearLiveList();
+    _goFactory.DebugClear();
+}
+
+void ZombieManager::OnDebugRemoveZombies() {
+    ClearForCheat();
+    StartNewWave(WaveType::Default);
+}
+
+void ZombieManager::StartTestWave() {
+    ClearForCheat();
+    StartNewWave(WaveType::Test);
+}
+
+void ZombieManager::StartTestBossWave(ZombieType type) {
+    if (type == ZombieType::Unknown) {
+        Log::Warn("StartTestBossWave: a boss of type Unknown cannot spawn; no wave started");
+        return;
+    }
+    ClearForCheat();
+    _testBossType = type;
+    StartNewWave(WaveType::TestBoss);
+}
+
+// ---- save -----------------------------------------------------------------------------------------
+
+nlohmann::json ZombieManager::Serialize() const {
+    return nlohmann::json(SerializeInOrder());
+}
+
+std::optional<std::string> ZombieManager::SaveText() const {
+    return SerializeInOrder().dump();
+}
+
+nlohmann::ordered_json ZombieManager::SerializeInOrder() const {
+    const auto typeNames = [](std::span<const ZombieType> types) {
+        nlohmann::ordered_json names = nlohmann::ordered_json::array();
+        for (const ZombieType type : types) {
+            names.push_back(engine::EnumName(type));
+        }
+        return names;
+    };
+    nlohmann::ordered_json zombies = nlohmann::ordered_json::array();
+    for (const Zombie* zombie : _zombies) {
+        zombies.push_back(nlohmann::ordered_json(zombie->Serialize()));
+    }
+    nlohmann::ordered_json saved;
+    saved["now"] = core::Helper::ToUnixTimeMs(_clock.UtcNow());
+    saved["waveHP"] = nlohmann::ordered_json(_currentWaveHP.Serialize());
+    saved["decadeHP"] = nlohmann::ordered_json(_currentDecadeStartHP.Serialize());
+    saved["hpPerZombie"] = nlohmann::ordered_json(_hpPerZombie.Serialize());
+    saved["zombieCount"] = _currentZombieCount;
+    saved["decadeCount"] = _currentDecadeZombieCount;
+    saved["waveNumber"] = WaveNumber;
+    saved["mainType"] = engine::EnumName(_currentMainZombieType);
+    saved["otherMainTypes"] = typeNames(_otherMainTypes);
+    saved["otherAddTypes"] = typeNames(_otherAddTypes);
+    saved["aliveCount"] = _zombies.size();
+    saved["lastBossAlive"] = _lastBossAlive;
+    saved["zombies"] = std::move(zombies);
+    return saved;
+}
+
+void ZombieManager::OnDeserialize(const nlohmann::json& saved) {
+    SavedState state = ReadSavedState(saved);
+    const nlohmann::json& savedZombies = ReadArray(saved, "zombies", MaxSavedZombies);
+    InfInt health;
+    InfInt healthMax;
+    for (const nlohmann::json& zombie : savedZombies) {
+        CheckSavedZombie(zombie, health, healthMax);
+    }
+    ApplySavedState(state, savedZombies);
+}
+
+ZombieManager::SavedState ZombieManager::ReadSavedState(const nlohmann::json& saved) const {
+    SavedState state;
+    state.now = save::SaveJson::ReadInt64(saved, "now");
+    ReadHealth(saved, "waveHP", state.waveHP);
+    ReadHealth(saved, "decadeHP", state.decadeHP);
+    ReadHealth(saved, "hpPerZombie", state.hpPerZombie);
+    state.zombieCount = ReadIntInRange(saved, "zombieCount", 1, MaxSavedZombies);
+    state.decadeCount = ReadIntInRange(saved, "decadeCount", 1, MaxSavedZombies);
+    state.waveNumber = ReadIntInRange(saved, "waveNumber", -MaxSavedWaveNumber, MaxSavedWaveNumber);
+    state.mainType =
+        ParseZombieType(saved.contains("mainType") ? saved.at("mainType") : nlohmann::json(), "mainType");
+    state.otherMainTypes = ReadTypeList(saved, "otherMainTypes", AllZombieTypes.size());
+    state.otherAddTypes = ReadTypeList(saved, "otherAddTypes", MaxSavedAddTypes);
+    state.lastBossAlive = save::SaveJson::ReadBool(saved, "lastBossAlive");
+    return state;
+}
+
+void ZombieManager::ApplySavedState(SavedState& state, const nlohmann::json& savedZombies) {
+    ClearLiveList();
+    _autoStartNewWave = false;
+    _currentWaveHP.Set(state.waveHP);
+    _currentDecadeStartHP.Set(state.decadeHP);
+    _hpPerZombie.Set(state.hpPerZombie);
+    _currentZombieCount = state.zombieCount;
+    _currentDecadeZombieCount = state.decadeCount;
+    WaveNumber = state.waveNumber;
+    _currentMainZombieType = state.mainType;
+    _otherMainTypes = std::move(state.otherMainTypes);
+    _otherAddTypes = std::move(state.otherAddTypes);
+    for (const nlohmann::json& zombie : savedZombies) {
+        _zombies.push_back(&_zombiePool.GetZombieModel(zombie));
+    }
+    _lastBossAlive = state.lastBossAlive;
+
+    if (core::Helper::FromUnixTimeMs(state.now).DayNumber() != _clock.UtcNow().DayNumber()) {
+        RotateMainZombieType();
+    }
+    _signals.Get<core::WaveStartedSignal>().Fire(WaveNumber, InfInt::Zero, _currentMainZombieType);
+}
+
+void ZombieManager::RotateMainZombieType() {
+    if (_otherMainTypes.empty()) {
+        return;
+    }
+    Log::Info("ChangeMainZombieType");
+    const int drawn = _random.Range(static_cast<int>(_otherMainTypes.size()));
+    const auto index =
+        static_cast<std::ptrdiff_t>(std::clamp(drawn, 0, static_cast<int>(_otherMainTypes.size()) - 1));
+    const ZombieType former =
+        std::exchange(_currentMainZombieType, _otherMainTypes[static_cast<std::size_t>(index)]);
+    _otherMainTypes.erase(_otherMainTypes.begin() + index);
+    _otherMainTypes.push_back(former);
+    SetDirty(false);
+}
+
+}  // namespace gravetap::waves

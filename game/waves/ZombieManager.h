@@ -1,0 +1,198 @@
+// The wave generator: numbers and sizes the waves, builds their records for the spawner, keeps the live
+// ones, starts the next wave when few are left, rewinds the waves, and saves it all in zombies.json.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/files/PersistentStorage.h"
+#include "engine/random/IRandom.h"
+#include "engine/signals/Connection.h"
+#include "engine/time/IClock.h"
+#include "game/bignum/InfInt.h"
+#include "game/boosts/INightEndWindowOpener.h"
+#include "game/boosts/INightState.h"
+#include "game/core/IDisposable.h"
+#include "game/core/IInitializable.h"
+#include "game/core/Signals.h"
+#include "game/core/config/GameConfig.h"
+#include "game/save/SavableCollection.h"
+#include "game/services/IWaveAnalytics.h"
+#include "game/tutorial/ITutorialWaves.h"
+#include "game/waves/WaveFormulas.h"
+#include "game/waves/WaveType.h"
+#include "game/zombies/ZombieType.h"
+
+namespace gravetap::zombies {
+class Zombie;
+class ZombieController;
+}  // namespace gravetap::zombies
+
+namespace gravetap::waves {
+
+class ZombieConfig;
+class ZombieFactory;
+class ZombiePool;
+struct CustomWaveSettings;
+
+class ZombieManager final : public save::SavableCollection,
+                            public core::IInitializable,
+                            public core::IDisposable {
+public:
+    static constexpr std::string_view FileName = "zombies.json";
+    /// Saved wave numbers beyond this, either way, cannot come from play and are refused.
+    static constexpr int MaxSavedWaveNumber = 1'000'000;
+    /// Saved zombie counts and live records beyond this are refused: each record is a pooled object.
+    static constexpr int MaxSavedZombies = 10'000;
+    /// Additional types repeat each time an unlock wave is played again (after rewinds and nights).
+    static constexpr int MaxSavedAddTypes = 1'000'000;
+
+    /// A fresh game before its first wave; registers itself with `tutorial`. The collaborators passed
+    /// as pointers may be null while they do not exist: no tutorial plays as a disabled one, no night
+    /// is never active, no analytics reports nothing.
+    ZombieManager(const core::GameConfig& gameConfig, const ZombieConfig& zombieConfig,
+                  ZombiePool& zombiePool, ZombieFactory& factory, core::Signals& signals,
+                  const engine::IClock& clock, engine::IRandom& random,
+                  const engine::PersistentStorage& storage, tutorial::ITutorialWaves* tutorial,
+                  boosts::INightState* night, boosts::INightEndWindowOpener* nightEndWindow,
+                  services::IWaveAnalytics* analytics);
+
+    /// Subscribes to the start-wave and zombie-died signals, then loads the save.
+    void Initialize() override;
+    /// Ends both subscriptions; harmless when repeated.
+    void Dispose() override;
+
+    /// Number of the last started wave.
+    int WaveNumber = 0;
+    /// After a barricade break: -1 when it went back to a decade start at or after the first boss, else 0.
+    int BarricadesRewind = 0;
+
+    /// Resumes the saved wave or starts the next one (after loading and after time travel). After a
+    /// time travel that passed no wave, so that nothing released the lock, the interrupted wave is
+    /// played again instead of no wave at all.
+    void Start();
+    void OnStartNewWave();
+    void StartNewWave(WaveType requested);
+    void OnZombieDied(zombies::ZombieController& controller, zombies::Zombie& zombie);
+    void OnBarricadesBroken();
+    void ResetOnNight();
+    /// Sets the generator just before wave `waveNumber` and releases the time-travel lock.
+    void UpdateAfterOffline(int waveNumber);
+    void OnStartTimeTravel();
+    void OnCompleteTutorialStep();
+
+    /// Closed-form health of a wave. The result is the generator's scratch number: copy it before
+    /// calling the generator again.
+    [[nodiscard]] const bignum::InfInt& CalculateWaveHP(int waveNumber);
+    [[nodiscard]] int CalculateZombieCount(int waveNumber) const noexcept;
+    /// A new number: the health left in all live records.
+    [[nodiscard]] bignum::InfInt GetSavedZombiesHP() const;
+
+    // Cheats.
+    void OnDebugRemoveZombies();
+    void StartTestWave();
+    /// An Unknown type is refused: no zombie of it could ever spawn.
+    void StartTestBossWave(zombies::ZombieType type);
+
+    // State, for the HUD, the cheats and the tests.
+    [[nodiscard]] std::span<zombies::Zombie* const> LiveZombies() const noexcept { return _zombies; }
+    [[nodiscard]] const bignum::InfInt& CurrentWaveHP() const noexcept { return _currentWaveHP; }
+    [[nodiscard]] const bignum::InfInt& CurrentDecadeStartHP() const noexcept {
+        return _currentDecadeStartHP;
+    }
+    [[nodiscard]] const bignum::InfInt& HPPerZombie() const noexcept { return _hpPerZombie; }
+    [[nodiscard]] int CurrentZombieCount() const noexcept { return _currentZombieCount; }
+    [[nodiscard]] int CurrentDecadeZombieCount() const noexcept { return _currentDecadeZombieCount; }
+    [[nodiscard]] int ZombieCountBeforeBoss() const noexcept { return _zombieCountBeforeBoss; }
+    [[nodiscard]] zombies::ZombieType CurrentMainZombieType() const noexcept {
+        return _currentMainZombieType;
+    }
+    [[nodiscard]] std::span<const zombies::ZombieType> OtherMainTypes() const noexcept {
+        return _otherMainTypes;
+    }
+    [[nodiscard]] std::span<const zombies::ZombieType> OtherAddTypes() const noexcept {
+        return _otherAddTypes;
+    }
+    [[nodiscard]] bool IsWaveStarted() const noexcept { return _waveStarted; }
+    [[nodiscard]] bool IsAutoStartNewWave() const noexcept { return _autoStartNewWave; }
+    [[nodiscard]] bool IsTimeTravelLocked() const noexcept { return _timeTravelStartLock; }
+    [[nodiscard]] bool IsLastBossAlive() const noexcept { return _lastBossAlive; }
+
+    [[nodiscard]] nlohmann::json Serialize() const override;
+
+protected:
+    /// Checks the whole file first and applies it only when all of it is sound: its numbers belong
+    /// together, and half of them would describe a wave that never existed.
+    void OnDeserialize(const nlohmann::json& saved) override;
+    [[nodiscard]] std::optional<std::string> SaveText() const override;
+
+private:
+    struct SavedState;
+
+    [[nodiscard]] nlohmann::ordered_json SerializeInOrder() const;
+    [[nodiscard]] SavedState ReadSavedState(const nlohmann::json& saved) const;
+    void ApplySavedState(SavedState& state, const nlohmann::json& savedZombies);
+    void RotateMainZombieType();
+
+    void ResumeSavedWave();
+    void UpdateWaveForKind(WaveType kind);
+    void FillZombieList(WaveType kind, int mainCount, int extraCount, const CustomWaveSettings* customWave);
+    void AddZombies(zombies::ZombieType type, int count, bool isBoss);
+    [[nodiscard]] zombies::ZombieType DrawAddType();
+    [[nodiscard]] zombies::ZombieType ExtraWaveType(const CustomWaveSettings* customWave);
+    /// Forgets every live record; records loaded but never handed to the spawner go back to the pool.
+    void ClearLiveList();
+    void ClearForCheat();
+    void SetCountsToClosedForm(int waveNumber);
+    void RaiseZombiesCount();
+    void LogWave(std::string_view label) const;
+
+    [[nodiscard]] tutorial::TutorialAction ActiveTutorialAction() const noexcept;
+    [[nodiscard]] bool IsTutorialEnabled() const noexcept;
+    [[nodiscard]] bool IsTutorialWave() const noexcept;
+    [[nodiscard]] int WavesOffset() const noexcept;
+
+    const core::WaveSetting& _waveSettings;
+    const core::NightSettings& _nightSettings;
+    const ZombieConfig& _zombieConfig;
+    ZombiePool& _zombiePool;
+    ZombieFactory& _goFactory;
+    core::Signals& _signals;
+    const engine::IClock& _clock;
+    engine::IRandom& _random;
+    tutorial::ITutorialWaves* _tutorial;
+    boosts::INightState* _night;
+    boosts::INightEndWindowOpener* _nightEndWindow;
+    services::IWaveAnalytics* _analytics;
+    WaveFormulas _formulas;
+
+    std::vector<zombies::Zombie*> _zombies;
+    /// The records of the wave being built; kept to reuse its capacity.
+    std::vector<zombies::Zombie*> _newZombies;
+    bignum::InfInt _currentWaveHP;
+    int _currentZombieCount = 0;
+    bignum::InfInt _currentDecadeStartHP;
+    int _currentDecadeZombieCount = 0;
+    zombies::ZombieType _currentMainZombieType = zombies::ZombieType::Basic;
+    std::vector<zombies::ZombieType> _otherMainTypes;
+    std::vector<zombies::ZombieType> _otherAddTypes;
+    int _zombieCountBeforeBoss = 0;
+    bignum::InfInt _hpPerZombie;
+    bool _autoStartNewWave = false;
+    zombies::ZombieType _testBossType = zombies::ZombieType::Unknown;
+    bool _waveStarted = false;
+    bool _timeTravelStartLock = false;
+    bool _lastBossAlive = false;
+
+    bignum::InfInt _tempBigNumber;
+    bignum::InfInt _tmpBigNumber;
+
+    engine::Connection _startNewWaveConnection;
+    engine::Connection _zombieDiedConnection;
+};
+
+}  // namespace gravetap::waves
