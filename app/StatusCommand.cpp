@@ -1,33 +1,39 @@
+// The same session the window and the runner use, with no frame run: composing it loads every save.
 #include "app/StatusCommand.h"
-#include "app/StartErrors.h"
 
-#include <exception>
 #include <ostream>
 
+#include "app/StartErrors.h"
+#include "app/audio/SilentAudio.h"
+#include "app/session/GameSession.h"
+#include "engine/files/PersistentStorage.h"
 #include "engine/random/Random.h"
 #include "engine/time/RealClock.h"
-#include "game/core/GameInstaller.h"
 #include "game/save/ResourceType.h"
 
 namespace gravetap::app {
 
 int RunStatus(const StatusOptions& options, std::ostream& out, std::ostream& err) {
     return ReportingStartErrors(err, [&] {
-        const engine::PersistentStorage storage(options.dataDir);
         const engine::RealClock clock;
         engine::Random random;
-        core::GameInstaller game({storage, clock, random, options.configDir, options.logToFile});
-        game.InstallBindings();
-        game.Initialize();
+        SilentAudio audio;
+        SessionOptions session;
+        session.dataDir = options.dataDir;
+        session.configDir = options.configDir;
+        session.animationDir = options.animationDir;
+        session.mapFile = options.mapFile;
+        session.logToFile = options.logToFile;
+        GameSession game(session, clock, random, audio);
 
-        auto& profile = game.GetProfileManager();
+        auto& profile = game.Game().GetProfileManager();
         out << "gold " << profile.GetCurrencyString(save::ResourceType::Gold) << " ("
             << profile.Gold().ToFullString() << ")\n"
             << "medals " << profile.GetCurrencyString(save::ResourceType::Medals) << "\n"
             << "gasoline " << profile.GetCurrencyString(save::ResourceType::Gasoline) << "\n"
-            << "saves " << storage.Folder("data").string() << "\n";
+            << "saves " << engine::PersistentStorage(options.dataDir).Folder("data").string() << "\n";
 
-        game.GetSaveManager().OnApplicationQuit();
+        game.Quit();
         return 0;
     });
 }

@@ -10,10 +10,13 @@ namespace gravetap::app {
 struct StatusOptions {
     std::filesystem::path dataDir;
     std::filesystem::path configDir;
+    std::filesystem::path animationDir;
+    /// The battlefield the game's scene is composed with.
+    std::filesystem::path mapFile;
     bool logToFile = false;
 };
 
-/// Returns the process exit code: 0, or 1 when the configuration or the data folder is unusable.
+/// Returns the process exit code: 0, or 1 when the configuration, the map or the data folder is unusable.
 int RunStatus(const StatusOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace gravetap::app

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
 
     gravetap::app::PlayOptions play;
     play.session.mapFile = dataRoot / "map" / "battlefield.json";
+    play.session.animationDir = dataRoot / "animation";
     play.fontsDir = dataRoot / "fonts";
     auto* playCommand = app.add_subcommand("play", "Play in a window (the default)");
     AddSessionOptions(*playCommand, play.session);
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
 
     gravetap::app::DriveOptions drive;
     drive.session.mapFile = play.session.mapFile;
+    drive.session.animationDir = play.session.animationDir;
     drive.fontsDir = play.fontsDir;
     auto* driveCommand =
         app.add_subcommand("drive", "Run headless, driven by JSON lines on stdin (see the README)");
@@ -69,7 +71,9 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     if (status->parsed()) {
-        return gravetap::app::RunStatus({dataDir, configDir, logToFile}, std::cout, std::cerr);
+        return gravetap::app::RunStatus(
+            {dataDir, configDir, play.session.animationDir, play.session.mapFile, logToFile}, std::cout,
+            std::cerr);
     }
     if (driveCommand->parsed()) {
         if (startTimeOption->count() > 0) {

@@ -15,6 +15,7 @@
 #include "app/render/SdlLibraries.h"
 #include "app/render/SoftwareCanvas.h"
 #include "bench/support/MedianReporter.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRegistry.h"
 #include "engine/render/MeshRenderer.h"
@@ -34,7 +35,7 @@ class BattlefieldScene {
 public:
     explicit BattlefieldScene(int capsules)
         : map(app::BattlefieldMap::FromFile(GRAVETAP_DATA_DIR "/map/battlefield.json")) {
-        battlefield = app::BattlefieldBuilder(scene, meshes).Build(map);
+        battlefield = app::BattlefieldBuilder(scene, meshes, physics).Build(map);
         battlefield.camera->SetScreenSize(ScreenWidth, ScreenHeight);
         const auto zombie = std::make_shared<const engine::Mesh>(engine::Mesh::Capsule(0.3F, 1.8F));
         for (int index = 0; index < capsules; ++index) {
@@ -48,6 +49,7 @@ public:
 
     app::BattlefieldMap map;
     engine::MeshRegistry meshes;
+    engine::PhysicsWorld physics;
     engine::Scene scene;
     app::Battlefield battlefield;
 };

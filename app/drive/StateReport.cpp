@@ -3,10 +3,12 @@
 #include "app/drive/StateReport.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "app/drive/ScenePath.h"
 #include "app/session/GameSession.h"
+#include "engine/enums/EnumNames.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +16,11 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiTree.h"
+#include "game/ui/WindowsManager.h"
+#include "game/waves/ZombieManager.h"
+#include "game/zombies/Zombie.h"
+#include "game/zombies/ZombieCollection.h"
+#include "game/zombies/ZombieController.h"
 
 namespace gravetap::app {
 
@@ -23,6 +30,10 @@ using json = nlohmann::ordered_json;
 
 double Rounded(double value, double unitsPerOne) {
     return std::round(value * unitsPerOne) / unitsPerOne;
+}
+
+json Position(const glm::vec3& position) {
+    return json{Rounded(position.x, 1000.0), Rounded(position.y, 1000.0), Rounded(position.z, 1000.0)};
 }
 
 json DescribeWidget(const engine::SceneObject& object, const engine::RectLayout& layout) {
@@ -69,11 +80,64 @@ void DescribeObjects(const engine::SceneObject& object, json& objects) {
         {"tag", object.Tag()},
         {"layer", object.Layer()},
         {"active", object.ActiveInHierarchy()},
-        {"position", {Rounded(position.x, 1000.0), Rounded(position.y, 1000.0), Rounded(position.z, 1000.0)}},
+        {"position", Position(position)},
     });
     for (const engine::Transform* child : object.GetTransform().Children()) {
         DescribeObjects(child->Owner(), objects);
     }
+}
+
+json TypeNames(std::span<const zombies::ZombieType> types) {
+    json names = json::array();
+    for (const zombies::ZombieType type : types) {
+        names.push_back(engine::EnumName(type));
+    }
+    return names;
+}
+
+json DescribeWaves(const GameSession& session) {
+    const waves::ZombieManager& generator = session.Game().GetZombieManager();
+    return json{
+        {"waveNumber", generator.WaveNumber},
+        {"waveHP", generator.CurrentWaveHP().ToFullString()},
+        {"zombieCount", generator.CurrentZombieCount()},
+        {"liveCount", generator.LiveZombies().size()},
+        {"queuedCount", session.Game().GetZombieFactory().QueuedCount()},
+        {"mainType", engine::EnumName(generator.CurrentMainZombieType())},
+        {"otherMainTypes", TypeNames(generator.OtherMainTypes())},
+        {"otherAddTypes", TypeNames(generator.OtherAddTypes())},
+        {"waveStarted", generator.IsWaveStarted()},
+        {"autoStartNewWave", generator.IsAutoStartNewWave()},
+        {"timeTravelLocked", generator.IsTimeTravelLocked()},
+        {"lastBossAlive", generator.IsLastBossAlive()},
+    };
+}
+
+json DescribeZombies(const GameSession& session) {
+    json zombies = json::array();
+    for (const zombies::ZombieController* controller : session.Game().GetZombieCollection().Zombies()) {
+        const zombies::Zombie* model = controller->Model();
+        zombies.push_back(json{
+            {"id", controller->GetInstanceID()},
+            {"type", model != nullptr ? engine::EnumName(model->Type()) : "Unknown"},
+            {"boss", controller->IsBoss()},
+            {"health", model != nullptr ? model->HP().ToFullString() : "0"},
+            {"healthMax", model != nullptr ? model->HealthMax().ToFullString() : "0"},
+            {"action", engine::EnumName(controller->CurrentAction())},
+            {"moveState", engine::EnumName(controller->MoveState())},
+            {"lifeState", engine::EnumName(controller->LifeState())},
+            {"position", Position(controller->GetPosition())},
+        });
+    }
+    return zombies;
+}
+
+json DescribeWindows(const GameSession& session) {
+    json windows = json::array();
+    for (const ui::WindowBase* window : session.Game().GetWindowsManager().OpenedWindows()) {
+        windows.push_back(window->Owner().Name());
+    }
+    return windows;
 }
 
 }  // namespace
@@ -105,8 +169,9 @@ json DescribeState(const GameSession& session) {
           {"height", session.ScreenHeight()},
           {"tallScreen", session.IsTallScreen()}}},
         {"paused", session.IsPaused()},
-        // The window manager is not wired into the headless game yet.
-        {"windows", json::array()},
+        {"windows", DescribeWindows(session)},
+        {"waves", DescribeWaves(session)},
+        {"zombies", DescribeZombies(session)},
         {"widgets", std::move(widgets)},
         {"objects", std::move(objects)},
     };

@@ -1,6 +1,7 @@
-// Start-up in the game's order: compose and initialise the services, then the scene (battlefield,
-// loading screen); pause and quit reach both the scene and the save manager, as the engine's
-// application events reach the game's objects and services.
+// Start-up in the game's order: the battlefield is placed in the runtime's scene, as the game scene
+// loads with its authored objects, then the services are composed and initialised; pause and quit
+// reach both the scene and the save manager, as the engine's application events reach the game's
+// objects and services.
 #include "app/session/GameSession.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include "app/map/BattlefieldBuilder.h"
 #include "app/render/GameRenderer.h"
 #include "engine/logging/Log.h"
-#include "engine/physics/PlaneCollider.h"
 #include "engine/render/Camera.h"
 #include "game/core/Helper.h"
 
@@ -19,20 +19,13 @@ GameSession::GameSession(const SessionOptions& options, const engine::IClock& cl
     : _clock(clock),
       _audio(audio),
       _storage(options.dataDir),
-      _game({_storage, clock, random, options.configDir, options.logToFile}),
+      _game({_storage, clock, random, options.configDir, options.animationDir, options.logToFile}),
       _map(BattlefieldMap::FromFile(options.mapFile)) {
-    _game.InstallBindings();
+    core::GameRuntime& runtime = _game.Runtime();
+    _battlefield = BattlefieldBuilder(runtime.GetScene(), runtime.Meshes(), runtime.Physics()).Build(_map);
+    _game.InstallBindings(core::SceneReferences{
+        .ground = _battlefield.ground, .mapData = _battlefield.mapData, .cameras = {_battlefield.camera}});
     _game.Initialize();
-
-    _pointerToUi = _input.PointerEvents().Connect<&engine::UiEventSystem::HandlePointerEvent>(_uiEvents);
-    _loop.AddFixedStepSystem(_physics);
-    _loop.AddFrameSystem(_scheduler);
-    _loop.AddFrameSystem(_tweens);
-
-    _battlefield = BattlefieldBuilder(_scene, _meshes).Build(_map);
-    // One plane for the whole ground: walkers never step from one ground collider onto another.
-    _battlefield.ground->AddComponent<engine::PlaneCollider>(_physics);
-    _loading = std::make_unique<LoadingScreen>(_scene, _canvases, _tweens);
     Resize(options.screenWidth, options.screenHeight);
 }
 
@@ -41,9 +34,7 @@ GameSession::~GameSession() {
 }
 
 void GameSession::RunFrame(double seconds) {
-    _input.BeginFrame();
-    _loop.RunFrame(seconds);
-    _input.EndFrame();
+    _game.Runtime().RunFrame(seconds);
 }
 
 void GameSession::Resize(int width, int height) {
@@ -54,7 +45,7 @@ void GameSession::Resize(int width, int height) {
     }
     _screenWidth = width;
     _screenHeight = height;
-    _canvases.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    Canvases().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     _battlefield.camera->SetScreenSize(width, height);
     _isTallScreen = core::Helper::CalculateFactor(static_cast<float>(width) / static_cast<float>(height));
     if (_battlefield.SelectSpawnLayout(_isTallScreen) == nullptr) {
@@ -68,7 +59,7 @@ void GameSession::Pause(bool paused) {
         return;
     }
     _isPaused = paused;
-    _loop.Pause(paused);
+    _game.Runtime().Loop().Pause(paused);
     _game.GetSaveManager().OnApplicationPause(paused);
 }
 
@@ -77,12 +68,12 @@ void GameSession::Quit() {
         return;
     }
     _hasQuit = true;
-    _loop.Quit();
+    _game.Runtime().Loop().Quit();
     _game.GetSaveManager().OnApplicationQuit();
 }
 
 void GameSession::Draw(GameRenderer& renderer) const {
-    renderer.Draw(_battlefield.camera, _map.look, _meshes, _canvases);
+    renderer.Draw(_battlefield.camera, _map.look, Runtime().Meshes(), Canvases(), &Runtime().Particles());
 }
 
 }  // namespace gravetap::app

@@ -1,28 +1,17 @@
-// The running game, the same for the window and the headless runner: the game's composition, the
-// scene with the battlefield and the loading screen, the loop with its schedulers and tweens, the
-// pointer input and the interface's event routing. Whoever runs it feeds pointer events, calls
-// RunFrame with each frame's length and draws it; the clock it is given is the game's wall clock.
+// The running game, the same for the window and the headless runner: the game's composition (which
+// owns the engine runtime: scene, loop, physics, tweens, input) with the battlefield placed in its
+// scene. Whoever runs it feeds pointer events, calls RunFrame with each frame's length and draws it;
+// the clock it is given is the game's wall clock.
 #pragma once
 
 #include <filesystem>
-#include <memory>
 
 #include "app/map/Battlefield.h"
 #include "app/map/BattlefieldMap.h"
-#include "app/session/LoadingScreen.h"
 #include "engine/files/PersistentStorage.h"
-#include "engine/input/Input.h"
-#include "engine/loop/GameLoop.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/random/IRandom.h"
-#include "engine/render/MeshRegistry.h"
-#include "engine/scene/Scene.h"
-#include "engine/scheduling/Scheduler.h"
-#include "engine/signals/Connection.h"
 #include "engine/time/IClock.h"
-#include "engine/tween/TweenEngine.h"
-#include "engine/ui/CanvasStack.h"
-#include "engine/ui/UiEventSystem.h"
+#include "game/core/FakeLoadingScreenView.h"
 #include "game/core/GameInstaller.h"
 
 namespace gravetap::app {
@@ -33,6 +22,8 @@ class IAudio;
 struct SessionOptions {
     std::filesystem::path dataDir;
     std::filesystem::path configDir;
+    /// The baked animation clips.
+    std::filesystem::path animationDir;
     std::filesystem::path mapFile;
     bool logToFile = false;
     /// The game's default portrait screen, 9:16.
@@ -42,9 +33,9 @@ struct SessionOptions {
 
 class GameSession {
 public:
-    /// Composes and initialises the game (saves load here), builds the battlefield and shows the
-    /// loading screen. Throws engine::ConfigError for a broken configuration or map file. The clock,
-    /// the randomness and the audio must outlive the session.
+    /// Builds the battlefield in the game's scene, then composes and initialises the game (saves
+    /// load here), which shows the loading screen. Throws engine::ConfigError for a broken
+    /// configuration or map file. The clock, the randomness and the audio must outlive the session.
     GameSession(const SessionOptions& options, const engine::IClock& clock, engine::IRandom& random,
                 IAudio& audio);
     GameSession(const GameSession&) = delete;
@@ -70,22 +61,27 @@ public:
     /// The screen-shape class: true for 9:16 screens and taller ones.
     [[nodiscard]] bool IsTallScreen() const noexcept { return _isTallScreen; }
 
-    [[nodiscard]] engine::Input& GetInput() noexcept { return _input; }
-    [[nodiscard]] engine::UiEventSystem& UiEvents() noexcept { return _uiEvents; }
-    [[nodiscard]] const engine::UiEventSystem& UiEvents() const noexcept { return _uiEvents; }
-    [[nodiscard]] engine::Scene& GetScene() noexcept { return _scene; }
-    [[nodiscard]] const engine::Scene& GetScene() const noexcept { return _scene; }
-    [[nodiscard]] const engine::GameTime& Time() const noexcept { return _loop.Time(); }
+    [[nodiscard]] core::GameRuntime& Runtime() noexcept { return _game.Runtime(); }
+    [[nodiscard]] const core::GameRuntime& Runtime() const noexcept { return _game.Runtime(); }
+    [[nodiscard]] engine::Input& GetInput() noexcept { return Runtime().GetInput(); }
+    [[nodiscard]] engine::UiEventSystem& UiEvents() noexcept { return Runtime().UiEvents(); }
+    [[nodiscard]] const engine::UiEventSystem& UiEvents() const noexcept { return Runtime().UiEvents(); }
+    [[nodiscard]] engine::Scene& GetScene() noexcept { return Runtime().GetScene(); }
+    [[nodiscard]] const engine::Scene& GetScene() const noexcept { return Runtime().GetScene(); }
+    [[nodiscard]] const engine::GameTime& Time() const noexcept { return Runtime().Time(); }
     [[nodiscard]] const engine::IClock& Clock() const noexcept { return _clock; }
-    [[nodiscard]] engine::CanvasStack& Canvases() noexcept { return _canvases; }
-    [[nodiscard]] const engine::CanvasStack& Canvases() const noexcept { return _canvases; }
-    [[nodiscard]] engine::TweenEngine& Tweens() noexcept { return _tweens; }
-    [[nodiscard]] engine::Scheduler& GetScheduler() noexcept { return _scheduler; }
-    [[nodiscard]] engine::PhysicsWorld& Physics() noexcept { return _physics; }
+    [[nodiscard]] engine::CanvasStack& Canvases() noexcept { return Runtime().Canvases(); }
+    [[nodiscard]] const engine::CanvasStack& Canvases() const noexcept { return Runtime().Canvases(); }
+    [[nodiscard]] engine::TweenEngine& Tweens() noexcept { return Runtime().Tweens(); }
+    [[nodiscard]] engine::Scheduler& GetScheduler() noexcept { return Runtime().GetScheduler(); }
+    [[nodiscard]] engine::PhysicsWorld& Physics() noexcept { return Runtime().Physics(); }
     [[nodiscard]] const Battlefield& GetBattlefield() const noexcept { return _battlefield; }
     [[nodiscard]] const SceneLook& Look() const noexcept { return _map.look; }
-    [[nodiscard]] const LoadingScreen& Loading() const noexcept { return *_loading; }
+    [[nodiscard]] const core::FakeLoadingScreenView& Loading() const noexcept {
+        return _game.LoadingScreen();
+    }
     [[nodiscard]] core::GameInstaller& Game() noexcept { return _game; }
+    [[nodiscard]] const core::GameInstaller& Game() const noexcept { return _game; }
     [[nodiscard]] IAudio& Audio() noexcept { return _audio; }
 
 private:
@@ -94,20 +90,7 @@ private:
     engine::PersistentStorage _storage;
     core::GameInstaller _game;
     BattlefieldMap _map;
-
-    // What the scene's objects use is declared before the scene, so it outlives them.
-    engine::MeshRegistry _meshes;
-    engine::CanvasStack _canvases;
-    engine::UiEventSystem _uiEvents{_canvases};
-    engine::Input _input;
-    engine::Connection _pointerToUi;
-    engine::TweenEngine _tweens;
-    engine::PhysicsWorld _physics;
-    engine::Scene _scene;
-    engine::GameLoop _loop{_scene};
-    engine::Scheduler _scheduler{_loop.Time()};
     Battlefield _battlefield;
-    std::unique_ptr<LoadingScreen> _loading;
 
     int _screenWidth = 0;
     int _screenHeight = 0;

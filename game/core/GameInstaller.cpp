@@ -1,31 +1,146 @@
-// Construction order follows the dependencies: signals, then configuration, then services, the
-// save manager last because it lists the savable services.
+// Construction order follows the dependencies and the game's binding order: the runtime, signals,
+// the scene's own objects and configuration, the pools and their services, the savable services,
+// the save manager (it lists the savable services) and the game controller last.
 #include "game/core/GameInstaller.h"
 
+#include <cassert>
 #include <utility>
+
+#include "engine/config/ConfigReader.h"
+#include "engine/physics/PlaneCollider.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "game/fx/PoolObjects.h"
 
 namespace gravetap::core {
 
 GameInstaller::GameInstaller(GamePlatform platform) : _platform(std::move(platform)) {}
 
-GameInstaller::~GameInstaller() { Dispose(); }
+GameInstaller::~GameInstaller() {
+    Dispose();
+    _runtime.DestroyScene();
+}
 
-void GameInstaller::InstallBindings() {
+void GameInstaller::InstallBindings(const SceneReferences& scene) {
+    assert(scene.mapData != nullptr && "the zombies need the map");
+    assert(!scene.cameras.empty() && "the game needs at least its main camera");
+    engine::Scene& gameScene = _runtime.GetScene();
     _logHandler = std::make_unique<LogHandler>(_platform.storage, _platform.clock, _platform.logToFile);
     _signals = Signals::BindAllSignals();
 
-    _gameConfig = std::make_unique<GameConfig>(GameConfig::Load(_platform.configFolder));
-    _buildConfig = std::make_unique<BuildConfig>(BuildConfig::Load(_platform.configFolder));
+    _objectPoolContainers =
+        &gameScene.CreateObject("ObjectPoolContainers").AddComponent<fx::ObjectPoolContainers>();
+    _cameraManager = std::make_unique<CameraManager>(scene.cameras);
+    if (scene.ground != nullptr) {
+        // One plane for the whole ground: walkers never step from one ground collider onto another.
+        scene.ground->AddComponent<engine::PlaneCollider>(_runtime.Physics());
+    }
+
+    const std::filesystem::path& configFolder = _platform.configFolder;
+    _gameConfig = std::make_unique<GameConfig>(GameConfig::Load(configFolder));
+    _buildConfig = std::make_unique<BuildConfig>(BuildConfig::Load(configFolder));
+    _objectPoolConfig = std::make_unique<fx::ObjectPoolConfig>(fx::ObjectPoolConfig::Load(configFolder));
+    _zombieConfig = std::make_unique<waves::ZombieConfig>(
+        waves::ZombieConfig::Load(configFolder / waves::ZombieConfig::FileName));
+    _zombieFXConfig = std::make_unique<zombies::ZombieFXConfig>(zombies::ZombieFXConfig::Load(configFolder));
+    _zombieClips = std::make_unique<engine::AnimationClipSet>(engine::AnimationClipSet::Read(
+        engine::ConfigReader::FromFile(_platform.animationFolder / ZombieClipsFile)));
+    BuildWindows();
+    BuildFpsLabel();
+
+    fx::PoolObjects::BindAll(_pools, *_objectPoolConfig, *_objectPoolContainers);
+    _animationObjectPool = std::make_unique<zombies::AnimationObjectPool>(
+        _pools.GetObjectPool<zombies::AnimationObject>(), _runtime.Tweens(), _platform.random);
+    BindZombies(*scene.mapData);
+    _zombieAnimationQueueFactory =
+        std::make_unique<zombies::ZombieAnimationQueue::Factory>(*_animationObjectPool);
+    _characterAnimationQueueFactory =
+        std::make_unique<zombies::CharacterAnimationQueue::Factory>(*_animationObjectPool);
 
     // The night and tutorial services do not exist yet; the profile runs without their bookkeeping.
-    RegisterWithInterfaces(_profileManager,
-                           std::make_unique<save::ProfileManager>(_gameConfig->startSettings, _platform.storage,
-                                                                  *_signals, nullptr, nullptr));
+    RegisterWithInterfaces(
+        _profileManager, std::make_unique<save::ProfileManager>(_gameConfig->startSettings, _platform.storage,
+                                                                *_signals, nullptr, nullptr));
+    _zombieFactory = std::make_unique<waves::ZombieFactory>(*_zombieConfig, *scene.mapData, *_zombiePool,
+                                                            *_zombieAnimationQueueFactory, *_zombieCollection,
+                                                            _platform.random);
+    _spawnerStep = std::make_unique<SpawnerStep>(*_zombieFactory);
+    _runtime.Loop().AddFixedStepSystem(*_spawnerStep);
+    // No tutorial, night or analytics yet: the waves run as for a player past the tutorial.
+    RegisterWithInterfaces(_zombieManager, std::make_unique<waves::ZombieManager>(
+                                               *_gameConfig, *_zombieConfig, *_zombiePool, *_zombieFactory,
+                                               *_signals, _platform.clock, _platform.random,
+                                               _platform.storage, nullptr, nullptr, nullptr, nullptr));
 
     _saveManager = std::make_unique<save::SaveManager>(
-        *_signals, std::vector<save::ISavableCollection*>{_profileManager.get()});
+        *_signals, std::vector<save::ISavableCollection*>{_profileManager.get(), _zombieManager.get()});
     // Scene objects are enabled as the scene loads.
     _saveManager->OnEnable();
+
+    _gameController = &gameScene.CreateObject("GameController")
+                           .AddComponent<GameController>(_runtime.Time(), *_fps, *_windowsManager,
+                                                         *_zombieCollection, *_zombieManager);
+}
+
+// The zombie records, the effects, then the zombie objects (their views take effects from the
+// effect service), both halves' service and the collection of those on the road.
+void GameInstaller::BindZombies(waves::MapData& mapData) {
+    _zombieFXContext = std::make_unique<zombies::ZombieFXContext>(zombies::ZombieFXContext{
+        _runtime.GetScene(), _runtime.GetScheduler(), _runtime.Time(), _platform.random, _runtime.Particles(),
+        _runtime.Meshes(), *_zombieConfig, *_zombieFXConfig});
+    const auto makeZombieModel = [this] {
+        return std::make_unique<zombies::Zombie>(*_zombieConfig, _damageInfoFactory, _runtime.GetScheduler());
+    };
+    fx::PoolObjects::BindZombiePools(_pools, *_objectPoolConfig, *_objectPoolContainers,
+                                     {.zombieModel = makeZombieModel, .zombieFX = *_zombieFXContext});
+    _zombieFXPool = std::make_unique<zombies::ZombieFXPool>(_pools, *_objectPoolContainers, *_zombieConfig);
+
+    _zombieViewContext = std::make_unique<zombies::ZombieViewContext>(zombies::ZombieViewContext{
+        _runtime.Meshes(), *_zombieConfig, *_zombieFXPool, *_zombieClips, _runtime.Time()});
+    _zombieObjectBuilder = std::make_unique<zombies::ZombieObjectBuilder>(zombies::ZombieObjectContext{
+        _runtime.GetScene(), _runtime.Physics(), *_zombieViewContext, *_zombieConfig, mapData,
+        _damageInfoFactory, *_animationObjectPool, *_signals, _runtime.Tweens(), _platform.random});
+    fx::PoolObjects::BindZombieObjects(_pools, *_objectPoolConfig, *_objectPoolContainers,
+                                       _zombieObjectBuilder->PoolFactory());
+    _zombiePool = std::make_unique<waves::ZombiePool>(_pools.GetSceneObjectPool<zombies::ZombieController>(),
+                                                      _pools.GetObjectPool<zombies::Zombie>());
+    // The barricades do not exist yet.
+    RegisterWithInterfaces(_zombieCollection,
+                           std::make_unique<zombies::ZombieCollection>(*_signals, _runtime.GetScheduler(),
+                                                                       mapData, *_zombiePool, nullptr));
+}
+
+// The windows are in place before their manager wakes, as it collects them then. The loading
+// screen is on screen from the first frame and counts as open until the game hides it.
+void GameInstaller::BuildWindows() {
+    engine::SceneObject& canvasObject = _runtime.GetScene().CreateObject("WindowsCanvas");
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.SetSortingOrder(WindowsSortingOrder);
+    _runtime.Canvases().Add(canvas);
+    _loadingScreen =
+        std::make_unique<FakeLoadingScreenView>(_runtime.GetScene(), canvasObject.GetTransform());
+    // The sound controller does not exist yet: windows show silently.
+    _windowsManager = &canvasObject.AddComponent<ui::WindowsManager>(*_signals, _runtime.Tweens(), nullptr);
+    _windowsManager->ShowWindow<FakeLoadingScreenWindow>();
+}
+
+void GameInstaller::BuildFpsLabel() {
+    engine::SceneObject& canvasObject = _runtime.GetScene().CreateObject("FpsCanvas");
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.SetSortingOrder(FpsSortingOrder);
+    _runtime.Canvases().Add(canvas);
+    engine::SceneObject& labelObject =
+        _runtime.GetScene().CreateObject("FPSText", &canvasObject.GetTransform());
+    // The top right corner, clear of the battlefield's sky line and the road.
+    labelObject.AddComponent<engine::RectTransform>(engine::RectPlacement{
+        glm::vec2{1.0F}, glm::vec2{1.0F}, glm::vec2{1.0F}, glm::vec2{-16.0F}, glm::vec2{260.0F, 56.0F}});
+    auto& label = labelObject.AddComponent<engine::TextLabel>();
+    label.SetFontName("DejaVuSans");
+    label.SetFontSize(32.0F);
+    _fps = std::make_unique<FPSShower>(label);
+    _fps->Start();
 }
 
 void GameInstaller::Initialize() {

@@ -1,35 +1,75 @@
-// The composition root: builds every service of the game in dependency order, owns them for the
-// game's life, starts them in registration order and tears them down at the end.
+// The composition root: builds the engine runtime first, then, once the program has placed the
+// map in its scene, every service and scene object of the game in dependency order; owns them for
+// the game's life, starts them in registration order and tears them down at the end.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "engine/animation/AnimationClipSet.h"
+#include "engine/loop/ILoopSystem.h"
+#include "game/combat/DamageInfo.h"
+#include "game/core/CameraManager.h"
+#include "game/core/FPSShower.h"
+#include "game/core/FakeLoadingScreenView.h"
+#include "game/core/GameController.h"
 #include "game/core/GamePlatform.h"
+#include "game/core/GameRuntime.h"
 #include "game/core/IDisposable.h"
 #include "game/core/IInitializable.h"
 #include "game/core/LogHandler.h"
+#include "game/core/SceneReferences.h"
 #include "game/core/Signals.h"
 #include "game/core/config/BuildConfig.h"
 #include "game/core/config/GameConfig.h"
+#include "game/fx/ObjectPoolConfig.h"
+#include "game/fx/ObjectPoolContainers.h"
+#include "game/fx/PoolContainer.h"
 #include "game/save/ProfileManager.h"
 #include "game/save/SaveManager.h"
+#include "game/ui/WindowsManager.h"
+#include "game/waves/ZombieConfig.h"
+#include "game/waves/ZombieFactory.h"
+#include "game/waves/ZombieManager.h"
+#include "game/waves/ZombiePool.h"
+#include "game/zombies/AnimationObjectPool.h"
+#include "game/zombies/CharacterAnimationQueue.h"
+#include "game/zombies/ZombieAnimationQueue.h"
+#include "game/zombies/ZombieCollection.h"
+#include "game/zombies/ZombieFXConfig.h"
+#include "game/zombies/ZombieFXController.h"
+#include "game/zombies/ZombieFXPool.h"
+#include "game/zombies/ZombieObjectBuilder.h"
+#include "game/zombies/ZombieView.h"
 
 namespace gravetap::core {
 
 class GameInstaller {
 public:
     static constexpr int TargetFrameRate = 60;
+    /// Drawing order of the game's own canvases: the frame-rate label over the battlefield's
+    /// interface, the windows over everything.
+    static constexpr int FpsSortingOrder = 900;
+    static constexpr int WindowsSortingOrder = 1000;
+    /// In the platform's animation folder.
+    static constexpr const char* ZombieClipsFile = "zombie.json";
 
+    /// Builds the runtime; the services wait for InstallBindings.
     explicit GameInstaller(GamePlatform platform);
     GameInstaller(const GameInstaller&) = delete;
     GameInstaller& operator=(const GameInstaller&) = delete;
-    /// Disposes what was initialised and destroys services in reverse construction order.
+    /// Disposes what was initialised, destroys the scene while the services it talks to stand,
+    /// then the services in reverse construction order, the runtime last.
     ~GameInstaller();
 
-    /// Loads the configuration and constructs every service. Throws engine::ConfigError when an
-    /// authored file is missing or wrong; nothing is started then.
-    void InstallBindings();
+    /// The scene, loop and the rest, for the program to place the map and run frames.
+    [[nodiscard]] GameRuntime& Runtime() noexcept { return _runtime; }
+    [[nodiscard]] const GameRuntime& Runtime() const noexcept { return _runtime; }
+
+    /// Loads the configuration and constructs every service and the game's scene objects, with
+    /// the loading screen on screen and open. Throws engine::ConfigError when an authored file is
+    /// missing or wrong; nothing is started then. `scene` must hold the map data and a camera.
+    void InstallBindings(const SceneReferences& scene);
     /// Calls Initialize on every service registered for it, in registration order (saves load here).
     void Initialize();
     /// Calls Dispose on every initialised service, in reverse order. Harmless when called twice.
@@ -40,6 +80,29 @@ public:
     [[nodiscard]] const BuildConfig& GetBuildConfig() const noexcept { return *_buildConfig; }
     [[nodiscard]] save::ProfileManager& GetProfileManager() noexcept { return *_profileManager; }
     [[nodiscard]] save::SaveManager& GetSaveManager() noexcept { return *_saveManager; }
+    [[nodiscard]] CameraManager& GetCameraManager() noexcept { return *_cameraManager; }
+    [[nodiscard]] const ui::WindowsManager& GetWindowsManager() const noexcept { return *_windowsManager; }
+    [[nodiscard]] ui::WindowsManager& GetWindowsManager() noexcept { return *_windowsManager; }
+    [[nodiscard]] const FakeLoadingScreenView& LoadingScreen() const noexcept { return *_loadingScreen; }
+    [[nodiscard]] fx::PoolContainer& Pools() noexcept { return _pools; }
+    [[nodiscard]] zombies::AnimationObjectPool& GetAnimationObjectPool() noexcept {
+        return *_animationObjectPool;
+    }
+    [[nodiscard]] GameController& GetGameController() noexcept { return *_gameController; }
+    [[nodiscard]] const waves::ZombieConfig& GetZombieConfig() const noexcept { return *_zombieConfig; }
+    [[nodiscard]] waves::ZombiePool& GetZombiePool() noexcept { return *_zombiePool; }
+    [[nodiscard]] zombies::ZombieCollection& GetZombieCollection() noexcept { return *_zombieCollection; }
+    [[nodiscard]] const zombies::ZombieCollection& GetZombieCollection() const noexcept {
+        return *_zombieCollection;
+    }
+    [[nodiscard]] waves::ZombieFactory& GetZombieFactory() noexcept { return *_zombieFactory; }
+    [[nodiscard]] const waves::ZombieFactory& GetZombieFactory() const noexcept { return *_zombieFactory; }
+    [[nodiscard]] waves::ZombieManager& GetZombieManager() noexcept { return *_zombieManager; }
+    [[nodiscard]] const waves::ZombieManager& GetZombieManager() const noexcept { return *_zombieManager; }
+    /// Services in the order their Initialize runs.
+    [[nodiscard]] const std::vector<IInitializable*>& Initializables() const noexcept {
+        return _initializables;
+    }
 
 private:
     template <typename Service>
@@ -50,17 +113,57 @@ private:
         return *slot;
     }
 
+    /// The spawner places at most one zombie per physics step, after the step, so a new body
+    /// starts walking with the next one.
+    class SpawnerStep final : public engine::IFixedStepSystem {
+    public:
+        explicit SpawnerStep(waves::ZombieFactory& factory) noexcept : _factory(factory) {}
+        void FixedStep(const engine::GameTime& /*time*/) override { _factory.FixedTick(); }
+
+    private:
+        waves::ZombieFactory& _factory;
+    };
+
+    void BuildWindows();
+    void BuildFpsLabel();
+    void BindZombies(waves::MapData& mapData);
+
     GamePlatform _platform;
     bool _isInitialized = false;
+    GameRuntime _runtime;
 
     // Declared in construction order; members are destroyed in reverse, so signals outlive every
     // subscriber.
     std::unique_ptr<LogHandler> _logHandler;
     std::unique_ptr<Signals> _signals;
+    fx::ObjectPoolContainers* _objectPoolContainers = nullptr;
+    std::unique_ptr<CameraManager> _cameraManager;
     std::unique_ptr<GameConfig> _gameConfig;
     std::unique_ptr<BuildConfig> _buildConfig;
+    std::unique_ptr<fx::ObjectPoolConfig> _objectPoolConfig;
+    std::unique_ptr<waves::ZombieConfig> _zombieConfig;
+    std::unique_ptr<zombies::ZombieFXConfig> _zombieFXConfig;
+    std::unique_ptr<engine::AnimationClipSet> _zombieClips;
+    std::unique_ptr<FakeLoadingScreenView> _loadingScreen;
+    ui::WindowsManager* _windowsManager = nullptr;
+    std::unique_ptr<FPSShower> _fps;
+    fx::PoolContainer _pools;
+    std::unique_ptr<zombies::AnimationObjectPool> _animationObjectPool;
+    combat::DamageInfo::Factory _damageInfoFactory;
+    std::unique_ptr<zombies::ZombieFXContext> _zombieFXContext;
+    std::unique_ptr<zombies::ZombieFXPool> _zombieFXPool;
+    std::unique_ptr<zombies::ZombieViewContext> _zombieViewContext;
+    std::unique_ptr<zombies::ZombieObjectBuilder> _zombieObjectBuilder;
+    std::unique_ptr<waves::ZombiePool> _zombiePool;
+    std::unique_ptr<zombies::ZombieCollection> _zombieCollection;
+    std::unique_ptr<zombies::ZombieAnimationQueue::Factory> _zombieAnimationQueueFactory;
+    std::unique_ptr<zombies::CharacterAnimationQueue::Factory> _characterAnimationQueueFactory;
     std::unique_ptr<save::ProfileManager> _profileManager;
+    std::unique_ptr<waves::ZombieFactory> _zombieFactory;
+    std::unique_ptr<SpawnerStep> _spawnerStep;
+    std::unique_ptr<waves::ZombieManager> _zombieManager;
     std::unique_ptr<save::SaveManager> _saveManager;
+    GameController* _gameController = nullptr;
 
     std::vector<IInitializable*> _initializables;
     std::vector<IDisposable*> _disposables;

@@ -14,8 +14,10 @@ struct GamePlatform {
     const engine::PersistentStorage& storage;
     const engine::IClock& clock;
     engine::IRandom& random;
-    /// The folder holding game.json and build.json.
+    /// The folder holding the authored configuration (game.json, pools.json, zombies.json, ...).
     std::filesystem::path configFolder;
+    /// The folder holding the baked animation clips (zombie.json).
+    std::filesystem::path animationFolder;
     /// Copies the log into a file per run under the logs folder.
     bool logToFile = false;
 };

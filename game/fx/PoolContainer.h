@@ -2,6 +2,7 @@
 // pool services ask it for theirs at construction. Binding and looking up happen at start only.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -24,16 +25,20 @@ public:
     PoolContainer& operator=(const PoolContainer&) = delete;
     ~PoolContainer() = default;
 
-    /// A pool of plain objects, prewarmed with `initialSize` made by `factory` (by default T's
-    /// default constructor). Throws std::logic_error when T already has a pool, and
-    /// std::invalid_argument for a negative size.
+    /// A pool of plain objects made by T's default constructor, prewarmed with `initialSize`.
+    /// Throws std::logic_error when T already has a pool, and std::invalid_argument for a negative
+    /// size.
+    template <std::default_initializable T>
+    engine::ObjectPool<T>& BindObjectPool(std::string name, int initialSize,
+                                          engine::PoolGrowth growth = engine::PoolGrowth::GrowByOne) {
+        return BindObjectPool<T>(std::move(name), initialSize, growth, [] { return std::make_unique<T>(); });
+    }
+
+    /// A pool of plain objects made by `factory`, prewarmed with `initialSize`. Throws like the
+    /// default-made one.
     template <typename T>
-    engine::ObjectPool<T>& BindObjectPool(
-        std::string name, int initialSize, engine::PoolGrowth growth = engine::PoolGrowth::GrowByOne,
-        typename engine::ObjectPool<T>::Factory factory = {}) {
-        if (!factory) {
-            factory = [] { return std::make_unique<T>(); };
-        }
+    engine::ObjectPool<T>& BindObjectPool(std::string name, int initialSize, engine::PoolGrowth growth,
+                                          typename engine::ObjectPool<T>::Factory factory) {
         return Bind<engine::ObjectPool<T>>(std::move(name), std::move(factory), Size(initialSize), growth);
     }
 

@@ -3,17 +3,42 @@
 // pool services are made.
 #pragma once
 
+#include "engine/pool/ObjectPool.h"
+#include "engine/pool/SceneObjectPool.h"
 #include "game/fx/ObjectPoolConfig.h"
 #include "game/fx/ObjectPoolContainers.h"
 #include "game/fx/PoolContainer.h"
+#include "game/zombies/Zombie.h"
+#include "game/zombies/ZombieController.h"
+
+namespace gravetap::zombies {
+struct ZombieFXContext;
+}  // namespace gravetap::zombies
 
 namespace gravetap::fx {
 
 class PoolObjects {
 public:
-    /// Throws std::logic_error when a pool is already bound in `container`.
+    /// How the elements of the zombie pools are made; what they refer to must outlive the pools.
+    struct ZombieFactories {
+        /// An empty zombie record.
+        engine::ObjectPool<zombies::Zombie>::Factory zombieModel;
+        const zombies::ZombieFXContext& zombieFX;
+    };
+
+    /// The pools whose elements need nothing but themselves: the animation steps. Throws
+    /// std::logic_error when a pool is already bound in `container`.
     static void BindAll(PoolContainer& container, const ObjectPoolConfig& config,
                         const ObjectPoolContainers& containers);
+    /// The zombie records and the zombie effects. Throws like BindAll.
+    static void BindZombiePools(PoolContainer& container, const ObjectPoolConfig& config,
+                                const ObjectPoolContainers& containers, const ZombieFactories& factories);
+    /// The zombie objects, the one fixed pool. Its objects are made here and their views take
+    /// effects from the effect pool service, so it is bound once that service stands. Throws like
+    /// BindAll.
+    static void BindZombieObjects(PoolContainer& container, const ObjectPoolConfig& config,
+                                  const ObjectPoolContainers& containers,
+                                  engine::SceneObjectPool<zombies::ZombieController>::Factory factory);
 };
 
 }  // namespace gravetap::fx

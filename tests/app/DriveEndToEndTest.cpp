@@ -51,7 +51,7 @@ this is not a command
     const json state = json::parse(run.lines[0]);
     EXPECT_EQ(state["ok"], true);
     EXPECT_EQ(state["clock"]["utc"], "2024-05-01T12:00:00.000Z");
-    EXPECT_EQ(state["windows"], json::array());
+    EXPECT_EQ(state["windows"], json::array({"FakeLoadingScreenWindow"}));
     EXPECT_FALSE(state["widgets"].empty());
     EXPECT_FALSE(state["objects"].empty());
 
@@ -80,6 +80,7 @@ TEST_F(DriveEndToEnd, TheSameCommandsGiveTheSameReplies) {
     ASSERT_EQ(first.exitCode, 0) << first.errors;
     ASSERT_EQ(first.lines.size(), 5U);
     EXPECT_EQ(first.lines, second.lines);
+    EXPECT_FALSE(json::parse(first.lines[4])["zombies"].empty()) << "the same zombies walk the same way";
 }
 
 TEST_F(DriveEndToEnd, AGameThatCannotStartSaysWhyAndAnswersNothing) {

@@ -16,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/zombies/ZombieCollection.h"
+#include "game/zombies/ZombieController.h"
 #include "tests/app/HeadlessGame.h"
 
 namespace gravetap::app {
@@ -96,13 +98,15 @@ TEST_F(DriveSessionTest, StateDescribesTheClockTheInterfaceAndTheScene) {
     EXPECT_EQ(state["clock"]["steps"], 0);
     EXPECT_EQ(state["clock"]["utc"], "2024-05-01T12:00:00.000Z");
     EXPECT_EQ(state["screen"], (json{{"width", 540}, {"height", 960}, {"tallScreen", true}}));
-    EXPECT_EQ(state["windows"], json::array());
+    EXPECT_EQ(state["windows"], json::array({"FakeLoadingScreenWindow"}))
+        << "open until the first frame hides it";
 
-    const json* title = FindWidget(state["widgets"], "LoadingCanvas/Panel/Title");
+    const json* title = FindWidget(state["widgets"], "WindowsCanvas/FakeLoadingScreenWindow/Panel/Title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ((*title)["text"], "Gravetap");
     EXPECT_EQ((*title)["visible"], true);
-    const json* fill = FindWidget(state["widgets"], "LoadingCanvas/Panel/ProgressBar/Fill");
+    const json* fill =
+        FindWidget(state["widgets"], "WindowsCanvas/FakeLoadingScreenWindow/Panel/ProgressBar/Fill");
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ((*fill)["fill"], 0.0);
 
@@ -112,7 +116,7 @@ TEST_F(DriveSessionTest, StateDescribesTheClockTheInterfaceAndTheScene) {
     EXPECT_EQ((*road)["layer"], 8);
     EXPECT_EQ((*road)["position"], (json{0.0, 0.02, 25.0}));
     EXPECT_NE(FindObject(state["objects"], "MainCamera"), nullptr);
-    EXPECT_EQ(FindObject(state["objects"], "LoadingCanvas"), nullptr)
+    EXPECT_EQ(FindObject(state["objects"], "WindowsCanvas"), nullptr)
         << "the interface is listed as widgets only";
 }
 
@@ -189,11 +193,56 @@ TEST_F(DriveSessionTest, BadCommandsAreAnsweredWithAnErrorAndChangeNothing) {
     EXPECT_EQ(state["screen"]["width"], 540);
 }
 
+TEST_F(DriveSessionTest, WindowsListTheLoadingScreenUntilTheGameHidesIt) {
+    const char* screen = "WindowsCanvas/FakeLoadingScreenWindow";
+    EXPECT_EQ(Send({{"cmd", "state"}})["windows"], json::array({"FakeLoadingScreenWindow"}));
+
+    ASSERT_EQ(Send({{"cmd", "advance"}, {"steps", 1}})["ok"], true);
+    const json hiding = Send({{"cmd", "state"}});
+    EXPECT_EQ(hiding["windows"], json::array()) << "closed by the late start of the first frame";
+    ASSERT_NE(FindWidget(hiding["widgets"], screen), nullptr);
+    EXPECT_EQ((*FindWidget(hiding["widgets"], screen))["active"], true) << "still fading out";
+
+    ASSERT_EQ(Send({{"cmd", "advance"}, {"seconds", 2}})["ok"], true);
+    const json gone = Send({{"cmd", "state"}});
+    EXPECT_EQ(gone["windows"], json::array());
+    EXPECT_EQ((*FindWidget(gone["widgets"], screen))["active"], false);
+}
+
+TEST_F(DriveSessionTest, StateListsTheWaveAndEveryZombieOnTheField) {
+    const json before = Send({{"cmd", "state"}});
+    EXPECT_EQ(before["waves"]["waveNumber"], 0) << "no wave before the first frame";
+    EXPECT_EQ(before["zombies"], json::array());
+
+    ASSERT_EQ(Send({{"cmd", "advance"}, {"seconds", 3}})["ok"], true);
+    const json state = Send({{"cmd", "state"}});
+    const json& waves = state["waves"];
+    EXPECT_EQ(waves["waveNumber"], 1);
+    EXPECT_EQ(waves["waveStarted"], true);
+    EXPECT_EQ(waves["liveCount"], waves["zombieCount"]) << "nobody has died yet";
+    EXPECT_EQ(waves["mainType"], "Basic");
+    const auto& collection = game.session.Game().GetZombieCollection();
+    ASSERT_EQ(state["zombies"].size(), static_cast<std::size_t>(collection.Count()));
+    ASSERT_FALSE(state["zombies"].empty());
+    EXPECT_EQ(waves["liveCount"].get<int>(), collection.Count() + waves["queuedCount"].get<int>())
+        << "every live record is on the road or waiting at the spawner";
+    const json& first = state["zombies"][0];
+    EXPECT_EQ(first["id"], collection.Zombies().front()->GetInstanceID());
+    EXPECT_EQ(first["type"], "Basic");
+    EXPECT_EQ(first["boss"], false);
+    EXPECT_EQ(first["health"], first["healthMax"]);
+    EXPECT_EQ(first["lifeState"], "Alive");
+    EXPECT_EQ(first["moveState"], "Moving");
+    EXPECT_EQ(first["action"], "MovingToBarricades");
+    EXPECT_LT(first["position"][2].get<double>(), 49.0) << "left the spawn line";
+}
+
 TEST_F(DriveSessionTest, ClickByPathTapsTheWidgetOnceNothingCoversIt) {
     AddButton();
     const json covered = Send({{"cmd", "click"}, {"path", "Hud/Panel/Play"}});
     EXPECT_EQ(covered["ok"], false);
-    EXPECT_NE(covered["error"].get<std::string>().find("covered by \"LoadingCanvas/Panel\""),
+    EXPECT_NE(covered["error"].get<std::string>().find(
+                  "covered by \"WindowsCanvas/FakeLoadingScreenWindow/Panel\""),
               std::string::npos)
         << covered.dump();
     EXPECT_EQ(clicks, 0);

@@ -1,5 +1,6 @@
 // The running game as the window and the runner share it: pause and quit reach both the scene and
-// the saves, the screen shape follows the real size, and SDL's events arrive as the game's input.
+// the saves, the first wave walks the road, the screen shape follows the real size, and SDL's
+// events arrive as the game's input.
 #include <gtest/gtest.h>
 
 #include "app/play/SdlEventForwarder.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "game/save/ResourceType.h"
+#include "game/zombies/ZombieCollection.h"
+#include "game/zombies/ZombieController.h"
 #include "tests/app/HeadlessGame.h"
 
 namespace gravetap::app {
@@ -63,6 +66,33 @@ TEST(GameSession, BodiesFallOntoTheGroundOfTheBattlefield) {
     game.RunFrames(180);
 
     EXPECT_NEAR(stone.GetTransform().Position().y, groundHeight + 0.5F, 0.05F);
+}
+
+TEST(GameSession, ZombiesWalkDownTheRoadTowardsTheTarget) {
+    tests::HeadlessGame game;
+    const zombies::ZombieCollection& collection = game.session.Game().GetZombieCollection();
+    const glm::vec3 target = game.session.GetBattlefield().zombieTarget->GetTransform().Position();
+    game.RunFrames(180);
+    ASSERT_GE(collection.Count(), 3) << "the first wave is on the road";
+    EXPECT_EQ(&game.session.Game().GetCameraManager().Active(), game.session.GetBattlefield().camera)
+        << "the game looks through the map's camera";
+    std::vector<float> distances;
+    for (const zombies::ZombieController* zombie : collection.Zombies()) {
+        distances.push_back(glm::distance(zombie->GetPosition(), target));
+    }
+
+    game.RunFrames(120);
+    for (std::size_t index = 0; index < distances.size(); ++index) {
+        const zombies::ZombieController& zombie = *collection.Zombies()[index];
+        const glm::vec3 position = zombie.GetPosition();
+        EXPECT_EQ(zombie.LifeState(), zombies::ZombieLifeState::Alive);
+        EXPECT_EQ(zombie.MoveState(), zombies::ZombieMoveState::Moving);
+        EXPECT_LT(glm::distance(position, target), distances[index] - 0.5F)
+            << "zombie " << index << " walks on";
+        EXPECT_LE(std::abs(position.x), 2.5F) << "on the road, which is 5 m wide";
+        EXPECT_NEAR(position.y, game.session.Look().groundHeight, 0.1F) << "on the ground";
+        EXPECT_GT(position.z, target.z) << "not past the target yet";
+    }
 }
 
 struct ScreenCase {

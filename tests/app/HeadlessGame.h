@@ -24,6 +24,7 @@ inline app::SessionOptions DefaultSessionOptions(const std::filesystem::path& da
     app::SessionOptions options;
     options.dataDir = dataDir;
     options.configDir = DataRoot() / "config";
+    options.animationDir = DataRoot() / "animation";
     options.mapFile = DataRoot() / "map" / "battlefield.json";
     return options;
 }
