@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -17,6 +18,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "game/waves/ZombieConfig.h"
+#include "game/zombies/Zombie.h"
+#include "game/zombies/ZombieCollection.h"
+#include "game/zombies/ZombieController.h"
 #include "tests/app/HeadlessGame.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -126,6 +131,35 @@ INSTANTIATE_TEST_SUITE_P(ScreenShapes, BattlefieldAfterLoading,
                              return std::to_string(screen.param.first) + "x" +
                                     std::to_string(screen.param.second);
                          });
+
+TEST(BattlefieldRender, TheFirstWaveWalksDownTheRoadInItsOwnColours) {
+    HeadlessGame game;
+    game.RunFrames(600);  // ten seconds: the first wave is on its way to the barricades
+    const auto& field = game.session.Game().GetZombieCollection().Zombies();
+    ASSERT_FALSE(field.empty());
+    // The one nearest the camera stands in front of the others.
+    const zombies::ZombieController* nearest = *std::min_element(
+        field.begin(), field.end(),
+        [](const auto* a, const auto* b) { return a->GetPosition().z < b->GetPosition().z; });
+    ASSERT_NE(nearest->Model(), nullptr);
+    const waves::ZombieSettings* settings = game.session.Game().GetZombieConfig().GetZombieSettings(
+        nearest->Model()->Type(), nearest->Model()->IsBoss());
+    ASSERT_NE(settings, nullptr);
+    const glm::vec3 feet = nearest->GetPosition();
+    EXPECT_LT(std::abs(feet.x), 2.5F) << "on the road";
+    const glm::vec3 torso = feet + glm::vec3(0.0F, 0.5F * settings->mesh.height * settings->scale.y, 0.0F);
+
+    OffscreenRenderer renderer(game.fonts);
+    const SoftwareCanvas& canvas = renderer.Draw(game.session);
+    const SDL_Color pixel = PixelAt(canvas, ScreenPointOf(game, torso));
+    // A lit face of the body keeps the hue of the living colour; only its brightness changes.
+    const glm::vec3 colour = settings->aliveMaterial * 255.0F;
+    const glm::vec3 brightness{pixel.r / colour.r, pixel.g / colour.g, pixel.b / colour.b};
+    EXPECT_NEAR(brightness.r, brightness.g, 0.03F);
+    EXPECT_NEAR(brightness.g, brightness.b, 0.03F);
+    EXPECT_GE(brightness.g, game.session.Look().ambient - 0.02F);
+    EXPECT_LE(brightness.g, 1.02F);
+}
 
 TEST(BattlefieldRender, SameFramesGiveTheSamePictureOnEveryRun) {
     tests::TempFolder pictures;
