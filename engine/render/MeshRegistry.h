@@ -1,28 +1,20 @@
-// The mesh renderers that are active and enabled right now: the renderer draws these without
-// walking the scene, and joining or leaving the list never allocates once it has room.
+// The mesh renderers that are active and enabled right now.
 #pragma once
 
 #include <cstddef>
 #include <span>
-#include <vector>
+
+#include "engine/render/DrawRegistry.h"
 
 namespace gravetap::engine {
 
 class MeshRenderer;
 
-class MeshRegistry {
+class MeshRegistry final : public DrawRegistry<MeshRenderer> {
 public:
-    explicit MeshRegistry(std::size_t capacity = 1024) { _renderers.reserve(capacity); }
-    MeshRegistry(const MeshRegistry&) = delete;
-    MeshRegistry& operator=(const MeshRegistry&) = delete;
+    explicit MeshRegistry(std::size_t capacity = 1024) : DrawRegistry(capacity) {}
 
-    void Add(MeshRenderer& renderer);
-    /// Order is not kept: the renderer sorts by depth anyway.
-    void Remove(const MeshRenderer& renderer) noexcept;
-    [[nodiscard]] std::span<MeshRenderer* const> Renderers() const noexcept { return _renderers; }
-
-private:
-    std::vector<MeshRenderer*> _renderers;
+    [[nodiscard]] std::span<MeshRenderer* const> Renderers() const noexcept { return Items(); }
 };
 
 }  // namespace gravetap::engine
