@@ -612,12 +612,20 @@ nlohmann::ordered_json ZombieManager::SerializeInOrder() const {
 void ZombieManager::OnDeserialize(const nlohmann::json& saved) {
     SavedState state = ReadSavedState(saved);
     const nlohmann::json& savedZombies = ReadArray(saved, "zombies", MaxSavedZombies);
+    // A damaged record costs only that zombie, never the player's wave.
+    std::vector<const nlohmann::json*> soundZombies;
+    soundZombies.reserve(savedZombies.size());
     InfInt health;
     InfInt healthMax;
-    for (const nlohmann::json& zombie : savedZombies) {
-        CheckSavedZombie(zombie, health, healthMax);
+    for (std::size_t index = 0; index < savedZombies.size(); ++index) {
+        try {
+            CheckSavedZombie(savedZombies[index], health, healthMax);
+            soundZombies.push_back(&savedZombies[index]);
+        } catch (const std::exception& error) {
+            Log::Error("{}: zombies[{}] dropped: {}", SaveFilePath().string(), index, error.what());
+        }
     }
-    ApplySavedState(state, savedZombies);
+    ApplySavedState(state, soundZombies);
 }
 
 ZombieManager::SavedState ZombieManager::ReadSavedState(const nlohmann::json& saved) const {
@@ -637,7 +645,7 @@ ZombieManager::SavedState ZombieManager::ReadSavedState(const nlohmann::json& sa
     return state;
 }
 
-void ZombieManager::ApplySavedState(SavedState& state, const nlohmann::json& savedZombies) {
+void ZombieManager::ApplySavedState(SavedState& state, std::span<const nlohmann::json* const> savedZombies) {
     ClearLiveList();
     _autoStartNewWave = false;
     _currentWaveHP.Set(state.waveHP);
@@ -649,8 +657,8 @@ void ZombieManager::ApplySavedState(SavedState& state, const nlohmann::json& sav
     _currentMainZombieType = state.mainType;
     _otherMainTypes = std::move(state.otherMainTypes);
     _otherAddTypes = std::move(state.otherAddTypes);
-    for (const nlohmann::json& zombie : savedZombies) {
-        _zombies.push_back(&_zombiePool.GetZombieModel(zombie));
+    for (const nlohmann::json* zombie : savedZombies) {
+        _zombies.push_back(&_zombiePool.GetZombieModel(*zombie));
     }
     _lastBossAlive = state.lastBossAlive;
 

@@ -135,7 +135,7 @@ private:
 
     [[nodiscard]] nlohmann::ordered_json SerializeInOrder() const;
     [[nodiscard]] SavedState ReadSavedState(const nlohmann::json& saved) const;
-    void ApplySavedState(SavedState& state, const nlohmann::json& savedZombies);
+    void ApplySavedState(SavedState& state, std::span<const nlohmann::json* const> savedZombies);
     void RotateMainZombieType();
 
     void ResumeSavedWave();

@@ -805,12 +805,6 @@ TEST_F(ZombieManagerTest, ADamagedOrHostileSaveIsRefusedWhole) {
             return save.dump();
         };
     };
-    const auto setRecord = [](const char* key, nlohmann::json value) {
-        return [key, value = std::move(value)](nlohmann::json& save) {
-            save["zombies"][1][key] = value;
-            return save.dump();
-        };
-    };
     const nlohmann::json negative = {{"value", "-5"}, {"modulo", 0}};
     const std::vector<DamageCase> cases = {
         {"cut short", [](nlohmann::json& save) { return save.dump().substr(0, 60); }},
@@ -836,16 +830,6 @@ TEST_F(ZombieManagerTest, ADamagedOrHostileSaveIsRefusedWhole) {
         {"an additional type as a number", set("otherAddTypes", {3})},
         {"the boss flag as text", set("lastBossAlive", "yes")},
         {"the records not a list", set("zombies", nlohmann::json::object())},
-        {"a record not an object", set("zombies", {5})},
-        {"a record of no type", setRecord("type", "Purple")},
-        {"a dead record", setRecord("health", InfInt(0).Serialize())},
-        {"a record above its maximum", setRecord("health", InfInt(21).Serialize())},
-        {"a record's boss flag as text", setRecord("isBoss", "no")},
-        {"a record without health",
-         [](nlohmann::json& save) {
-             save["zombies"][1].erase("health");
-             return save.dump();
-         }},
     };
     for (const DamageCase& item : cases) {
         SCOPED_TRACE(item.name);
@@ -869,6 +853,39 @@ TEST_F(ZombieManagerTest, ADamagedOrHostileSaveIsRefusedWhole) {
 
         zombies.Start();
         EXPECT_EQ(zombies.WaveNumber, 1) << "the game goes on from the start";
+    }
+}
+
+TEST_F(ZombieManagerTest, ADamagedRecordIsDroppedAndTheRestOfTheSaveLoads) {
+    struct RecordCase {
+        const char* name;
+        std::function<void(nlohmann::json&)> damage;
+    };
+    const auto set = [](const char* key, nlohmann::json value) {
+        return [key, value = std::move(value)](nlohmann::json& record) { record[key] = value; };
+    };
+    const std::vector<RecordCase> cases = {
+        {"not an object", [](nlohmann::json& record) { record = 5; }},
+        {"of no type", set("type", "Purple")},
+        {"dead", set("health", InfInt(0).Serialize())},
+        {"above its maximum", set("health", InfInt(21).Serialize())},
+        {"with its boss flag as text", set("isBoss", "no")},
+        {"without health", [](nlohmann::json& record) { record.erase("health"); }},
+    };
+    for (const RecordCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        nlohmann::json save = ValidSave();
+        item.damage(save["zombies"][1]);
+        WriteSave(save.dump());
+        const int modelsBefore = pool.ModelsActive();
+        tests::LogCapture log(spdlog::level::err);
+
+        ZombieManager& zombies = Create();
+        EXPECT_NE(log.Text().find("zombies.json: zombies[1] dropped"), std::string::npos) << log.Text();
+        EXPECT_EQ(zombies.WaveNumber, 14) << "the wave is kept";
+        ASSERT_EQ(zombies.LiveZombies().size(), 1U);
+        EXPECT_EQ(zombies.LiveZombies()[0]->Type(), ZombieType::Fire);
+        EXPECT_EQ(pool.ModelsActive(), modelsBefore + 1);
     }
 }
 
