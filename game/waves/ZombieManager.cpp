@@ -2,19 +2,17 @@
 // numbers; records come from the model pool and go back to it when they die.
 #include "game/waves/ZombieManager.h"
 
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/enums/EnumNames.h"
 #include "engine/logging/Log.h"
 #include "game/core/Helper.h"
-#include "game/save/SaveJson.h"
 #include "game/waves/CustomWaveSettings.h"
+#include "game/waves/WaveSave.h"
 #include "game/waves/ZombieConfig.h"
 #include "game/waves/ZombieFactory.h"
 #include "game/waves/ZombiePool.h"
@@ -34,93 +32,7 @@ namespace {
 constexpr std::array AllZombieTypes{ZombieType::Acid, ZombieType::Armor, ZombieType::Basic,
                                     ZombieType::Electro, ZombieType::Fire};
 
-[[noreturn]] void Refuse(std::string_view key, std::string_view problem) {
-    throw std::runtime_error(fmt::format("member \"{}\" {}", key, problem));
-}
-
-/// A type name matched ignoring case. A name that is no real type is refused: no zombie of it could
-/// spawn, and the spawner would wait for it for ever.
-ZombieType ParseZombieType(const nlohmann::json& value, std::string_view key) {
-    if (!value.is_string()) {
-        Refuse(key, fmt::format("holds a {}, expected a zombie type name", value.type_name()));
-    }
-    const auto& name = value.get_ref<const std::string&>();
-    const ZombieType type = core::Helper::ParseEnum(name, ZombieType::Unknown, true);
-    if (type == ZombieType::Unknown) {
-        Refuse(key, fmt::format("names no zombie type: \"{}\"", name));
-    }
-    return type;
-}
-
-/// An absent or null member is an empty list; otherwise an array of at most `maxSize` items.
-const nlohmann::json& ReadArray(const nlohmann::json& saved, std::string_view key, std::size_t maxSize) {
-    static const nlohmann::json empty = nlohmann::json::array();
-    const auto member = saved.find(key);
-    if (member == saved.end() || member->is_null()) {
-        return empty;
-    }
-    if (!member->is_array()) {
-        Refuse(key, fmt::format("holds a {}, expected an array", member->type_name()));
-    }
-    if (member->size() > maxSize) {
-        Refuse(key, fmt::format("holds {} items, more than {}", member->size(), maxSize));
-    }
-    return *member;
-}
-
-std::vector<ZombieType> ReadTypeList(const nlohmann::json& saved, std::string_view key, std::size_t maxSize) {
-    std::vector<ZombieType> types;
-    for (const nlohmann::json& item : ReadArray(saved, key, maxSize)) {
-        types.push_back(ParseZombieType(item, key));
-    }
-    return types;
-}
-
-int ReadIntInRange(const nlohmann::json& saved, std::string_view key, int min, int max) {
-    const int value = save::SaveJson::ReadInt(saved, key);
-    if (value < min || value > max) {
-        Refuse(key, fmt::format("holds {}, outside {}..{}", value, min, max));
-    }
-    return value;
-}
-
-void ReadHealth(const nlohmann::json& saved, std::string_view key, InfInt& into) {
-    save::SaveJson::ReadInfInt(saved, key, into);
-    if (into.IsNegative()) {
-        Refuse(key, fmt::format("holds the negative health {}", into.ToFullString()));
-    }
-}
-
-/// A live record must be alive and no healthier than at its start.
-void CheckSavedZombie(const nlohmann::json& zombie, InfInt& health, InfInt& healthMax) {
-    if (!zombie.is_object()) {
-        Refuse("zombies", fmt::format("holds a {} among its records, expected objects", zombie.type_name()));
-    }
-    ParseZombieType(zombie.contains("type") ? zombie.at("type") : nlohmann::json(), "zombies[].type");
-    static_cast<void>(save::SaveJson::ReadBool(zombie, "isBoss"));
-    save::SaveJson::ReadInfInt(zombie, "health", health);
-    save::SaveJson::ReadInfInt(zombie, "healthMax", healthMax);
-    if (health <= InfInt::Zero || health > healthMax) {
-        Refuse("zombies", fmt::format("holds a record with health {} of {}", health.ToFullString(),
-                                      healthMax.ToFullString()));
-    }
-}
-
 }  // namespace
-
-struct ZombieManager::SavedState {
-    std::int64_t now = 0;
-    InfInt waveHP;
-    InfInt decadeHP;
-    InfInt hpPerZombie;
-    int zombieCount = 0;
-    int decadeCount = 0;
-    int waveNumber = 0;
-    ZombieType mainType = ZombieType::Unknown;
-    std::vector<ZombieType> otherMainTypes;
-    std::vector<ZombieType> otherAddTypes;
-    bool lastBossAlive = false;
-};
 
 ZombieManager::ZombieManager(const core::GameConfig& gameConfig, const ZombieConfig& zombieConfig,
                              ZombiePool& zombiePool, ZombieFactory& factory, core::Signals& signals,
@@ -151,7 +63,7 @@ ZombieManager::ZombieManager(const core::GameConfig& gameConfig, const ZombieCon
     WaveNumber = _waveSettings.startWave;
     // Waves overlap: room for a few of the largest, so that steady play does not grow the lists.
     const auto capacity =
-        static_cast<std::size_t>(std::min(_waveSettings.maxZombieCount, MaxSavedZombies)) * 4U;
+        static_cast<std::size_t>(std::min(_waveSettings.maxZombieCount, WaveSave::MaxSavedZombies)) * 4U;
     _zombies.reserve(capacity);
     _newZombies.reserve(capacity);
     if (_tutorial != nullptr) {
@@ -610,42 +522,11 @@ nlohmann::ordered_json ZombieManager::SerializeInOrder() const {
 }
 
 void ZombieManager::OnDeserialize(const nlohmann::json& saved) {
-    SavedState state = ReadSavedState(saved);
-    const nlohmann::json& savedZombies = ReadArray(saved, "zombies", MaxSavedZombies);
-    // A damaged record costs only that zombie, never the player's wave.
-    std::vector<const nlohmann::json*> soundZombies;
-    soundZombies.reserve(savedZombies.size());
-    InfInt health;
-    InfInt healthMax;
-    for (std::size_t index = 0; index < savedZombies.size(); ++index) {
-        try {
-            CheckSavedZombie(savedZombies[index], health, healthMax);
-            soundZombies.push_back(&savedZombies[index]);
-        } catch (const std::exception& error) {
-            Log::Error("{}: zombies[{}] dropped: {}", SaveFilePath().string(), index, error.what());
-        }
-    }
-    ApplySavedState(state, soundZombies);
+    WaveSave state = WaveSave::Read(saved);
+    ApplySavedState(state, WaveSave::SoundZombies(saved, SaveFilePath()));
 }
 
-ZombieManager::SavedState ZombieManager::ReadSavedState(const nlohmann::json& saved) const {
-    SavedState state;
-    state.now = save::SaveJson::ReadInt64(saved, "now");
-    ReadHealth(saved, "waveHP", state.waveHP);
-    ReadHealth(saved, "decadeHP", state.decadeHP);
-    ReadHealth(saved, "hpPerZombie", state.hpPerZombie);
-    state.zombieCount = ReadIntInRange(saved, "zombieCount", 1, MaxSavedZombies);
-    state.decadeCount = ReadIntInRange(saved, "decadeCount", 1, MaxSavedZombies);
-    state.waveNumber = ReadIntInRange(saved, "waveNumber", -MaxSavedWaveNumber, MaxSavedWaveNumber);
-    state.mainType =
-        ParseZombieType(saved.contains("mainType") ? saved.at("mainType") : nlohmann::json(), "mainType");
-    state.otherMainTypes = ReadTypeList(saved, "otherMainTypes", AllZombieTypes.size());
-    state.otherAddTypes = ReadTypeList(saved, "otherAddTypes", MaxSavedAddTypes);
-    state.lastBossAlive = save::SaveJson::ReadBool(saved, "lastBossAlive");
-    return state;
-}
-
-void ZombieManager::ApplySavedState(SavedState& state, std::span<const nlohmann::json* const> savedZombies) {
+void ZombieManager::ApplySavedState(WaveSave& state, std::span<const nlohmann::json* const> savedZombies) {
     ClearLiveList();
     _autoStartNewWave = false;
     _currentWaveHP.Set(state.waveHP);

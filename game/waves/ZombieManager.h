@@ -38,18 +38,13 @@ class ZombieConfig;
 class ZombieFactory;
 class ZombiePool;
 struct CustomWaveSettings;
+struct WaveSave;
 
 class ZombieManager final : public save::SavableCollection,
                             public core::IInitializable,
                             public core::IDisposable {
 public:
     static constexpr std::string_view FileName = "zombies.json";
-    /// Saved wave numbers beyond this, either way, cannot come from play and are refused.
-    static constexpr int MaxSavedWaveNumber = 1'000'000;
-    /// Saved zombie counts and live records beyond this are refused: each record is a pooled object.
-    static constexpr int MaxSavedZombies = 10'000;
-    /// Additional types repeat each time an unlock wave is played again (after rewinds and nights).
-    static constexpr int MaxSavedAddTypes = 1'000'000;
 
     /// A fresh game before its first wave; registers itself with `tutorial`. The collaborators passed
     /// as pointers may be null while they do not exist: no tutorial plays as a disabled one, no night
@@ -131,11 +126,8 @@ protected:
     [[nodiscard]] std::optional<std::string> SaveText() const override;
 
 private:
-    struct SavedState;
-
     [[nodiscard]] nlohmann::ordered_json SerializeInOrder() const;
-    [[nodiscard]] SavedState ReadSavedState(const nlohmann::json& saved) const;
-    void ApplySavedState(SavedState& state, std::span<const nlohmann::json* const> savedZombies);
+    void ApplySavedState(WaveSave& state, std::span<const nlohmann::json* const> savedZombies);
     void RotateMainZombieType();
 
     void ResumeSavedWave();
