@@ -4,6 +4,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CollisionObjectLink.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -63,22 +66,33 @@ void Collider::OnDisable() {
     }
 }
 
+bool Collider::IsFittedTo(const glm::vec3& scale) const noexcept {
+    constexpr float relativeTolerance = 1e-4F;
+    for (glm::length_t axis = 0; axis < 3; ++axis) {
+        const float fitted = _fittedScale[axis];
+        if (std::abs(scale[axis] - fitted) > relativeTolerance * std::max(1.0F, std::abs(fitted))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Collider::WorldCenter(glm::vec3& position, glm::quat& rotation) const {
     switch (_host) {
-    case Host::BodyPart: {
-        const glm::quat bodyRotation = _body->Rotation();
-        position = _body->Position() + bodyRotation * _offsetInBody;
-        rotation = bodyRotation * _rotationInBody;
-        return;
-    }
-    case Host::Standalone: {
-        const btTransform& pose = _object->getWorldTransform();
-        position = ToGlm(pose.getOrigin());
-        rotation = ToGlm(pose.getRotation());
-        return;
-    }
-    case Host::None:
-        break;
+        case Host::BodyPart: {
+            const glm::quat bodyRotation = _body->Rotation();
+            position = _body->Position() + bodyRotation * _offsetInBody;
+            rotation = bodyRotation * _rotationInBody;
+            return;
+        }
+        case Host::Standalone: {
+            const btTransform& pose = _object->getWorldTransform();
+            position = ToGlm(pose.getOrigin());
+            rotation = ToGlm(pose.getRotation());
+            return;
+        }
+        case Host::None:
+            break;
     }
     const Transform& transform = GetTransform();
     rotation = transform.Rotation();

@@ -4,11 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/scene/Component.h"
@@ -57,7 +56,8 @@ protected:
     /// Sizes the Bullet shape for the object's world scale.
     virtual void FitShape(const glm::vec3& scale) noexcept = 0;
     /// The shape as fitted, with its centre at `center`.
-    [[nodiscard]] virtual ColliderGeometry GeometryAt(const glm::vec3& center, const glm::quat& rotation) const noexcept = 0;
+    [[nodiscard]] virtual ColliderGeometry GeometryAt(const glm::vec3& center,
+                                                      const glm::quat& rotation) const noexcept = 0;
     /// A collider that never joins a body (an infinite plane).
     [[nodiscard]] virtual bool IsAlwaysStatic() const noexcept { return false; }
 
@@ -70,6 +70,9 @@ private:
 
     /// Where its centre is now in the world.
     void WorldCenter(glm::vec3& position, glm::quat& rotation) const;
+    /// Whether the world scale moved away from the one the shape was fitted to. A rotated transform
+    /// reports its scale only to within rounding, which must not refit the shape every step.
+    [[nodiscard]] bool IsFittedTo(const glm::vec3& scale) const noexcept;
 
     PhysicsWorld* _world;
     /// Its own collision object, used while it stands alone (static, or a trigger riding a body).

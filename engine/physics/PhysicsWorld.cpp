@@ -161,7 +161,7 @@ void PhysicsWorld::PlaceStandaloneColliders() {
             continue;
         }
         const glm::vec3 scale = transform.LossyScale();
-        if (scale != collider->_fittedScale) {
+        if (!collider->IsFittedTo(scale)) {
             collider->_fittedScale = scale;
             collider->FitShape(scale);
         }

@@ -379,7 +379,7 @@ void Rigidbody::SyncBeforeStep() {
     if (transform.LocalToWorld() != _syncedMatrix) {
         PlaceAtTransform();
         for (Collider* collider : _colliders) {
-            if (collider->GetTransform().LossyScale() != collider->_fittedScale) {
+            if (!collider->IsFittedTo(collider->GetTransform().LossyScale())) {
                 collider->ShapeChanged();
             }
         }

@@ -5,9 +5,8 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
-
 #include <glm/geometric.hpp>
+#include <vector>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletAllocations.h"
@@ -68,7 +67,8 @@ TEST(PhysicsSteadyState, StepsAndQueriesAllocateNothingOnceTheCrowdHasSettled) {
         for (int i = 0; i < 10; ++i) {
             const float x = -6.0F + 1.2F * static_cast<float>(i);
             RaycastHit hit;
-            static_cast<void>(world.Raycast({x, 10.0F, -6.0F}, {0.0F, -1.0F, 0.6F}, 100.0F, DefaultRaycastLayers, hit));
+            static_cast<void>(
+                world.Raycast({x, 10.0F, -6.0F}, {0.0F, -1.0F, 0.6F}, 100.0F, DefaultRaycastLayers, hit));
             static_cast<void>(world.OverlapSphere({x, 0.5F, 0.0F}, 1.5F, LayerBit(ZombieLayer), found));
         }
         world.Step();
@@ -87,6 +87,38 @@ TEST(PhysicsSteadyState, StepsAndQueriesAllocateNothingOnceTheCrowdHasSettled) {
     if (gravetap::tests::AllocationCounter::CountsOperatorNew()) {
         EXPECT_EQ(counter.Count(), 0U);
     }
+}
+
+TEST(PhysicsSteadyState, TurningABodyEveryStepKeepsItsShapeAndItsContacts) {
+    // A rotated transform reports its unit scale only to within rounding; taking that for a change
+    // of scale took the body out of the world and back every step, dropping its ground contact.
+    PhysicsWorld world;
+    Scene scene;
+    SceneObject& ground = scene.CreateObject("Ground");
+    ground.SetLayer(GroundLayer);
+    ground.AddComponent<PlaneCollider>(world);
+    SceneObject& zombie = scene.CreateObject("Zombie");
+    zombie.GetTransform().SetPosition({0.0F, 0.9F, 0.0F});
+    zombie.AddComponent<CapsuleCollider>(world, 0.3F, 1.8F);
+    auto& contacts = zombie.AddComponent<EventCounter>();
+    zombie.AddComponent<Rigidbody>(world);
+    float yaw = 0.0F;
+    const auto step = [&] {
+        yaw += 7.3F;
+        zombie.GetTransform().SetEulerAngles({0.0F, yaw, 0.0F});
+        world.Step();
+    };
+    for (int i = 0; i < 100; ++i) {
+        step();
+    }
+    ASSERT_EQ(contacts.events, 1) << "the landing on the ground";
+
+    const std::uint64_t bulletBefore = BulletAllocationCount();
+    for (int i = 0; i < 200; ++i) {
+        step();
+    }
+    EXPECT_EQ(BulletAllocationCount() - bulletBefore, 0U);
+    EXPECT_EQ(contacts.events, 1) << "no exit and enter again while it turns";
 }
 
 }  // namespace
