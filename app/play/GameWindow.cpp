@@ -1,5 +1,6 @@
-// While the window is unfocused the game is paused and no frames run; the clock restarts on focus
-// so the pause does not arrive as one long frame.
+// The loading scene runs first while the game is built behind it, then the game takes over the
+// window. While the window is unfocused the game is paused and no frames run; the clock restarts on
+// focus so the pause does not arrive as one long frame.
 #include "app/play/GameWindow.h"
 
 #include <SDL.h>
@@ -15,6 +16,7 @@
 #include "app/render/FontLibrary.h"
 #include "app/render/GameRenderer.h"
 #include "app/render/SdlLibraries.h"
+#include "app/session/LoadingSession.h"
 #include "engine/logging/Log.h"
 #include "engine/random/Random.h"
 #include "engine/time/RealClock.h"
@@ -39,8 +41,10 @@ struct RendererDeleter {
 class GameWindow {
 public:
     explicit GameWindow(const PlayOptions& options) : _audio(OpenAudioOutput()) {
-        // The game first: a broken configuration stops the start before a window flashes up.
-        _session = std::make_unique<GameSession>(options.session, _clock, _random, *_audio);
+        _loading = std::make_unique<LoadingSession>(
+            options.session.screenWidth, options.session.screenHeight, [this, &session = options.session] {
+                return std::make_unique<GameSession>(session, _clock, _random, *_audio);
+            });
         _window.reset(SDL_CreateWindow("Gravetap", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.session.screenWidth, options.session.screenHeight,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -63,7 +67,6 @@ public:
 
         _fonts = std::make_unique<FontLibrary>(options.fontsDir);
         _gameRenderer = std::make_unique<GameRenderer>(_renderer.get(), *_fonts);
-        _events = std::make_unique<SdlEventForwarder>(*_session);
         FollowWindowSize();
     }
     GameWindow(const GameWindow&) = delete;
@@ -73,9 +76,9 @@ public:
     void Run(int frameLimit) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
         int frames = 0;
-        while (!_session->HasQuit()) {
+        while (!HasQuit()) {
             SDL_Event event;
-            if (_session->IsPaused()) {
+            if (IsPaused()) {
                 if (SDL_WaitEventTimeout(&event, PausedWaitMilliseconds) != 0) {
                     Handle(event);
                 }
@@ -85,32 +88,78 @@ public:
             while (SDL_PollEvent(&event) != 0) {
                 Handle(event);
             }
-            if (_session->HasQuit() || _session->IsPaused()) {
+            if (HasQuit() || IsPaused()) {
                 continue;
             }
             const Uint64 now = SDL_GetPerformanceCounter();
             const double frameSeconds =
                 static_cast<double>(now - frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());
             frameStart = now;
-            _session->RunFrame(std::min(frameSeconds, LongestFrameSeconds));
-            FollowKeyboardFocus();
-            _session->Draw(*_gameRenderer);
+            RunFrame(std::min(frameSeconds, LongestFrameSeconds));
             SDL_RenderPresent(_renderer.get());
             if (!_hasVsync) {
                 WaitForNextFrame(now);
             }
             if (frameLimit > 0 && ++frames >= frameLimit) {
-                _session->Quit();
+                Quit();
             }
         }
     }
 
 private:
+    // ---- the loading scene until the game has taken over --------------------------------------
+    void RunFrame(double seconds) {
+        if (_session == nullptr) {
+            _loading->RunFrame(seconds);
+            _loading->Draw(*_gameRenderer);
+            if (_loading->IsGameReady()) {
+                SwitchToGame();
+            }
+            return;
+        }
+        _session->RunFrame(seconds);
+        FollowKeyboardFocus();
+        _session->Draw(*_gameRenderer);
+    }
+
+    void SwitchToGame() {
+        _session = _loading->TakeGame();
+        _loading.reset();
+        _events = std::make_unique<SdlEventForwarder>(*_session);
+        FollowWindowSize();
+        engine::Log::Info("Window: the game has taken over from the loading screen");
+    }
+
+    [[nodiscard]] bool HasQuit() const noexcept {
+        return _session != nullptr ? _session->HasQuit() : _hasQuitWhileLoading;
+    }
+    /// The loading screen runs on while the window is unfocused: the game is not there to pause.
+    [[nodiscard]] bool IsPaused() const noexcept { return _session != nullptr && _session->IsPaused(); }
+    void Quit() {
+        if (_session != nullptr) {
+            _session->Quit();
+        } else {
+            _hasQuitWhileLoading = true;
+        }
+    }
+
     void Handle(const SDL_Event& event) {
-        if (!_events->Forward(event) && event.type == SDL_WINDOWEVENT &&
-            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        if (_events != nullptr) {
+            if (!_events->Forward(event) && IsSizeChange(event)) {
+                FollowWindowSize();
+            }
+            return;
+        }
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            _hasQuitWhileLoading = true;
+        } else if (IsSizeChange(event)) {
             FollowWindowSize();
         }
+    }
+
+    static bool IsSizeChange(const SDL_Event& event) noexcept {
+        return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
     }
 
     void FollowWindowSize() {
@@ -120,6 +169,10 @@ private:
         int windowHeight = 1;
         SDL_GetRendererOutputSize(_renderer.get(), &pixelWidth, &pixelHeight);
         SDL_GetWindowSize(_window.get(), &windowWidth, &windowHeight);
+        if (_session == nullptr) {
+            _loading->Resize(pixelWidth, pixelHeight);
+            return;
+        }
         _session->Resize(pixelWidth, pixelHeight);
         _events->SetOutputSize(pixelWidth, pixelHeight);
         _events->SetPixelScale(
@@ -143,8 +196,9 @@ private:
         }
     }
 
-    // Destroyed from the bottom up: the session quits (and saves) first, text textures go before
-    // their renderer, the renderer before its window, and the sound last.
+    // Destroyed from the bottom up: a game still loading is waited for, the session quits (and
+    // saves) first, text textures go before their renderer, the renderer before its window, and the
+    // sound last.
     engine::RealClock _clock;
     engine::Random _random;
     std::unique_ptr<IAudio> _audio;
@@ -155,6 +209,8 @@ private:
     std::unique_ptr<GameRenderer> _gameRenderer;
     std::unique_ptr<GameSession> _session;
     std::unique_ptr<SdlEventForwarder> _events;
+    std::unique_ptr<LoadingSession> _loading;
+    bool _hasQuitWhileLoading = false;
 };
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace gravetap::app {
 struct PlayOptions {
     SessionOptions session;
     std::filesystem::path fontsDir;
-    /// Frames to run, each 1/60 s long when offscreen; 0 runs until the window is closed.
+    /// Frames to run, the loading screen's first, each 1/60 s long when offscreen; 0 runs until the
+    /// window is closed.
     int frames = 0;
     /// Where the offscreen run writes its last frame; empty for a window.
     std::filesystem::path screenshot;

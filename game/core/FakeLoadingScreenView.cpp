@@ -47,9 +47,10 @@ void AddLabel(engine::SceneObject& widget, const char* text, const char* font, f
 
 }  // namespace
 
-FakeLoadingScreenView::FakeLoadingScreenView(engine::Scene& scene, engine::Transform& windowsParent) {
-    engine::SceneObject& root =
-        AddWidget(scene, "FakeLoadingScreenWindow", windowsParent, RectPlacement::FillParent());
+FakeLoadingScreenView::Widgets FakeLoadingScreenView::BuildWidgets(engine::Scene& scene,
+                                                                   engine::Transform& parent,
+                                                                   const char* rootName) {
+    engine::SceneObject& root = AddWidget(scene, rootName, parent, RectPlacement::FillParent());
 
     // Clear, but it takes the touches: the game stays untouchable until the panel has gone.
     engine::SceneObject& blocker =
@@ -66,24 +67,40 @@ FakeLoadingScreenView::FakeLoadingScreenView(engine::Scene& scene, engine::Trans
 
     engine::SceneObject& bar =
         AddWidget(scene, "ProgressBar", panel.GetTransform(), At({0.5F, 0.42F}, {760.0F, 56.0F}));
-    _bar = &bar.AddComponent<engine::Image>();
-    _bar->SetColour(BarColour);
+    auto& barImage = bar.AddComponent<engine::Image>();
+    barImage.SetColour(BarColour);
     engine::SceneObject& fill = AddWidget(
         scene, "Fill", bar.GetTransform(),
         RectPlacement{glm::vec2{0.0F}, glm::vec2{1.0F}, glm::vec2{0.5F}, glm::vec2{0.0F}, glm::vec2{-16.0F}});
-    _fill = &fill.AddComponent<engine::Image>();
-    _fill->SetColour(FillColour);
-    _fill->SetType(engine::ImageType::Filled);
-    _fill->SetFill(engine::FillMethod::Horizontal, engine::FillOrigin::Left);
-    _fill->SetFillAmount(0.0F);
+    auto& fillImage = fill.AddComponent<engine::Image>();
+    fillImage.SetColour(FillColour);
+    fillImage.SetType(engine::ImageType::Filled);
+    fillImage.SetFill(engine::FillMethod::Horizontal, engine::FillOrigin::Left);
+    fillImage.SetFillAmount(0.0F);
 
     AddLabel(AddWidget(scene, "Hint", panel.GetTransform(), At({0.5F, 0.36F}, {900.0F, 70.0F})), "Loading",
              "DejaVuSans", 44.0F, HintColour);
 
-    const ui::WindowParts parts{.panelTransform = panel.GetTransform(),
-                                .panelCanvasGroup = panelGroup,
-                                .blockCanvasGroup = blockGroup};
-    _window = &root.AddComponent<FakeLoadingScreenWindow>(parts, *_fill, AuthoredDurations);
+    return Widgets{.root = root,
+                   .panel = panel.GetTransform(),
+                   .panelGroup = panelGroup,
+                   .blockGroup = blockGroup,
+                   .bar = barImage,
+                   .fill = fillImage};
+}
+
+FakeLoadingScreenView::FakeLoadingScreenView(engine::Scene& scene, engine::Transform& windowsParent) {
+    const Widgets widgets = BuildWidgets(scene, windowsParent, "FakeLoadingScreenWindow");
+    _bar = &widgets.bar;
+    _fill = &widgets.fill;
+    const ui::WindowParts parts{.panelTransform = widgets.panel,
+                                .panelCanvasGroup = widgets.panelGroup,
+                                .blockCanvasGroup = widgets.blockGroup};
+    _window = &widgets.root.AddComponent<FakeLoadingScreenWindow>(parts, *_fill, AuthoredDurations);
+}
+
+void FakeLoadingScreenView::ContinueProgressFrom(float fillAmount) const {
+    _fill->SetFillAmount(fillAmount);
 }
 
 bool FakeLoadingScreenView::IsShowing() const noexcept {

@@ -1,0 +1,153 @@
+// A scene loaded on a worker thread: progress stops at 0.9 until activation is allowed, the work's
+// result reaches the main thread before the load counts as done, and a failure on the worker is
+// rethrown on the main thread.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/scene/BackgroundSceneLoader.h"
+#include "engine/scene/SceneLoadOperation.h"
+
+namespace gravetap::engine {
+namespace {
+
+/// Work that reports half its progress, then waits until the test lets it finish.
+class GatedWork {
+public:
+    BackgroundSceneLoader::LoadWork Work() {
+        return [this](SceneLoadOperation& operation) {
+            operation.ReportProgress(0.5F);
+            halfway.set_value();
+            finish.get_future().wait();
+            workerThread = std::this_thread::get_id();
+            result = 42;
+            if (shouldFail) {
+                throw std::runtime_error("the map file is broken");
+            }
+        };
+    }
+
+    std::promise<void> halfway;
+    std::promise<void> finish;
+    std::thread::id workerThread;
+    int result = 0;
+    bool shouldFail = false;
+};
+
+TEST(SceneLoadOperation, ProgressIsTheWorkDoneScaledToNineTenthsAndNeverGoesBack) {
+    struct Case {
+        float reported;
+        float expected;
+    };
+    const Case cases[] = {{0.0F, 0.0F},  {0.5F, 0.45F}, {-3.0F, 0.45F},
+                          {0.2F, 0.45F}, {1.0F, 0.9F},  {7.0F, 0.9F}};
+    SceneLoadOperation operation;
+    for (const Case& step : cases) {
+        operation.ReportProgress(step.reported);
+        EXPECT_FLOAT_EQ(operation.Progress(), step.expected) << "after reporting " << step.reported;
+    }
+    EXPECT_FALSE(operation.IsDone());
+    operation.MarkActivated();
+    EXPECT_FLOAT_EQ(operation.Progress(), 1.0F);
+    EXPECT_TRUE(operation.IsDone());
+}
+
+TEST(BackgroundSceneLoader, HoldsTheLoadedSceneAtNineTenthsUntilActivationIsAllowed) {
+    GatedWork gate;
+    BackgroundSceneLoader loader;
+    SceneLoadOperation& operation = loader.Start("Main", gate.Work());
+    operation.AllowSceneActivation(false);
+    gate.halfway.get_future().wait();
+    loader.Update();
+    EXPECT_FLOAT_EQ(operation.Progress(), 0.45F);
+
+    gate.finish.set_value();
+    loader.WaitForWorker();
+    EXPECT_NE(gate.workerThread, std::this_thread::get_id());
+    EXPECT_EQ(gate.result, 42);
+    for (int frame = 0; frame < 3; ++frame) {
+        loader.Update();
+        EXPECT_FLOAT_EQ(operation.Progress(), SceneLoadOperation::LoadedProgress);
+        EXPECT_FALSE(operation.IsDone());
+    }
+
+    operation.AllowSceneActivation(true);
+    loader.Update();
+    EXPECT_FLOAT_EQ(operation.Progress(), 1.0F);
+    EXPECT_TRUE(operation.IsDone());
+}
+
+TEST(BackgroundSceneLoader, DoneOnlyOnceTheMainThreadHasTakenTheFinishedWorkOver) {
+    GatedWork gate;
+    BackgroundSceneLoader loader;
+    SceneLoadOperation& operation = loader.Start("Main", gate.Work());
+    gate.finish.set_value();
+    // Without an update on the main thread nothing changes there, however long the worker has been done.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(operation.IsDone());
+    EXPECT_LT(operation.Progress(), SceneLoadOperation::LoadedProgress);
+    loader.WaitForWorker();
+    EXPECT_TRUE(operation.IsDone()) << "activation was never held back";
+}
+
+TEST(BackgroundSceneLoader, AFailureOnTheWorkerIsRethrownOnTheMainThreadOnce) {
+    GatedWork gate;
+    gate.shouldFail = true;
+    BackgroundSceneLoader loader;
+    SceneLoadOperation& operation = loader.Start("Main", gate.Work());
+    gate.finish.set_value();
+    EXPECT_THROW(
+        {
+            try {
+                loader.WaitForWorker();
+            } catch (const std::runtime_error& error) {
+                EXPECT_STREQ(error.what(), "the map file is broken");
+                throw;
+            }
+        },
+        std::runtime_error);
+    EXPECT_TRUE(operation.HasFailed());
+    EXPECT_FALSE(operation.IsDone());
+    EXPECT_LT(operation.Progress(), SceneLoadOperation::LoadedProgress);
+    EXPECT_NO_THROW(loader.Update());
+    EXPECT_NO_THROW(loader.WaitForWorker());
+}
+
+TEST(BackgroundSceneLoader, RunsWhatTheWorkPostsForTheMainThreadOnUpdate) {
+    BackgroundSceneLoader loader;
+    std::atomic<bool> posted{false};
+    std::thread::id ranOn;
+    loader.Start("Main", [&](SceneLoadOperation&) {
+        loader.MainThread().Post([&] { ranOn = std::this_thread::get_id(); });
+        posted = true;
+    });
+    loader.WaitForWorker();
+    EXPECT_TRUE(posted);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(BackgroundSceneLoader, RefusesASecondLoad) {
+    BackgroundSceneLoader loader;
+    loader.Start("Main", [](SceneLoadOperation&) {});
+    EXPECT_THROW(loader.Start("Other", [](SceneLoadOperation&) {}), std::logic_error);
+    loader.WaitForWorker();
+    EXPECT_EQ(loader.SceneName(), "Main");
+}
+
+TEST(BackgroundSceneLoader, GoingAwayWaitsForAWorkerStillRunning) {
+    std::atomic<bool> finished{false};
+    {
+        BackgroundSceneLoader loader;
+        loader.Start("Main", [&](SceneLoadOperation&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            finished = true;
+        });
+    }
+    EXPECT_TRUE(finished);
+}
+
+}  // namespace
+}  // namespace gravetap::engine
