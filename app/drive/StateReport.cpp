@@ -16,6 +16,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiTree.h"
+#include "game/combat/BarricadesController.h"
 #include "game/ui/WindowsManager.h"
 #include "game/waves/ZombieManager.h"
 #include "game/zombies/Zombie.h"
@@ -113,6 +114,16 @@ json DescribeWaves(const GameSession& session) {
     };
 }
 
+json DescribeBarricades(const GameSession& session) {
+    const combat::BarricadesController& barricades = session.Game().GetBarricades();
+    return json{
+        {"health", Rounded(barricades.HP(), 1000.0)},
+        {"maxHealth", Rounded(barricades.HPMax(), 1000.0)},
+        {"attackersCount", barricades.Zombies().size()},
+        {"bossesCount", barricades.Bosses().size()},
+    };
+}
+
 json DescribeZombies(const GameSession& session) {
     json zombies = json::array();
     for (const zombies::ZombieController* controller : session.Game().GetZombieCollection().Zombies()) {
@@ -171,6 +182,7 @@ json DescribeState(const GameSession& session) {
         {"paused", session.IsPaused()},
         {"windows", DescribeWindows(session)},
         {"waves", DescribeWaves(session)},
+        {"barricades", DescribeBarricades(session)},
         {"zombies", DescribeZombies(session)},
         {"widgets", std::move(widgets)},
         {"objects", std::move(objects)},

@@ -28,6 +28,8 @@ struct Battlefield {
     std::vector<SpawnLayoutObject> spawnLayouts;
     /// The spawn layouts, the zombie target and the attack areas as the waves use them.
     waves::MapData* mapData = nullptr;
+    /// The object with the barricades' trigger volume; null for a map without one.
+    engine::SceneObject* barricades = nullptr;
 
     /// Activates the layout for the screen's shape (waves::ScreenShape) and deactivates the
     /// others; returns the active container (the first layout, with a warning, when none serves

@@ -70,6 +70,17 @@ std::vector<waves::ZombieSpawnController*> BattlefieldBuilder::BuildSpawnPoints(
     return points;
 }
 
+engine::SceneObject& BattlefieldBuilder::BuildTriggerVolume(const char* name, const TriggerVolumeDefinition& volume,
+                                                            engine::Transform& parent) {
+    engine::SceneObject& object = _scene.CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition(volume.position);
+    object.SetLayer(engine::IgnoreRaycastLayer);
+    auto& trigger = object.AddComponent<engine::BoxCollider>(_physics, volume.size);
+    trigger.SetIsTrigger(true);
+    trigger.SetCenter({0.0F, volume.size.y * 0.5F, 0.0F});
+    return object;
+}
+
 Battlefield BattlefieldBuilder::Build(const BattlefieldMap& map) {
     Battlefield battlefield;
     battlefield.root = &_scene.CreateObject(RootName);
@@ -106,6 +117,9 @@ Battlefield BattlefieldBuilder::Build(const BattlefieldMap& map) {
     battlefield.zombieTarget->GetTransform().SetLocalPosition(map.zombieTarget);
     battlefield.mapData = &_scene.CreateObject("MapData", &root).AddComponent<waves::MapData>(
         battlefield.zombieTarget->GetTransform(), std::move(containers));
+    if (map.barricadesTrigger) {
+        battlefield.barricades = &BuildTriggerVolume("BarricadesTrigger", *map.barricadesTrigger, root);
+    }
 
     engine::SceneObject& cameraObject = _scene.CreateObject(CameraName);
     cameraObject.SetTag("MainCamera");

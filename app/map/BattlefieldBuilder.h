@@ -1,6 +1,6 @@
 // Turns the authored map into scene objects: one object per map object (with a mesh renderer for
 // those that have a shape), the ground, the spawn layouts with their trigger points, the zombie
-// target, the map data the waves use, and the main camera.
+// target, the map data the waves use, the barricades' trigger volume and the main camera.
 #pragma once
 
 #include "app/map/Battlefield.h"
@@ -34,6 +34,9 @@ public:
 
 private:
     void BuildObject(const MapObjectDefinition& definition, engine::Transform& parent);
+    /// A trigger box standing on the ground, out of the ray masks like every trigger of the map.
+    engine::SceneObject& BuildTriggerVolume(const char* name, const TriggerVolumeDefinition& volume,
+                                            engine::Transform& parent);
     [[nodiscard]] std::vector<waves::ZombieSpawnController*> BuildSpawnPoints(
         engine::Transform& container, const char* prefix, const std::vector<glm::vec3>& positions,
         const glm::vec3& triggerSize);

@@ -125,6 +125,17 @@ SpawnLayoutDefinition ReadSpawnLayout(const ConfigReader& reader) {
     return layout;
 }
 
+TriggerVolumeDefinition ReadTriggerVolume(const ConfigReader& reader) {
+    TriggerVolumeDefinition volume;
+    volume.position = engine::ReadVector3(reader, "position");
+    volume.size = engine::ReadVector3(reader, "size");
+    if (!(volume.size.x > 0.0F && volume.size.y > 0.0F && volume.size.z > 0.0F)) {
+        reader.Fail("size", "every edge must be above 0");
+    }
+    reader.WarnUnreadKeys();
+    return volume;
+}
+
 BattlefieldMap Read(const ConfigReader& reader) {
     BattlefieldMap map;
     map.look = ReadLook(reader.Child("look"));
@@ -148,6 +159,9 @@ BattlefieldMap Read(const ConfigReader& reader) {
         }
     }
     map.zombieTarget = engine::ReadVector3(reader, "zombieTarget");
+    if (reader.Has("barricadesTrigger")) {
+        map.barricadesTrigger = ReadTriggerVolume(reader.Child("barricadesTrigger"));
+    }
     reader.WarnUnreadKeys();
     return map;
 }

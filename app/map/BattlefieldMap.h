@@ -1,5 +1,6 @@
 // The authored battlefield as read from its map file: the look of sky, ground and light, the phone
-// game's camera, the tree of solid objects, the spawn layouts per screen shape and the zombie target.
+// game's camera, the tree of solid objects, the spawn layouts per screen shape, the zombie target and
+// the barricades' trigger volume.
 #pragma once
 
 #include <filesystem>
@@ -70,12 +71,21 @@ struct SpawnLayoutDefinition {
     glm::vec3 triggerSize{1.5F, 2.0F, 1.5F};
 };
 
+/// A box trigger standing on the ground at `position` (its bottom face's centre), axis-aligned.
+struct TriggerVolumeDefinition {
+    glm::vec3 position{0.0F};
+    /// Edge lengths, metres.
+    glm::vec3 size{1.0F};
+};
+
 struct BattlefieldMap {
     SceneLook look;
     CameraPlacement camera;
     std::vector<MapObjectDefinition> objects;
     std::vector<SpawnLayoutDefinition> spawnLayouts;
     glm::vec3 zombieTarget{0.0F};
+    /// Where the zombies that reach the barricades stand and wear them down; a map may have none.
+    std::optional<TriggerVolumeDefinition> barricadesTrigger;
 
     /// Reads a map file; throws engine::ConfigError naming the file and the field when a field is
     /// missing or wrong. `displayName` is how errors name the file.

@@ -23,8 +23,10 @@ GameSession::GameSession(const SessionOptions& options, const engine::IClock& cl
       _map(BattlefieldMap::FromFile(options.mapFile)) {
     core::GameRuntime& runtime = _game.Runtime();
     _battlefield = BattlefieldBuilder(runtime.GetScene(), runtime.Meshes(), runtime.Physics()).Build(_map);
-    _game.InstallBindings(core::SceneReferences{
-        .ground = _battlefield.ground, .mapData = _battlefield.mapData, .cameras = {_battlefield.camera}});
+    _game.InstallBindings(core::SceneReferences{.ground = _battlefield.ground,
+                                                .mapData = _battlefield.mapData,
+                                                .cameras = {_battlefield.camera},
+                                                .barricades = _battlefield.barricades});
     _game.Initialize();
     Resize(options.screenWidth, options.screenHeight);
 }

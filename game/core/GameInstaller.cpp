@@ -47,12 +47,14 @@ void GameInstaller::InstallBindings(const SceneReferences& scene) {
     _zombieFXConfig = std::make_unique<zombies::ZombieFXConfig>(zombies::ZombieFXConfig::Load(configFolder));
     _zombieClips = std::make_unique<engine::AnimationClipSet>(engine::AnimationClipSet::Read(
         engine::ConfigReader::FromFile(_platform.animationFolder / ZombieClipsFile)));
+    _localisation = engine::Localisation::Load(configFolder.parent_path() / LocalisationFolder);
     BuildWindows();
     BuildFpsLabel();
 
     fx::PoolObjects::BindAll(_pools, *_objectPoolConfig, *_objectPoolContainers);
     _animationObjectPool = std::make_unique<zombies::AnimationObjectPool>(
         _pools.GetObjectPool<zombies::AnimationObject>(), _runtime.Tweens(), _platform.random);
+    BindBarricades(scene.barricades);
     BindZombies(*scene.mapData);
     _zombieAnimationQueueFactory =
         std::make_unique<zombies::ZombieAnimationQueue::Factory>(*_animationObjectPool);
@@ -74,8 +76,18 @@ void GameInstaller::InstallBindings(const SceneReferences& scene) {
                                                *_signals, _platform.clock, _platform.random,
                                                _platform.storage, nullptr, nullptr, nullptr, nullptr));
 
+    // No defenders, tutorial or HUD yet: the break clears what exists and restarts the waves itself.
+    _barricadesBrokenView->Window().Inject({.mapData = *scene.mapData,
+                                            .characterCollection = nullptr,
+                                            .zombieManager = *_zombieManager,
+                                            .zombieCollection = *_zombieCollection,
+                                            .barricades = *_barricades,
+                                            .tutorial = nullptr,
+                                            .mainUI = nullptr});
+
     _saveManager = std::make_unique<save::SaveManager>(
-        *_signals, std::vector<save::ISavableCollection*>{_profileManager.get(), _zombieManager.get()});
+        *_signals,
+        std::vector<save::ISavableCollection*>{_profileManager.get(), _zombieManager.get(), _barricades});
     // Scene objects are enabled as the scene loads.
     _saveManager->OnEnable();
 
@@ -106,10 +118,19 @@ void GameInstaller::BindZombies(waves::MapData& mapData) {
                                        _zombieObjectBuilder->PoolFactory());
     _zombiePool = std::make_unique<waves::ZombiePool>(_pools.GetSceneObjectPool<zombies::ZombieController>(),
                                                       _pools.GetObjectPool<zombies::Zombie>());
-    // The barricades do not exist yet.
     RegisterWithInterfaces(_zombieCollection,
                            std::make_unique<zombies::ZombieCollection>(*_signals, _runtime.GetScheduler(),
-                                                                       mapData, *_zombiePool, nullptr));
+                                                                       mapData, *_zombiePool, _barricades));
+}
+
+// A scene object: it starts its timer when it is created and loads its save at its first start step.
+// The HUD does not exist yet.
+void GameInstaller::BindBarricades(engine::SceneObject* barricadesObject) {
+    engine::SceneObject& object =
+        barricadesObject != nullptr ? *barricadesObject : _runtime.GetScene().CreateObject("Barricades");
+    _barricades = &object.AddComponent<combat::BarricadesController>(
+        _gameConfig->barricadesSetting, _platform.storage, _runtime.GetScheduler(), *_signals, *_windowsManager,
+        _platform.random, nullptr, combat::BarricadesController::Parts{});
 }
 
 // The windows are in place before their manager wakes, as it collects them then. The loading
@@ -121,6 +142,8 @@ void GameInstaller::BuildWindows() {
     _runtime.Canvases().Add(canvas);
     _loadingScreen =
         std::make_unique<FakeLoadingScreenView>(_runtime.GetScene(), canvasObject.GetTransform());
+    _barricadesBrokenView = std::make_unique<combat::BarricadesBrokenView>(
+        _runtime.GetScene(), canvasObject.GetTransform(), _runtime.Tweens(), _localisation, *_signals);
     // The sound controller does not exist yet: windows show silently.
     _windowsManager = &canvasObject.AddComponent<ui::WindowsManager>(*_signals, _runtime.Tweens(), nullptr);
     _windowsManager->ShowWindow<FakeLoadingScreenWindow>();

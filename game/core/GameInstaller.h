@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "engine/animation/AnimationClipSet.h"
+#include "engine/localisation/Localisation.h"
 #include "engine/loop/ILoopSystem.h"
+#include "game/combat/BarricadesBrokenView.h"
+#include "game/combat/BarricadesController.h"
 #include "game/combat/DamageInfo.h"
 #include "game/core/CameraManager.h"
 #include "game/core/FPSShower.h"
@@ -53,6 +56,8 @@ public:
     static constexpr int WindowsSortingOrder = 1000;
     /// In the platform's animation folder.
     static constexpr const char* ZombieClipsFile = "zombie.json";
+    /// The localised terms, beside the configuration folder.
+    static constexpr const char* LocalisationFolder = "i18n";
 
     /// Builds the runtime; the services wait for InstallBindings.
     explicit GameInstaller(GamePlatform platform);
@@ -98,6 +103,12 @@ public:
     [[nodiscard]] waves::ZombieFactory& GetZombieFactory() noexcept { return *_zombieFactory; }
     [[nodiscard]] const waves::ZombieFactory& GetZombieFactory() const noexcept { return *_zombieFactory; }
     [[nodiscard]] waves::ZombieManager& GetZombieManager() noexcept { return *_zombieManager; }
+    [[nodiscard]] combat::BarricadesController& GetBarricades() noexcept { return *_barricades; }
+    [[nodiscard]] const combat::BarricadesController& GetBarricades() const noexcept { return *_barricades; }
+    [[nodiscard]] const combat::BarricadesBrokenView& BarricadesBrokenScreen() const noexcept {
+        return *_barricadesBrokenView;
+    }
+    [[nodiscard]] const engine::Localisation& GetLocalisation() const noexcept { return _localisation; }
     [[nodiscard]] const waves::ZombieManager& GetZombieManager() const noexcept { return *_zombieManager; }
     /// Services in the order their Initialize runs.
     [[nodiscard]] const std::vector<IInitializable*>& Initializables() const noexcept {
@@ -126,6 +137,7 @@ private:
 
     void BuildWindows();
     void BuildFpsLabel();
+    void BindBarricades(engine::SceneObject* barricadesObject);
     void BindZombies(waves::MapData& mapData);
 
     GamePlatform _platform;
@@ -144,7 +156,9 @@ private:
     std::unique_ptr<waves::ZombieConfig> _zombieConfig;
     std::unique_ptr<zombies::ZombieFXConfig> _zombieFXConfig;
     std::unique_ptr<engine::AnimationClipSet> _zombieClips;
+    engine::Localisation _localisation;
     std::unique_ptr<FakeLoadingScreenView> _loadingScreen;
+    std::unique_ptr<combat::BarricadesBrokenView> _barricadesBrokenView;
     ui::WindowsManager* _windowsManager = nullptr;
     std::unique_ptr<FPSShower> _fps;
     fx::PoolContainer _pools;
@@ -155,6 +169,7 @@ private:
     std::unique_ptr<zombies::ZombieViewContext> _zombieViewContext;
     std::unique_ptr<zombies::ZombieObjectBuilder> _zombieObjectBuilder;
     std::unique_ptr<waves::ZombiePool> _zombiePool;
+    combat::BarricadesController* _barricades = nullptr;
     std::unique_ptr<zombies::ZombieCollection> _zombieCollection;
     std::unique_ptr<zombies::ZombieAnimationQueue::Factory> _zombieAnimationQueueFactory;
     std::unique_ptr<zombies::CharacterAnimationQueue::Factory> _characterAnimationQueueFactory;

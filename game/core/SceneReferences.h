@@ -1,5 +1,6 @@
 // What the program places in the scene before the game is composed and hands to the composition
-// root as it is: the battlefield's ground, its map data and the cameras the game looks through.
+// root as it is: the battlefield's ground, its map data, the cameras the game looks through and the
+// barricades.
 #pragma once
 
 #include <vector>
@@ -21,6 +22,9 @@ struct SceneReferences {
     waves::MapData* mapData = nullptr;
     /// The first is the main camera; there must be at least one.
     std::vector<engine::Camera*> cameras;
+    /// The object with the barricades' trigger volume; without one the game makes a bare object,
+    /// which no zombie ever enters.
+    engine::SceneObject* barricades = nullptr;
 };
 
 }  // namespace gravetap::core
