@@ -1,0 +1,14 @@
+// The defenders' generic electric strike (the Hedgehog's pulse is one too).
+// Its own class for its own pool; all it does is the base's, with its authored delays, radius and look.
+#pragma once
+
+#include "game/combat/AOEShot.h"
+
+namespace gravetap::combat {
+
+class ElectroAOE : public AOEShot {
+public:
+    using AOEShot::AOEShot;
+};
+
+}  // namespace gravetap::combat

@@ -1,0 +1,14 @@
+// The Mole's rain of spikes.
+// Its own class for its own pool; all it does is the base's, with its authored delays, radius and look.
+#pragma once
+
+#include "game/combat/AOEShot.h"
+
+namespace gravetap::combat {
+
+class MoleSpikeRain final : public AOEShot {
+public:
+    using AOEShot::AOEShot;
+};
+
+}  // namespace gravetap::combat

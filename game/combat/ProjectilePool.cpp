@@ -1,0 +1,324 @@
+// Every choice of pool is written once, as a visit of the pool the keys choose, and serves both the
+// Get and the Return of its kind, so that an object always goes back where it came from.
+#include "game/combat/ProjectilePool.h"
+
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/combat/AcidAOE.h"
+#include "game/combat/AcidLizardPuddle.h"
+#include "game/combat/AcidPuddle.h"
+#include "game/combat/DamageInfo.h"
+#include "game/combat/ElectroAOE.h"
+#include "game/combat/ExplosionAOE.h"
+#include "game/combat/FireAOE.h"
+#include "game/combat/FirePuddle.h"
+#include "game/combat/HandAcid.h"
+#include "game/combat/HandElectro.h"
+#include "game/combat/HandExplosion.h"
+#include "game/combat/HandFire.h"
+#include "game/combat/HedgehogEMP.h"
+#include "game/combat/HedgehogGrenadeProjectile.h"
+#include "game/combat/MoleRocketProjectile.h"
+#include "game/combat/MoleSpikeRain.h"
+#include "game/combat/ProjectileContext.h"
+#include "game/combat/ProjectilesConfig.h"
+#include "game/combat/SquirrelSkyLaser.h"
+#include "game/fx/ObjectPoolConfig.h"
+#include "game/fx/ObjectPoolContainers.h"
+#include "game/fx/PoolContainer.h"
+
+namespace gravetap::combat {
+
+namespace {
+
+template <typename T, typename Settings>
+void Bind(fx::PoolContainer& pools, const char* poolName, const char* className, const fx::PoolObject& size,
+          const Settings& settings, engine::Transform& parent, const ProjectileContext& context) {
+    auto factory = [context, &settings, className](engine::Transform* container) -> T& {
+        return context.scene.CreateObject(className, container).AddComponent<T>(context, settings);
+    };
+    pools.BindSceneObjectPool<T>(std::string("ProjectilePool.") + poolName, std::move(factory), parent,
+                                 size.count);
+}
+
+template <typename T>
+T& Take(engine::SceneObjectPool<T>& pool, ProjectilePool& owner) {
+    T* item = pool.Get();
+    if (item == nullptr) {
+        throw std::logic_error("Pool " + pool.Name() + " gave no object");
+    }
+    item->Init(owner);
+    return *item;
+}
+
+template <typename T, typename Base>
+void Give(engine::SceneObjectPool<T>& pool, Base& item) {
+    if (!item.IsTaken()) {
+        return;  // already back: a reset after it returned by itself
+    }
+    // Exactly the pool's kind: the Hedgehog's pulse is an electric strike, but not of that pool.
+    if (typeid(item) != typeid(T)) {
+        throw std::logic_error("Pool " + pool.Name() + " does not take " + item.Owner().Name());
+    }
+    item.OnReturnedToPool();
+    pool.Return(static_cast<T&>(item));
+}
+
+bool BlowsAway(const DamageInfo& hit) noexcept {
+    return hit.Physics == PhysicsType::HandExplosion;
+}
+
+}  // namespace
+
+// ---- binding ------------------------------------------------------------------------------------
+
+void ProjectilePool::BindPools(fx::PoolContainer& pools, const fx::ObjectPoolConfig& config,
+                               const fx::ObjectPoolContainers& containers, const ProjectileContext& context) {
+    const ProjectilesConfig& looks = context.looks;
+    Bind<CharacterShot>(pools, "CharacterShotsPool", "CharacterShot", config.characterShotObject,
+                        looks.characterShot, containers.CharacterProjectilesContainer(), context);
+    Bind<ElectroAOE>(pools, "ElectroAOEPool", "ElectroAOE", config.electroAOEObject, looks.electroAOE,
+                     containers.HandElectroContainer(), context);
+    Bind<AcidAOE>(pools, "AcidAOEPool", "AcidAOE", config.acidAOEObject, looks.acidAOE,
+                  containers.HandAcidContainer(), context);
+    Bind<FireAOE>(pools, "FireAOEPool", "FireAOE", config.fireAOEObject, looks.fireAOE,
+                  containers.HandFireContainer(), context);
+    Bind<ExplosionAOE>(pools, "ExplosionAOEPool", "ExplosionAOE", config.explosionAOEObject,
+                       looks.explosionAOE, containers.HandExploContainer(), context);
+    Bind<FirePuddle>(pools, "FirePuddlePool", "FirePuddle", config.firePuddle, looks.firePuddle,
+                     containers.FirePuddleContainer(), context);
+    Bind<AcidPuddle>(pools, "AcidPuddlePool", "AcidPuddle", config.acidPuddle, looks.acidPuddle,
+                     containers.AcidPuddleContainer(), context);
+    Bind<AcidLizardPuddle>(pools, "AcidLizardPuddlePool", "AcidLizardPuddle", config.acidLizardPuddle,
+                           looks.acidLizardPuddle, containers.AcidLizardPuddleContainer(), context);
+    Bind<HandFire>(pools, "HandFirePool", "HandFire", config.handFire, looks.handFire,
+                   containers.HandFireAOEContainer(), context);
+    Bind<HandAcid>(pools, "HandAcidPool", "HandAcid", config.handAcid, looks.handAcid,
+                   containers.HandAcidAOEContainer(), context);
+    Bind<HandElectro>(pools, "HandElectroPool", "HandElectro", config.handElectro, looks.handElectro,
+                      containers.HandElectroAOEContainer(), context);
+    Bind<HandExplosion>(pools, "HandExplosionPool", "HandExplosion", config.handExplosion,
+                        looks.handExplosion, containers.HandExplosionAOEContainer(), context);
+    Bind<HedgehogGrenadeProjectile>(pools, "HedgehogProjectilePool", "HedgehogGrenadeProjectile",
+                                    config.hedgehogGrenadeProjectile, looks.hedgehogGrenade,
+                                    containers.HedgehogContainer(), context);
+    Bind<HedgehogEMP>(pools, "HedgehogEMPPool", "HedgehogEMP", config.HedgehogEMP, looks.hedgehogEMP,
+                      containers.HedgehogContainer(), context);
+    Bind<SquirrelSkyLaser>(pools, "SquirrelLaserPool", "SquirrelSkyLaser", config.SquirrelLaser,
+                           looks.squirrelLaser, containers.SquirrelContainer(), context);
+    Bind<MoleRocketProjectile>(pools, "MoleProjectilePool", "MoleRocketProjectile", config.MoleRocket,
+                               looks.moleRocket, containers.MoleContainer(), context);
+    Bind<MoleSpikeRain>(pools, "MoleSpikesPool", "MoleSpikeRain", config.MoleSpikes, looks.moleSpikes,
+                        containers.MoleContainer(), context);
+}
+
+ProjectilePool::ProjectilePool(fx::PoolContainer& pools)
+    : _acidAOEPool(pools.GetSceneObjectPool<AcidAOE>()),
+      _electroAOEPool(pools.GetSceneObjectPool<ElectroAOE>()),
+      _fireAOEPool(pools.GetSceneObjectPool<FireAOE>()),
+      _exploAOEPool(pools.GetSceneObjectPool<ExplosionAOE>()),
+      _characterShotsPool(pools.GetSceneObjectPool<CharacterShot>()),
+      _firePuddlePool(pools.GetSceneObjectPool<FirePuddle>()),
+      _acidPuddlePool(pools.GetSceneObjectPool<AcidPuddle>()),
+      _acidLizardPuddlePool(pools.GetSceneObjectPool<AcidLizardPuddle>()),
+      _handFirePool(pools.GetSceneObjectPool<HandFire>()),
+      _handElectroPool(pools.GetSceneObjectPool<HandElectro>()),
+      _handAcidPool(pools.GetSceneObjectPool<HandAcid>()),
+      _handExplosionPool(pools.GetSceneObjectPool<HandExplosion>()),
+      _hedgehogProjectilePool(pools.GetSceneObjectPool<HedgehogGrenadeProjectile>()),
+      _hedgehogEMPPool(pools.GetSceneObjectPool<HedgehogEMP>()),
+      _squirrelLaserPool(pools.GetSceneObjectPool<SquirrelSkyLaser>()),
+      _moleProjectilePool(pools.GetSceneObjectPool<MoleRocketProjectile>()),
+      _moleSpikesPool(pools.GetSceneObjectPool<MoleSpikeRain>()) {}
+
+// ---- the choices --------------------------------------------------------------------------------
+
+template <typename Visit>
+decltype(auto) ProjectilePool::VisitPrimitiveAOE(const DamageInfo& hit, std::string_view error,
+                                                 Visit&& visit) {
+    switch (hit.DamageType) {
+        case DamageType::Acid:
+            return visit(_acidAOEPool);
+        case DamageType::Electro:
+            return visit(_electroAOEPool);
+        case DamageType::Fire:
+        case DamageType::Basic:
+        case DamageType::Armor:
+            if (BlowsAway(hit)) {
+                return visit(_exploAOEPool);
+            }
+            return visit(_fireAOEPool);
+        default:
+            throw std::invalid_argument(std::string(error));
+    }
+}
+
+template <typename Visit>
+decltype(auto) ProjectilePool::VisitHandAOE(const DamageInfo& hit, std::string_view error, bool fallBack,
+                                            Visit&& visit) {
+    switch (hit.DamageType) {
+        case DamageType::Acid:
+            return visit(_handAcidPool);
+        case DamageType::Fire:
+            if (BlowsAway(hit)) {
+                return visit(_handExplosionPool);
+            }
+            return visit(_handFirePool);
+        case DamageType::Electro:
+            return visit(_handElectroPool);
+        default:
+            if (fallBack) {
+                return VisitPrimitiveAOE(hit, error, std::forward<Visit>(visit));
+            }
+            throw std::invalid_argument(std::string(error));
+    }
+}
+
+template <typename Visit>
+decltype(auto) ProjectilePool::VisitOwnAOE(Character character, const DamageInfo& hit, bool returning,
+                                           Visit&& visit) {
+    const auto errorOr = [returning](std::string_view getError) {
+        return returning ? ReturnAOEError : getError;
+    };
+    switch (character) {
+        case Character::Hand:
+            return VisitHandAOE(hit, errorOr(GetHandAOEError), returning, std::forward<Visit>(visit));
+        case Character::Hedgehog:
+            if (hit.DamageType == DamageType::Electro) {
+                return visit(_hedgehogEMPPool);
+            }
+            return VisitPrimitiveAOE(hit, errorOr(GetHedgehogAOEError), std::forward<Visit>(visit));
+        case Character::Squirrel:
+            if (hit.DamageType == DamageType::Fire) {
+                return visit(_squirrelLaserPool);
+            }
+            return VisitPrimitiveAOE(hit, errorOr(GetSquirrelAOEError), std::forward<Visit>(visit));
+        case Character::Mole:
+            if (hit.DamageType == DamageType::Basic) {
+                return visit(_moleSpikesPool);
+            }
+            return VisitPrimitiveAOE(hit, errorOr(GetMoleAOEError), std::forward<Visit>(visit));
+        default:
+            return VisitPrimitiveAOE(hit, errorOr(GetAOEError), std::forward<Visit>(visit));
+    }
+}
+
+template <typename Visit>
+decltype(auto) ProjectilePool::VisitProjectile(Character character, Visit&& visit) {
+    switch (character) {
+        case Character::Mole:
+            return visit(_moleProjectilePool);
+        case Character::Hedgehog:
+            return visit(_hedgehogProjectilePool);
+        default:
+            return visit(_characterShotsPool);
+    }
+}
+
+template <typename Visit>
+bool ProjectilePool::VisitPuddle(Character character, DamageType damageType, Visit&& visit) {
+    switch (damageType) {
+        case DamageType::Acid:
+            if (character == Character::Lizard) {
+                visit(_acidLizardPuddlePool);
+            } else {
+                visit(_acidPuddlePool);
+            }
+            return true;
+        case DamageType::Fire:
+            visit(_firePuddlePool);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// ---- getting ------------------------------------------------------------------------------------
+
+AOEShot& ProjectilePool::GetCharacterAOE(const DamageInfo& hit) {
+    return VisitOwnAOE(hit.Character, hit, false,
+                       [this](auto& pool) -> AOEShot& { return Take(pool, *this); });
+}
+
+AOEShot& ProjectilePool::GetPrimitiveAOE(const DamageInfo& hit) {
+    return VisitPrimitiveAOE(hit, GetAOEError, [this](auto& pool) -> AOEShot& { return Take(pool, *this); });
+}
+
+AOEShot& ProjectilePool::GetHandAOE(const DamageInfo& hit) {
+    return VisitHandAOE(hit, GetHandAOEError, false,
+                        [this](auto& pool) -> AOEShot& { return Take(pool, *this); });
+}
+
+AOEShot& ProjectilePool::GetHedgehogAOE(const DamageInfo& hit) {
+    return VisitOwnAOE(Character::Hedgehog, hit, false,
+                       [this](auto& pool) -> AOEShot& { return Take(pool, *this); });
+}
+
+AOEShot& ProjectilePool::GetSquirrelAOE(const DamageInfo& hit) {
+    return VisitOwnAOE(Character::Squirrel, hit, false,
+                       [this](auto& pool) -> AOEShot& { return Take(pool, *this); });
+}
+
+AOEShot& ProjectilePool::GetMoleAOE(const DamageInfo& hit) {
+    return VisitOwnAOE(Character::Mole, hit, false,
+                       [this](auto& pool) -> AOEShot& { return Take(pool, *this); });
+}
+
+CharacterShot& ProjectilePool::GetCharProjectile(Character character) {
+    return VisitProjectile(character, [this](auto& pool) -> CharacterShot& { return Take(pool, *this); });
+}
+
+PuddleController& ProjectilePool::GetPuddle(Character character, DamageType damageType) {
+    PuddleController* puddle = nullptr;
+    const bool found =
+        VisitPuddle(character, damageType, [this, &puddle](auto& pool) { puddle = &Take(pool, *this); });
+    if (!found) {
+        throw std::invalid_argument(std::string(GetPuddleError));
+    }
+    puddle->GetTransform().SetLocalScale(glm::vec3{0.0F});
+    return *puddle;
+}
+
+void ProjectilePool::FireCharacterAOE(std::unique_ptr<DamageInfo> hit) {
+    std::shared_ptr<DamageInfo> shared = std::move(hit);
+    GetCharacterAOE(*shared).Fire(shared);
+}
+
+// ---- returning ----------------------------------------------------------------------------------
+
+void ProjectilePool::ReturnCharacterAOE(AOEShot& aoe, const DamageInfo& hit) {
+    VisitOwnAOE(hit.Character, hit, true, [&aoe](auto& pool) { Give(pool, aoe); });
+}
+
+void ProjectilePool::ReturnPrimitiveAOE(AOEShot& aoe, const DamageInfo& hit) {
+    VisitPrimitiveAOE(hit, ReturnAOEError, [&aoe](auto& pool) { Give(pool, aoe); });
+}
+
+void ProjectilePool::ReturnHandAOE(AOEShot& aoe, const DamageInfo& hit) {
+    VisitHandAOE(hit, ReturnAOEError, true, [&aoe](auto& pool) { Give(pool, aoe); });
+}
+
+void ProjectilePool::ReturnCharProjectile(CharacterShot& shot) {
+    // A shot taken and never fired (its throw could not be computed) goes back by its own kind.
+    Character character = Character::All;
+    if (shot.Hit() != nullptr) {
+        character = shot.Hit()->Character;
+    } else if (typeid(shot) == typeid(MoleRocketProjectile)) {
+        character = Character::Mole;
+    } else if (typeid(shot) == typeid(HedgehogGrenadeProjectile)) {
+        character = Character::Hedgehog;
+    }
+    VisitProjectile(character, [&shot](auto& pool) { Give(pool, shot); });
+}
+
+void ProjectilePool::ReturnPuddle(PuddleController& puddle, const DamageInfo& hit) {
+    VisitPuddle(hit.Character, hit.DamageType, [&puddle](auto& pool) { Give(pool, puddle); });
+}
+
+}  // namespace gravetap::combat

@@ -1,0 +1,152 @@
+// The one service that picks the pool of an area attack, projectile or puddle for a hit, hands the
+// object out initialised, and takes it back to the pool the same keys choose.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/pool/SceneObjectPool.h"
+#include "game/combat/Character.h"
+#include "game/combat/DamageType.h"
+#include "game/combat/IHandAreaAttacks.h"
+
+namespace gravetap::fx {
+class ObjectPoolContainers;
+class PoolContainer;
+struct ObjectPoolConfig;
+}  // namespace gravetap::fx
+
+namespace gravetap::combat {
+
+class AOEShot;
+class AcidAOE;
+class AcidLizardPuddle;
+class AcidPuddle;
+class CharacterShot;
+class DamageInfo;
+class ElectroAOE;
+class ExplosionAOE;
+class FireAOE;
+class FirePuddle;
+class HandAcid;
+class HandElectro;
+class HandExplosion;
+class HandFire;
+class HedgehogEMP;
+class HedgehogGrenadeProjectile;
+class MoleRocketProjectile;
+class MoleSpikeRain;
+class PuddleController;
+class SquirrelSkyLaser;
+struct ProjectileContext;
+
+class ProjectilePool final : public IHandAreaAttacks {
+public:
+    using AcidAOEPool = engine::SceneObjectPool<AcidAOE>;
+    using ElectroAOEPool = engine::SceneObjectPool<ElectroAOE>;
+    using FireAOEPool = engine::SceneObjectPool<FireAOE>;
+    using ExplosionAOEPool = engine::SceneObjectPool<ExplosionAOE>;
+    using CharacterShotsPool = engine::SceneObjectPool<CharacterShot>;
+    using FirePuddlePool = engine::SceneObjectPool<FirePuddle>;
+    using AcidPuddlePool = engine::SceneObjectPool<AcidPuddle>;
+    using AcidLizardPuddlePool = engine::SceneObjectPool<AcidLizardPuddle>;
+    using HandFirePool = engine::SceneObjectPool<HandFire>;
+    using HandElectroPool = engine::SceneObjectPool<HandElectro>;
+    using HandAcidPool = engine::SceneObjectPool<HandAcid>;
+    using HandExplosionPool = engine::SceneObjectPool<HandExplosion>;
+    using HedgehogProjectilePool = engine::SceneObjectPool<HedgehogGrenadeProjectile>;
+    using HedgehogEMPPool = engine::SceneObjectPool<HedgehogEMP>;
+    using SquirrelLaserPool = engine::SceneObjectPool<SquirrelSkyLaser>;
+    using MoleProjectilePool = engine::SceneObjectPool<MoleRocketProjectile>;
+    using MoleSpikesPool = engine::SceneObjectPool<MoleSpikeRain>;
+
+    static constexpr std::string_view GetAOEError = "ProjectilePool GetAOE: AOE = NULL";
+    static constexpr std::string_view GetHandAOEError = "ProjectilePool GetHandAOE: AOE = NULL";
+    static constexpr std::string_view GetHedgehogAOEError = "ProjectilePool GetHedgehogAOE: AOE = NULL";
+    static constexpr std::string_view GetSquirrelAOEError = "ProjectilePool GetSquirrelAOE: AOE = NULL";
+    static constexpr std::string_view GetMoleAOEError = "ProjectilePool GetMoleAOE: AOE = NULL";
+    static constexpr std::string_view GetPuddleError = "ProjectilePool GetPuddle: PUDDLE = NULL";
+    static constexpr std::string_view ReturnAOEError = "PROJECTILE POOL RETURN AOE SWITCH CASE DEFAULT!!!";
+
+    /// Binds the seventeen pools into `pools`, in the game's order, with the sizes of `config` and
+    /// their objects under their containers. Objects are made from `context`, which is copied; what
+    /// it refers to must outlive the pools. Throws std::logic_error when one is already bound.
+    static void BindPools(fx::PoolContainer& pools, const fx::ObjectPoolConfig& config,
+                          const fx::ObjectPoolContainers& containers, const ProjectileContext& context);
+
+    /// The pools must already be bound and outlive the service.
+    explicit ProjectilePool(fx::PoolContainer& pools);
+    ProjectilePool(const ProjectilePool&) = delete;
+    ProjectilePool& operator=(const ProjectilePool&) = delete;
+    ~ProjectilePool() override = default;
+
+    // Each Get hands out an object initialised with this pool. A hit of a kind no pool serves is a
+    // configuration error: std::invalid_argument with the fixed text of the operation.
+
+    /// By the attacker: the Hand's, the Hedgehog's, the Squirrel's and the Mole's own strikes, the
+    /// generic ones for the others.
+    [[nodiscard]] AOEShot& GetCharacterAOE(const DamageInfo& hit);
+    /// By damage type: acid, electro, and for fire, basic and armour the explosion when the hit
+    /// blows zombies away, else fire.
+    [[nodiscard]] AOEShot& GetPrimitiveAOE(const DamageInfo& hit);
+    [[nodiscard]] AOEShot& GetHandAOE(const DamageInfo& hit);
+    [[nodiscard]] AOEShot& GetHedgehogAOE(const DamageInfo& hit);
+    [[nodiscard]] AOEShot& GetSquirrelAOE(const DamageInfo& hit);
+    [[nodiscard]] AOEShot& GetMoleAOE(const DamageInfo& hit);
+    [[nodiscard]] CharacterShot& GetCharProjectile(Character character);
+    /// Scale 0: it grows once fired.
+    [[nodiscard]] PuddleController& GetPuddle(Character character, DamageType damageType);
+
+    /// The area attack of the hit's kind, fired with it; the strike keeps the hit.
+    void FireCharacterAOE(std::unique_ptr<DamageInfo> hit) override;
+
+    // Each Return gives the object to the pool its keys choose, as the Get did. An object already
+    // back is left alone; one of another kind than that pool's is refused with std::logic_error and
+    // stays out, so that no pool ever holds a stranger.
+
+    void ReturnCharacterAOE(AOEShot& aoe, const DamageInfo& hit);
+    /// A damage type of no generic strike: std::invalid_argument(ReturnAOEError).
+    void ReturnPrimitiveAOE(AOEShot& aoe, const DamageInfo& hit);
+    void ReturnHandAOE(AOEShot& aoe, const DamageInfo& hit);
+    /// By the character of the shot's hit; a shot never fired, by its own kind.
+    void ReturnCharProjectile(CharacterShot& shot);
+    /// Nothing for a damage type of no puddle.
+    void ReturnPuddle(PuddleController& puddle, const DamageInfo& hit);
+
+private:
+    // Each calls `visit` with the pool its keys choose and returns what it returns; `error` is the
+    // text raised when no pool serves the hit.
+    template <typename Visit>
+    decltype(auto) VisitPrimitiveAOE(const DamageInfo& hit, std::string_view error, Visit&& visit);
+    /// `fallBack`: a type of no Hand strike goes to the generic strikes instead of raising.
+    template <typename Visit>
+    decltype(auto) VisitHandAOE(const DamageInfo& hit, std::string_view error, bool fallBack, Visit&& visit);
+    /// The strikes of `character`; `returning` raises the return's text and lets the Hand fall back.
+    template <typename Visit>
+    decltype(auto) VisitOwnAOE(Character character, const DamageInfo& hit, bool returning, Visit&& visit);
+    template <typename Visit>
+    decltype(auto) VisitProjectile(Character character, Visit&& visit);
+    /// False for a damage type of no puddle, without a visit.
+    template <typename Visit>
+    bool VisitPuddle(Character character, DamageType damageType, Visit&& visit);
+
+    AcidAOEPool& _acidAOEPool;
+    ElectroAOEPool& _electroAOEPool;
+    FireAOEPool& _fireAOEPool;
+    ExplosionAOEPool& _exploAOEPool;
+    CharacterShotsPool& _characterShotsPool;
+    FirePuddlePool& _firePuddlePool;
+    AcidPuddlePool& _acidPuddlePool;
+    AcidLizardPuddlePool& _acidLizardPuddlePool;
+    HandFirePool& _handFirePool;
+    HandElectroPool& _handElectroPool;
+    HandAcidPool& _handAcidPool;
+    HandExplosionPool& _handExplosionPool;
+    HedgehogProjectilePool& _hedgehogProjectilePool;
+    HedgehogEMPPool& _hedgehogEMPPool;
+    SquirrelLaserPool& _squirrelLaserPool;
+    MoleProjectilePool& _moleProjectilePool;
+    MoleSpikesPool& _moleSpikesPool;
+};
+
+}  // namespace gravetap::combat

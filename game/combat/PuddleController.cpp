@@ -1,0 +1,122 @@
+// The puddle's life is one tween sequence: the grow after a short delay, the authored time counted
+// from the grow's start, then the shrink, whose end sends it back.
+#include "game/combat/PuddleController.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/logging/Log.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenEngine.h"
+#include "game/combat/DamageInfo.h"
+#include "game/combat/ProjectilePool.h"
+#include "game/combat/ProjectilesConfig.h"
+#include "game/core/config/DotSettings.h"
+#include "game/zombies/ZombieController.h"
+
+namespace gravetap::combat {
+
+PuddleController::PuddleController(const ProjectileContext& context, const PuddleSettings& settings)
+    : _context(context), _settings(settings) {}
+
+void PuddleController::Awake() {
+    engine::SceneObject& object = Owner();
+    object.SetLayer(engine::IgnoreRaycastLayer);
+    _volume = &object.AddComponent<engine::SphereCollider>(_context.physics, _settings.radius);
+    _volume->SetIsTrigger(true);
+    _zombiesInside.reserve(ExpectedZombiesInside);
+    _particles.Make(_context, GetTransform(), _settings.particles);
+}
+
+void PuddleController::OnDisable() {
+    _routine.Kill();
+}
+
+void PuddleController::Init(ProjectilePool& pool) {
+    _projectilePool = &pool;
+    _routine.Kill();
+}
+
+float PuddleController::LifeSeconds() const noexcept {
+    return std::max(GrowDelaySeconds + GrowSeconds,
+                    GrowSeconds + _context.dotSettings.puddleDuration + ShrinkSeconds);
+}
+
+void PuddleController::Fire(std::shared_ptr<DamageInfo> hit) {
+    if (hit->Dot == nullptr) {
+        engine::Log::Error(
+            "PuddleController: the hit of {} carries no damage over time; the puddle hands nothing over",
+            engine::EnumName(hit->Character));
+    }
+    // Zombies inside a puddle fired anew keep nothing of its old hit.
+    TakeBackDots();
+    _damageInfo = std::move(hit);
+    const glm::vec3 target = _damageInfo->TargetPosition;
+    engine::Transform& transform = GetTransform();
+    transform.SetPosition(glm::vec3{target.x, 0.0F, target.z});
+    _routine.Kill();
+    _particles.Play();
+    engine::Sequence& life = _context.tweens.CreateSequence();
+    life.Insert(GrowDelaySeconds, engine::Tween::Scale(transform, 1.0F, GrowSeconds, engine::Ease::Linear));
+    life.Insert(GrowSeconds + _context.dotSettings.puddleDuration,
+                engine::Tween::Scale(transform, 0.0F, ShrinkSeconds, engine::Ease::Linear));
+    life.OnComplete([this] { ReturnToPool(); });
+    _routine = life.Play();
+}
+
+void PuddleController::OnTriggerEnter(engine::Collider& other) {
+    if (_damageInfo == nullptr || _damageInfo->Dot == nullptr) {
+        return;
+    }
+    auto* zombie = other.Owner().GetComponent<zombies::ZombieController>();
+    if (zombie == nullptr) {
+        return;
+    }
+    if (std::find(_zombiesInside.begin(), _zombiesInside.end(), zombie) == _zombiesInside.end()) {
+        _zombiesInside.push_back(zombie);
+    }
+    zombie->EnableDot(_damageInfo->Dot);
+}
+
+void PuddleController::OnTriggerExit(engine::Collider& other) {
+    auto* zombie = other.Owner().GetComponent<zombies::ZombieController>();
+    if (zombie == nullptr) {
+        return;
+    }
+    std::erase(_zombiesInside, zombie);
+    if (_damageInfo != nullptr && _damageInfo->Dot != nullptr) {
+        zombie->DisableDot(*_damageInfo->Dot);
+    }
+}
+
+void PuddleController::OnReturnedToPool() {
+    _routine.Kill();
+    _particles.Stop();
+    TakeBackDots();
+    _damageInfo.reset();
+    _projectilePool = nullptr;
+}
+
+void PuddleController::ReturnToPool() {
+    if (_projectilePool != nullptr && _damageInfo != nullptr) {
+        _projectilePool->ReturnPuddle(*this, *_damageInfo);
+    }
+}
+
+// Switching the volume off reports no exits: a zombie still touching the shrunk puddle (one standing
+// on its centre) would otherwise keep the item after the puddle is gone.
+void PuddleController::TakeBackDots() {
+    if (_damageInfo != nullptr && _damageInfo->Dot != nullptr) {
+        for (zombies::ZombieController* zombie : _zombiesInside) {
+            zombie->DisableDot(*_damageInfo->Dot);
+        }
+    }
+    _zombiesInside.clear();
+}
+
+}  // namespace gravetap::combat

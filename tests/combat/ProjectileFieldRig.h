@@ -1,0 +1,67 @@
+// What the area attack, projectile and puddle tests share: the zombie road of the zombie tests with
+// the seventeen projectile pools bound on it, the pool service, and hits made to order.
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <memory>
+
+#include "game/combat/DamageInfo.h"
+#include "game/combat/DotItem.h"
+#include "game/combat/ProjectileContext.h"
+#include "game/combat/ProjectilePool.h"
+#include "game/combat/ProjectilesConfig.h"
+#include "game/core/config/DotSettings.h"
+#include "tests/zombies/ZombieFieldRig.h"
+
+namespace gravetap::combat::rig {
+
+/// One hit as a test describes it; the rest of the record is neutral.
+struct Shot {
+    Character character = Character::Panda;
+    long damage = 10;
+    DamageType damageType = DamageType::Basic;
+    WeaponTag tags = WeaponTag::Basic;
+    PhysicsType physics = PhysicsType::None;
+    glm::vec3 target{0.0F};
+    std::shared_ptr<DotItem> dot{};
+};
+
+class ProjectileField : public zombies::rig::ZombieField {
+protected:
+    ProjectileField() : ProjectileField(LoadLooks()) {}
+    explicit ProjectileField(ProjectilesConfig projectileLooks, float puddleDuration = 4.0F)
+        : looks(std::move(projectileLooks)),
+          dots{.damagePercent = 20, .duration = 3.0F, .puddleDuration = puddleDuration} {
+        ProjectilePool::BindPools(pools, poolConfig, poolContainers, context);
+        projectilePool = std::make_unique<ProjectilePool>(pools);
+    }
+
+    [[nodiscard]] static ProjectilesConfig LoadLooks() { return ProjectilesConfig::Load(ConfigFolder()); }
+
+    [[nodiscard]] std::shared_ptr<DamageInfo> MakeHit(const Shot& shot) const {
+        return damageFactory.Create(shot.character, 0, glm::vec3{0.0F}, bignum::InfInt(shot.damage),
+                                    shot.damageType, shot.target, shot.tags, shot.physics, shot.dot,
+                                    DamageModifier::None, zombies::ZombieFX::Unknown,
+                                    zombies::ZombieFX::Unknown);
+    }
+    [[nodiscard]] std::shared_ptr<DotItem> MakeDot(DamageType type, float duration, long dps) const {
+        return dotFactory.Create(type, duration, bignum::InfInt(dps));
+    }
+
+    ProjectilesConfig looks;
+    core::DotSettings dots;
+    DotItem::Factory dotFactory;
+    ProjectileContext context{.scene = *scene,
+                              .scheduler = scheduler,
+                              .tweens = tweens,
+                              .physics = world,
+                              .time = loop.Time(),
+                              .random = random,
+                              .particles = particles,
+                              .zombieCollection = collection,
+                              .dotSettings = dots,
+                              .looks = looks};
+    std::unique_ptr<ProjectilePool> projectilePool;
+};
+
+}  // namespace gravetap::combat::rig
