@@ -1,0 +1,61 @@
+// The Hand's variants of the fighter arithmetic: the boost multiplier, the milestone rule, the
+// ignored speed-ups and the weapon switch.
+#include "game/combat/HandModel.h"
+
+#include "engine/logging/Log.h"
+
+namespace gravetap::combat {
+
+HandModel::HandModel(const Collaborators& collaborators, const core::GameConfig& gameConfig,
+                     boosts::ITimerState* timers)
+    : CharModel(collaborators), _gameConfig(gameConfig), _timerManager(timers) {}
+
+std::unique_ptr<HandModel> HandModel::Factory::Create() const {
+    return std::make_unique<HandModel>(_collaborators, _gameConfig, _timers);
+}
+
+bool HandModel::IsRockMusicActive() {
+    return _timerManager != nullptr && _timerManager->IsTimerActive(boosts::TimerType::HandDD);
+}
+
+const bignum::InfInt& HandModel::CalculateDamage(int level) {
+    // Asked before the scratch value is touched: the question may end the boost, whose end
+    // recomputes the damage through OnRockMusic in between.
+    const bool isBoosted = IsRockMusicActive();
+    static_cast<void>(CharModel::CalculateDamage(level));
+    bignum::InfInt& damage = DamageScratch();
+    if (isBoosted) {
+        damage.Multiply(_gameConfig.rockMusic.multiplier);
+    }
+    return damage;
+}
+
+void HandModel::ApplyMacroUpgrade() {
+    MutableMultiProfitMultiplier().Multiply(_gameConfig.macroUpgrades.parameter);
+    RefreshDamage();
+}
+
+void HandModel::ApplyUpgrade(const progression::UpgradeBalanceData& upgrade) {
+    if (upgrade.UpgradeType == progression::UpgradeType::SpeedUp) {
+        return;
+    }
+    CharModel::ApplyUpgrade(upgrade);
+}
+
+bool HandModel::SwitchActiveWeapon(std::string_view id) {
+    const WeaponData* weapon = Data()->GetWeaponData(id);
+    if (weapon == nullptr) {
+        // A Hand left without a weapon could not fire again.
+        engine::Log::Error("HandModel: no Hand weapon \"{}\", keeping \"{}\"", id,
+                           Weapon() != nullptr ? std::string_view(Weapon()->id) : std::string_view("none"));
+        return false;
+    }
+    SetWeapon(*weapon);
+    CalculateCooldown();
+    RefreshDamage();
+    return true;
+}
+
+void HandModel::OnRockMusic() { RefreshDamage(); }
+
+}  // namespace gravetap::combat

@@ -1,0 +1,55 @@
+// The Hand's model: a fighter that is always hired, whose damage is multiplied while the HandDD boost
+// runs, whose milestones only ever raise its profit, and whose weapon is switched by id.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "game/bignum/InfInt.h"
+#include "game/boosts/ITimerState.h"
+#include "game/combat/CharModel.h"
+#include "game/core/config/GameConfig.h"
+#include "game/progression/UpgradeBalanceData.h"
+
+namespace gravetap::combat {
+
+class HandModel final : public CharModel {
+public:
+    /// `timers` may be null: then the boost never runs.
+    HandModel(const Collaborators& collaborators, const core::GameConfig& gameConfig, boosts::ITimerState* timers);
+
+    /// The fighter's damage, times the boost's multiplier while HandDD runs.
+    [[nodiscard]] const bignum::InfInt& CalculateDamage(int level) override;
+    /// Every milestone multiplies the profit by the global milestone factor, whatever its own kind.
+    void ApplyMacroUpgrade() override;
+    /// Speed-ups do not apply to the Hand; everything else as for any fighter.
+    void ApplyUpgrade(const progression::UpgradeBalanceData& upgrade) override;
+
+    /// Takes the Hand's weapon with that id, keeping level, price and multipliers. An id the Hand
+    /// has no weapon for is logged and changes nothing.
+    /// @return whether the weapon is now the one with that id.
+    bool SwitchActiveWeapon(std::string_view id);
+    /// The boost started or ended: the damage follows it.
+    void OnRockMusic();
+    /// Whether HandDD runs now (asking may end it).
+    [[nodiscard]] bool IsRockMusicActive();
+
+    class Factory {
+    public:
+        Factory(const Collaborators& collaborators, const core::GameConfig& gameConfig,
+                boosts::ITimerState* timers) noexcept
+            : _collaborators(collaborators), _gameConfig(gameConfig), _timers(timers) {}
+        [[nodiscard]] std::unique_ptr<HandModel> Create() const;
+
+    private:
+        Collaborators _collaborators;
+        const core::GameConfig& _gameConfig;
+        boosts::ITimerState* _timers;
+    };
+
+private:
+    const core::GameConfig& _gameConfig;
+    boosts::ITimerState* _timerManager;
+};
+
+}  // namespace gravetap::combat
