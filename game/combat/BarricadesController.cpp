@@ -153,9 +153,13 @@ void BarricadesController::OnTriggerEnter(engine::Collider& other) {
     if (zombie == nullptr || zombie->IsDead()) {
         return;
     }
-    std::vector<zombies::ZombieController*>& list = zombie->IsBoss() ? _bosses : _zombies;
-    if (std::find(list.begin(), list.end(), zombie) == list.end()) {
-        list.push_back(zombie);
+    Remember(*zombie);
+}
+
+void BarricadesController::Remember(zombies::ZombieController& zombie) {
+    std::vector<zombies::ZombieController*>& list = zombie.IsBoss() ? _bosses : _zombies;
+    if (std::find(list.begin(), list.end(), &zombie) == list.end()) {
+        list.push_back(&zombie);
     }
     Recount();
 }

@@ -97,6 +97,7 @@ private:
     void OnTimer();
     void StartTimer();
     void StopTimer();
+    void Remember(zombies::ZombieController& zombie);
     void Forget(zombies::ZombieController& controller);
     void Recount() noexcept { _debugCount = Count(); }
     void UpdateHud();
