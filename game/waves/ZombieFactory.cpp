@@ -62,7 +62,8 @@ void ZombieFactory::FixedTick() {
     }
 }
 
-zombies::ZombieController* ZombieFactory::SpawnZombie(zombies::Zombie& record, const engine::Transform& point) {
+zombies::ZombieController* ZombieFactory::SpawnZombie(zombies::Zombie& record,
+                                                      const engine::Transform& point) {
     const ZombieSettings* settings = _config.GetZombieSettings(record.Type(), record.IsBoss());
     if (settings == nullptr) {
         if (!_isMissingSettingsReported) {
@@ -83,7 +84,13 @@ zombies::ZombieController* ZombieFactory::SpawnZombie(zombies::Zombie& record, c
     return controller;
 }
 
-void ZombieFactory::Clear() noexcept {
+void ZombieFactory::Clear() {
+    for (std::size_t index = _nextToSpawn; index < _zombiesToSpawn.size(); ++index) {
+        _zombiePool.ReturnZombieModel(*_zombiesToSpawn[index]);
+    }
+    if (_currentZombieToSpawn != nullptr) {
+        _zombiePool.ReturnZombieModel(*_currentZombieToSpawn);
+    }
     _zombiesToSpawn.clear();
     _nextToSpawn = 0;
     _currentZombieToSpawn = nullptr;

@@ -42,21 +42,25 @@ public:
     void StartNewWave(std::span<zombies::Zombie* const> records);
     /// Once per physics step: places at most one record.
     void FixedTick();
-    void Reset() noexcept { Clear(); }
-    void ResetOnNight() noexcept { Clear(); }
-    void DebugClear() noexcept { Clear(); }
+    /// These drop every record not placed yet, back into the record pool: the wave they belonged to
+    /// has been cleared, so nothing else will return them.
+    void Reset() { Clear(); }
+    void ResetOnNight() { Clear(); }
+    void DebugClear() { Clear(); }
 
     /// Records not placed yet, the one being placed included.
     [[nodiscard]] std::size_t QueuedCount() const noexcept {
         return _zombiesToSpawn.size() - _nextToSpawn + (_currentZombieToSpawn == nullptr ? 0U : 1U);
     }
     /// The record being placed, kept across steps until it is; null when none is.
-    [[nodiscard]] const zombies::Zombie* CurrentZombieToSpawn() const noexcept { return _currentZombieToSpawn; }
+    [[nodiscard]] const zombies::Zombie* CurrentZombieToSpawn() const noexcept {
+        return _currentZombieToSpawn;
+    }
 
 private:
     /// The scene object now showing the record, or null when the record must wait for the next step.
     zombies::ZombieController* SpawnZombie(zombies::Zombie& record, const engine::Transform& point);
-    void Clear() noexcept;
+    void Clear();
 
     const ZombieConfig& _config;
     MapData& _mapData;

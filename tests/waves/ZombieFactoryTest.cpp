@@ -7,12 +7,11 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <glm/geometric.hpp>
-#include <nlohmann/json.hpp>
 
 #include "engine/config/ConfigReader.h"
 #include "engine/physics/BoxCollider.h"
@@ -41,7 +40,8 @@ protected:
     static constexpr std::size_t PoolSize = 25;
     static constexpr glm::vec3 TriggerSize{1.5F, 2.0F, 1.5F};
 
-    explicit ZombieFactoryTest(ZombieConfig zombieConfig = LoadConfig()) : ZombieField(std::move(zombieConfig)) {
+    explicit ZombieFactoryTest(ZombieConfig zombieConfig = LoadConfig())
+        : ZombieField(std::move(zombieConfig)) {
         loop.AddFixedStepSystem(_roadStep);
         road.Initialize();
     }
@@ -92,9 +92,9 @@ protected:
         return blocker;
     }
 
-    engine::SceneObjectPool<ZombieController> roadControllers{"Road.ZombieControllerPool", builder.PoolFactory(),
-                                                              &container.GetTransform(), PoolSize,
-                                                              engine::PoolGrowth::Fixed};
+    engine::SceneObjectPool<ZombieController> roadControllers{
+        "Road.ZombieControllerPool", builder.PoolFactory(), &container.GetTransform(), PoolSize,
+        engine::PoolGrowth::Fixed};
     ZombiePool roadPool{roadControllers, records};
     zombies::ZombieCollection road{*signals, scheduler, mapData, roadPool, nullptr};
     ZombieFactory factory{config, mapData, roadPool, queueFactory, road, random};
@@ -157,7 +157,8 @@ TEST_F(ZombieFactoryTest, AWaveLargerThanThePoolTricklesInAsBodiesReturn) {
     while (factory.QueuedCount() > 0) {
         const std::size_t queued = factory.QueuedCount();
         road.ReturnToPool(*road.Zombies().front());
-        ASSERT_TRUE(RunUntil([&] { return factory.QueuedCount() < queued; }, 5.0)) << queued << " still queued";
+        ASSERT_TRUE(RunUntil([&] { return factory.QueuedCount() < queued; }, 5.0))
+            << queued << " still queued";
         EXPECT_EQ(road.Count(), static_cast<int>(PoolSize));
     }
     EXPECT_EQ(CountPlaced(wave), 40);
@@ -230,7 +231,7 @@ TEST_F(ZombieFactoryTest, SpeedsAreDrawnFromTheSettingsAndABossWalksFaster) {
     EXPECT_LE(bosses[0]->Speed(), boss.maxSpeed * multiplier);
 }
 
-TEST_F(ZombieFactoryTest, EveryResetEmptiesTheQueueAndDropsTheRecordBeingPlaced) {
+TEST_F(ZombieFactoryTest, EveryResetEmptiesTheQueueAndReturnsTheDroppedRecordsToTheirPool) {
     using ResetCall = void (*)(ZombieFactory&);
     const ResetCall resets[] = {[](ZombieFactory& spawner) { spawner.Reset(); },
                                 [](ZombieFactory& spawner) { spawner.ResetOnNight(); },
@@ -243,8 +244,10 @@ TEST_F(ZombieFactoryTest, EveryResetEmptiesTheQueueAndDropsTheRecordBeingPlaced)
         factory.StartNewWave(wave);
         RunSeconds(0.1);
         ASSERT_EQ(factory.CurrentZombieToSpawn(), wave[0]) << "waits for the blocked point";
+        const int recordsOut = roadPool.ModelsActive();
         reset(factory);
         EXPECT_EQ(factory.QueuedCount(), 0U);
+        EXPECT_EQ(roadPool.ModelsActive(), recordsOut - 3) << "the record being placed and the two behind it";
         EXPECT_EQ(factory.CurrentZombieToSpawn(), nullptr);
         RunSeconds(0.1);
         EXPECT_EQ(CountPlaced(wave), 0);
@@ -271,8 +274,8 @@ TEST_F(ZombieFactoryTest, WaitingAllocatesNothingAndAFollowingWaveReusesTheQueue
 
 /// The shipped configuration without the settings of the Basic boss.
 ZombieConfig ConfigWithoutBasicBoss() {
-    nlohmann::json authored = nlohmann::json::parse(std::ifstream(
-        std::filesystem::path(GRAVETAP_DATA_DIR) / "config" / ZombieConfig::FileName));
+    nlohmann::json authored = nlohmann::json::parse(
+        std::ifstream(std::filesystem::path(GRAVETAP_DATA_DIR) / "config" / ZombieConfig::FileName));
     auto& settings = authored["_zombieSettings"];
     for (auto entry = settings.begin(); entry != settings.end(); ++entry) {
         if ((*entry)["_zombieType"] == "Basic" && (*entry)["isBoss"] == true) {
@@ -305,7 +308,8 @@ TEST_F(ZombieFactoryWithoutBasicBoss, ARecordWithoutSettingsWaitsWithoutTakingAS
     EXPECT_EQ(road.Count(), 0);
     EXPECT_EQ(factory.CurrentZombieToSpawn(), &boss);
     EXPECT_EQ(factory.QueuedCount(), 3U) << "the queue stalls behind it until a reset";
-    EXPECT_EQ(log.Text(), std::string("error: ") + MissingSettings + "\n") << "once for the record, not every step";
+    EXPECT_EQ(log.Text(), std::string("error: ") + MissingSettings + "\n")
+        << "once for the record, not every step";
 
     factory.Reset();
     factory.StartNewWave(behind);
