@@ -21,6 +21,7 @@
 #include "game/core/Signals.h"
 #include "game/core/config/StartSettings.h"
 #include "game/progression/MacroUpgradeTable.h"
+#include "tests/combat/BoughtUpgrade.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -33,6 +34,7 @@ using engine::TimeSpan;
 using nlohmann::json;
 using progression::PuzzleLevel;
 using progression::UpgradeType;
+using rig::Bought;
 
 /// Item grades by id, as the collection would report them.
 class PuzzleGradesDouble final : public progression::IPuzzleGrades {
@@ -55,7 +57,8 @@ WeaponData Weapon(const char* id, int damageBonus, float cooldown = 0.0F) {
     return weapon;
 }
 
-CharacterData Row(Character character, const char* damageBase, float cooldown, std::vector<WeaponData> weapons) {
+CharacterData Row(Character character, const char* damageBase, float cooldown,
+                  std::vector<WeaponData> weapons) {
     CharacterData row;
     row.character = character;
     row.priceCreate = "500";
@@ -86,15 +89,6 @@ core::MacroUpgradesSettings EveryHundred() {
     settings.upgradeType = UpgradeType::MultiProfit;
     settings.parameter = 2;
     return settings;
-}
-
-progression::UpgradeBalanceData Bought(UpgradeType type, int parameter,
-                                       save::ResourceType priceType = save::ResourceType::Gold) {
-    progression::UpgradeBalanceData upgrade;
-    upgrade.UpgradeType = type;
-    upgrade.Parameter = parameter;
-    upgrade.PriceType = priceType;
-    return upgrade;
 }
 
 class CharModelTest : public ::testing::Test {
@@ -169,13 +163,14 @@ TEST_P(CharModelDamage, FollowsTheFormula) {
 // Panda: damage base 10, weapon bonus 2, every multiplier 1.
 INSTANTIATE_TEST_SUITE_P(
     Panda, CharModelDamage,
-    ::testing::Values(DamageCase{"LevelOne", 1, 0, {}, {}, 20}, DamageCase{"LevelFive", 5, 0, {}, {}, 100},
-                      DamageCase{"ThreeMedalsAtTenPercent", 5, 3, {}, {}, 130},
-                      DamageCase{"SimpleWeaponChangesNothing", 1, 0, {{PuzzleLevel::Simple, 2}}, {}, 20},
-                      DamageCase{"BronzeWeaponDoubles", 1, 0, {{PuzzleLevel::Bronze, 2}}, {}, 40},
-                      DamageCase{"SimpleEquipmentChangesNothing", 1, 0, {}, {{PuzzleLevel::Simple, 3}}, 20},
-                      DamageCase{"WeaponAndEquipmentBothCount", 5, 3, {{PuzzleLevel::Gold, 2}},
-                                 {{PuzzleLevel::Bronze, 3}}, 780}),
+    ::testing::Values(
+        DamageCase{"LevelOne", 1, 0, {}, {}, 20}, DamageCase{"LevelFive", 5, 0, {}, {}, 100},
+        DamageCase{"ThreeMedalsAtTenPercent", 5, 3, {}, {}, 130},
+        DamageCase{"SimpleWeaponChangesNothing", 1, 0, {{PuzzleLevel::Simple, 2}}, {}, 20},
+        DamageCase{"BronzeWeaponDoubles", 1, 0, {{PuzzleLevel::Bronze, 2}}, {}, 40},
+        DamageCase{"SimpleEquipmentChangesNothing", 1, 0, {}, {{PuzzleLevel::Simple, 3}}, 20},
+        DamageCase{
+            "WeaponAndEquipmentBothCount", 5, 3, {{PuzzleLevel::Gold, 2}}, {{PuzzleLevel::Bronze, 3}}, 780}),
     [](const ::testing::TestParamInfo<DamageCase>& param) { return param.param.name; });
 
 TEST_F(CharModelTest, UnknownItemAndUnhiredFighterMultiplyNothing) {
@@ -250,14 +245,15 @@ constexpr std::int64_t Ms = TimeSpan::TicksPerMillisecond;
 
 INSTANTIATE_TEST_SUITE_P(
     Cooldowns, CharModelCooldown,
-    ::testing::Values(CooldownCase{"OwnCooldown", Character::Panda, 1, 2000 * Ms},
-                      CooldownCase{"SpeedUpFour", Character::Panda, 4, 500 * Ms},
-                      CooldownCase{"SpeedUpThreeRoundsUp", Character::Panda, 3, 667 * Ms},
-                      CooldownCase{"SpeedUpSevenRoundsDown", Character::Panda, 7, 286 * Ms},
-                      CooldownCase{"WeaponCooldownWhenOwnIsZero", Character::Kitty, 1, 2000 * Ms},
-                      // 250 ms / 500 = 0.5 ms: the tie goes to the even 0, which becomes one tick; 2.5 ms goes to 2.
-                      CooldownCase{"TieToEvenZeroIsOneTick", Character::Hand, 500, 1},
-                      CooldownCase{"TieToEvenTwo", Character::Hand, 100, 2 * Ms}),
+    ::testing::Values(
+        CooldownCase{"OwnCooldown", Character::Panda, 1, 2000 * Ms},
+        CooldownCase{"SpeedUpFour", Character::Panda, 4, 500 * Ms},
+        CooldownCase{"SpeedUpThreeRoundsUp", Character::Panda, 3, 667 * Ms},
+        CooldownCase{"SpeedUpSevenRoundsDown", Character::Panda, 7, 286 * Ms},
+        CooldownCase{"WeaponCooldownWhenOwnIsZero", Character::Kitty, 1, 2000 * Ms},
+        // 250 ms / 500 = 0.5 ms: the tie goes to the even 0, which becomes one tick; 2.5 ms goes to 2.
+        CooldownCase{"TieToEvenZeroIsOneTick", Character::Hand, 500, 1},
+        CooldownCase{"TieToEvenTwo", Character::Hand, 100, 2 * Ms}),
     [](const ::testing::TestParamInfo<CooldownCase>& param) { return param.param.name; });
 
 TEST_F(CharModelTest, HugeSpeedUpsSaturateInsteadOfOverflowing) {
@@ -341,7 +337,8 @@ TEST_F(CharModelTest, BoughtUpgradesMultiplyDamageAndCooldown) {
     EXPECT_EQ(panda->Damage(), InfInt(300));
     panda->ApplyUpgrade(Bought(UpgradeType::SpeedUp, 2));
     EXPECT_EQ(panda->Cooldown(), TimeSpan::FromSeconds(1));
-    for (const UpgradeType ignored : {UpgradeType::TimeTravel, UpgradeType::SuperMedal, UpgradeType::Giftbox}) {
+    for (const UpgradeType ignored :
+         {UpgradeType::TimeTravel, UpgradeType::SuperMedal, UpgradeType::Giftbox}) {
         panda->ApplyUpgrade(Bought(ignored, 7));
     }
     EXPECT_EQ(panda->Damage(), InfInt(300));

@@ -13,6 +13,7 @@
 #include "game/core/Signals.h"
 #include "game/core/config/GameConfig.h"
 #include "game/progression/MacroUpgradeTable.h"
+#include "tests/combat/BoughtUpgrade.h"
 #include "tests/combat/HandTestDoubles.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -23,7 +24,7 @@ namespace {
 using bignum::InfInt;
 using engine::TimeSpan;
 using progression::UpgradeType;
-
+using rig::Bought;
 
 WeaponData Weapon(const char* id, DamageType type, int damageBonus, float cooldown) {
     WeaponData weapon;
@@ -60,15 +61,6 @@ core::GameConfig MakeGameConfig() {
     return config;
 }
 
-progression::UpgradeBalanceData Bought(UpgradeType type, int parameter,
-                                       save::ResourceType priceType = save::ResourceType::Gold) {
-    progression::UpgradeBalanceData upgrade;
-    upgrade.UpgradeType = type;
-    upgrade.Parameter = parameter;
-    upgrade.PriceType = priceType;
-    return upgrade;
-}
-
 class HandModelTest : public ::testing::Test {
 protected:
     /// The Hand as the controller makes it: hired with its base weapon.
@@ -86,8 +78,8 @@ protected:
     CharacterConfigAsset roster = MakeRoster();
     core::GameConfig gameConfig = MakeGameConfig();
     // A speed-up milestone at 25: the Hand takes it as profit all the same.
-    progression::MacroUpgradeTable milestones{{{UpgradeType::SpeedUp, 2, 25}, {UpgradeType::MultiProfit, 5, 50}},
-                                              gameConfig.macroUpgrades};
+    progression::MacroUpgradeTable milestones{
+        {{UpgradeType::SpeedUp, 2, 25}, {UpgradeType::MultiProfit, 5, 50}}, gameConfig.macroUpgrades};
     rig::NoUpgradedItems puzzles;
     engine::ManualClock clock{engine::DateTime::FromCalendar(2026, 3, 1, 12)};
     rig::HandDDTimer timer{clock};
