@@ -85,7 +85,8 @@ struct Hit {
 class ZombieField : public ::testing::Test {
 protected:
     static constexpr double Step = engine::PhysicsWorld::StepSeconds;
-    static constexpr int ControllerCount = 3;
+    /// Enough for a splash over five zombies with one to spare.
+    static constexpr int ControllerCount = 6;
     /// The spawn line is 20 m from the target, which stands at the origin.
     static constexpr glm::vec3 SpawnPoint{0.0F, 0.0F, 20.0F};
 

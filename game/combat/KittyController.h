@@ -1,0 +1,21 @@
+// The Kitty's animations by weapon: idle after the hire, the shot after the turn.
+#pragma once
+
+#include "game/combat/CharController.h"
+
+namespace gravetap::combat {
+
+class KittyController final : public CharController {
+public:
+    using CharController::CharController;
+    using CharController::OnBuyCharacter;
+
+    [[nodiscard]] static zombies::CharacterAnimation IdleAnimation(int weaponIndex) noexcept;
+    [[nodiscard]] static zombies::CharacterAnimation ShotAnimation(int weaponIndex) noexcept;
+
+protected:
+    void OnBuyCharacter() override;
+    void OnAttack() override;
+};
+
+}  // namespace gravetap::combat
