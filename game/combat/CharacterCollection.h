@@ -1,0 +1,161 @@
+// Everything that fights on the player's side: the Hand, the eight animal defenders and, during the
+// tank boost, the tankist and the tank. Hires and levels them, hands them bought and collection
+// upgrades, answers how much damage per second they deal, drives them every physics step and keeps
+// all their models in one save file.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/files/PersistentStorage.h"
+#include "engine/scene/Component.h"
+#include "engine/signals/Connection.h"
+#include "game/bignum/InfInt.h"
+#include "game/boosts/TimerType.h"
+#include "game/combat/Character.h"
+#include "game/combat/CharacterUpgradeData.h"
+#include "game/combat/IBarricadesBreakReset.h"
+#include "game/combat/ICharacterRoster.h"
+#include "game/save/SavableMonoBehaviour.h"
+
+namespace gravetap::engine {
+class SceneObject;
+}
+namespace gravetap::core {
+class Signals;
+struct GameConfig;
+}  // namespace gravetap::core
+namespace gravetap::boosts {
+class ITimerState;
+class ITimerStarter;
+}  // namespace gravetap::boosts
+namespace gravetap::ui {
+class ICharacterHud;
+}
+namespace gravetap::tutorial {
+class ITutorialRoster;
+}
+namespace gravetap::services {
+class ICharacterAnalytics;
+}
+namespace gravetap::progression {
+struct UpgradeBalanceData;
+}
+
+namespace gravetap::combat {
+
+class CharController;
+class CharacterConfigAsset;
+class HandController;
+struct WeaponData;
+
+class CharacterCollection final : public engine::Component,
+                                  public save::SavableMonoBehaviour,
+                                  public ICharacterRoster,
+                                  public IBarricadesBreakReset {
+public:
+    static constexpr std::string_view FileName = "characters.json";
+
+    /// Everything must outlive the collection; the pointers may be null while the subsystem behind
+    /// them does not exist (no timers: the night lock never runs and is never started).
+    struct Services {
+        const engine::PersistentStorage& storage;
+        core::Signals& signals;
+        const core::GameConfig& gameConfig;
+        const CharacterConfigAsset& characters;
+        boosts::ITimerState* timers = nullptr;
+        ui::ICharacterHud* hud = nullptr;
+        tutorial::ITutorialRoster* tutorial = nullptr;
+        services::ICharacterAnalytics* analytics = nullptr;
+        boosts::ITimerStarter* timerStarter = nullptr;
+    };
+
+    /// `animals`: the animal controllers in roster order, which gives their save keys "0", "1", …;
+    /// `tankist` and `tank` may be null (their entries are then written unhired and not read).
+    /// Starts the Hand, which everything else reads. A null animal or two controllers of one
+    /// character throw std::invalid_argument.
+    CharacterCollection(const Services& services, std::vector<CharController*> animals,
+                        CharController* tankist, CharController* tank, std::unique_ptr<HandController> hand,
+                        engine::SceneObject* trail);
+    ~CharacterCollection() override;
+
+    /// Loads the save and shows the Hand's line.
+    void ManualStart() override;
+    /// Every frame: the Hand fires.
+    void OnUpdate() override;
+    /// Every physics step: the Hand, its HUD line, then every animal, the tankist and the tank.
+    void OnFixedUpdate() override;
+
+    /// The Hand: one touch's damage. All and Tankist: what the hired animals deal per second, or the
+    /// Hand's damage while that is below 1. Tank: the tankist's share. An animal: its own, hired or not.
+    [[nodiscard]] bignum::InfInt GetDPS(Character character) override;
+    [[nodiscard]] int GetPurchasedCharactersCount() const override;
+    [[nodiscard]] bool IsCharacterPurchased(Character character) const override;
+
+    /// The gold is already paid. Starts the night lock once enough animals are hired.
+    void BuyCharacter(Character character, const WeaponData& weapon, std::string_view equip = {});
+    /// A paid level-up; the gold is already taken.
+    void UpgradeCharacter(Character character);
+    /// A bought upgrade for All, the Hand or one fighter.
+    void ApplyUpgrade(const progression::UpgradeBalanceData& upgrade);
+    void ChangeHandWeapon(std::string_view id);
+    [[nodiscard]] CharacterUpgradeData GetCharacterUpgradeData(Character character);
+
+    [[nodiscard]] bool EnoughForNight() const;
+    /// Whether some animal not yet hired costs at most `gold`.
+    [[nodiscard]] bool CheckForNotify(const bignum::InfInt& gold) const;
+    /// The tankist's and the tank's damage follow the animals'.
+    void UpdateTankDamage();
+
+    void ResetOnNight();
+    void OnBarricadesBroken() override;
+    void OnTimeTravel();
+    /// The kill-all cheat: targets and splash lists forgotten, nothing saved.
+    void OnDebugKillAllZombie();
+
+    [[nodiscard]] HandController& Hand() noexcept { return *_handController; }
+    [[nodiscard]] const HandController& Hand() const noexcept { return *_handController; }
+    /// The animal, tankist or tank controller of `character`; null for the Hand and unknowns.
+    [[nodiscard]] CharController* Find(Character character) noexcept;
+    [[nodiscard]] std::span<CharController* const> Animals() const noexcept { return _charactersList; }
+
+    /// {"hand", "0".."7", "tankist", "tank"}, each a fighter's model.
+    [[nodiscard]] nlohmann::json Serialize() const override;
+
+    void Awake() override { SavableMonoBehaviour::Awake(); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    /// Entries in order; a missing or faulty one throws, which ends the loading there.
+    void OnDeserialize(const nlohmann::json& saved) override;
+
+private:
+    [[nodiscard]] const CharController* Find(Character character) const noexcept;
+    [[nodiscard]] CharController& Get(Character character);
+    void Register(CharController* controller);
+    /// The HUD line of the Hand: shot bar, cooldown, damage, damage type and weapon.
+    void ShowHandLine();
+    void OnPuzzleUpgraded();
+    void OnTimerStarted(boosts::TimerType type);
+    void OnTimerEnded(boosts::TimerType type);
+    void OnRockMusic();
+    [[nodiscard]] bool IsNightLockRunning() const;
+
+    Services _services;
+    std::vector<CharController*> _charactersList;
+    CharController* _tankist;
+    CharController* _tank;
+    std::unordered_map<Character, CharController*> _charactersDictionary;
+    std::unique_ptr<HandController> _handController;
+
+    engine::Connection _onPuzzleUpgradedSignal;
+    engine::Connection _onTimerStartedSignal;
+    engine::Connection _onTimerEndedSignal;
+};
+
+}  // namespace gravetap::combat

@@ -1,0 +1,416 @@
+// What the roster tests share: the projectile road with a roster of known numbers (the Hand, the
+// eight animals, a tankist and a tank), real defender controllers on real scene objects (views
+// without an animator, attack and splash areas), the Hand, and recording stand-ins for the HUD, the
+// timers, the tutorial and analytics. Any number of rosters can be built over the same save folder.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/enums/EnumNames.h"
+#include "engine/files/PersistentStorage.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/ManualClock.h"
+#include "engine/ui/CanvasStack.h"
+#include "engine/ui/UiEventSystem.h"
+#include "game/boosts/ITimerStarter.h"
+#include "game/boosts/ITimerState.h"
+#include "game/combat/CharController.h"
+#include "game/combat/CharSplashArea.h"
+#include "game/combat/CharView.h"
+#include "game/combat/CharacterAttackArea.h"
+#include "game/combat/CharacterCollection.h"
+#include "game/combat/HandController.h"
+#include "game/combat/HedgehogController.h"
+#include "game/combat/KittyController.h"
+#include "game/combat/LizardController.h"
+#include "game/combat/MoleController.h"
+#include "game/combat/PandaController.h"
+#include "game/combat/PigController.h"
+#include "game/combat/RacoonController.h"
+#include "game/combat/SquirrelContorller.h"
+#include "game/core/CameraManager.h"
+#include "game/core/Signals.h"
+#include "game/progression/IPuzzleGrades.h"
+#include "game/progression/MacroUpgradeTable.h"
+#include "game/save/ProfileManager.h"
+#include "game/services/ICharacterAnalytics.h"
+#include "game/tutorial/ITutorialRoster.h"
+#include "game/ui/ICharacterHud.h"
+#include "game/zombies/CharacterAnimationQueue.h"
+#include "tests/combat/ProjectileFieldRig.h"
+#include "tests/support/TempFolder.h"
+
+namespace gravetap::combat::rig {
+
+/// Every HUD call, by kind. The per-step lines go into a fixed array, so that a step allocates nothing.
+class HudRecorder final : public ui::ICharacterHud {
+public:
+    struct Info {
+        Character character;
+        std::int64_t damage;
+    };
+    static constexpr std::size_t StepCapacity = 64;
+
+    void UpdateCharacterInfo(Character character, const bignum::InfInt& damage, DamageType) override {
+        infos.push_back({character, damage.ToInt64Saturated()});
+    }
+    void UpdateCharacterInfo(Character character, float, float, const bignum::InfInt* damage, DamageType,
+                             std::string_view weaponId) override {
+        if (stepLineCount < StepCapacity) {
+            stepLines[stepLineCount] = character;
+        }
+        ++stepLineCount;
+        if (character == Character::Hand) {
+            lastHandDamage = damage != nullptr ? damage->ToInt64Saturated() : -1;
+            lastHandWeapon = weaponId;  // within the reserved capacity: no allocation
+        }
+    }
+    void OnCharDeserialize(Character character, bool isPurchased, const bignum::InfInt& damage,
+                           DamageType) override {
+        EXPECT_TRUE(isPurchased);
+        deserialized.push_back({character, damage.ToInt64Saturated()});
+    }
+    void SetHandWeaponIcon(std::string_view weaponId) override { icons.emplace_back(weaponId); }
+
+    /// The per-step lines since the last Clear, in the order they came.
+    [[nodiscard]] std::vector<Character> StepLines() const {
+        return {stepLines.begin(),
+                stepLines.begin() + static_cast<std::ptrdiff_t>(std::min(stepLineCount, StepCapacity))};
+    }
+    void Clear() {
+        infos.clear();
+        deserialized.clear();
+        icons.clear();
+        stepLineCount = 0;
+    }
+
+    std::vector<Info> infos;
+    std::vector<Info> deserialized;
+    std::vector<std::string> icons;
+    std::array<Character, StepCapacity> stepLines{};
+    std::size_t stepLineCount = 0;
+    std::int64_t lastHandDamage = -1;
+    std::string lastHandWeapon = std::string(32, ' ');
+};
+
+/// Item grades by id, as the puzzle collection would report them.
+class PuzzleGradesDouble final : public progression::IPuzzleGrades {
+public:
+    [[nodiscard]] std::optional<progression::PuzzleGrade> GetPuzzleGrade(std::string_view id) const override {
+        const auto found = grades.find(id);
+        return found == grades.end() ? std::nullopt : std::optional(found->second);
+    }
+    std::map<std::string, progression::PuzzleGrade, std::less<>> grades;
+};
+
+/// Timers that run until a test ends them, raising the signals the timers manager raises.
+class TimersDouble final : public boosts::ITimerState, public boosts::ITimerStarter {
+public:
+    explicit TimersDouble(core::Signals& signals) : _signals(signals) {}
+
+    [[nodiscard]] bool IsTimerActive(boosts::TimerType type) override { return running.contains(type); }
+    void StartTimer(boosts::TimerType type) override {
+        started.push_back(type);
+        running.insert(type);
+        _signals.Get<core::TimerStartedSignal>().Fire(type);
+    }
+    void End(boosts::TimerType type) {
+        running.erase(type);
+        _signals.Get<core::TimerEndedSignal>().Fire(type);
+    }
+
+    std::set<boosts::TimerType> running;
+    std::vector<boosts::TimerType> started;
+
+private:
+    core::Signals& _signals;
+};
+
+class TutorialRecorder final : public tutorial::ITutorialRoster {
+public:
+    void CompleteTutorialStep(tutorial::TutorialAction action) override { steps.push_back(action); }
+    std::vector<tutorial::TutorialAction> steps;
+};
+
+class AnalyticsRecorder final : public services::ICharacterAnalytics {
+public:
+    void SendCharacterUnlocked(Character character) override { unlocked.push_back(character); }
+    std::vector<Character> unlocked;
+};
+
+/// The animals in roster order: their save keys are their positions.
+inline constexpr std::array<Character, 8> AnimalOrder{
+    Character::Panda, Character::Kitty,    Character::Lizard,   Character::Racoon,
+    Character::Pig,   Character::Hedgehog, Character::Squirrel, Character::Mole};
+
+/// One defender on the field, with the pieces a test pokes at.
+struct Defender {
+    CharController* controller = nullptr;
+    /// Holds the view, which shows it only while the defender is hired.
+    engine::SceneObject* body = nullptr;
+    CharacterAttackArea* attackArea = nullptr;
+    CharSplashArea* splashArea = nullptr;
+};
+
+/// One roster as the game composes it; the collection sits on `root`.
+struct Roster {
+    engine::SceneObject* root = nullptr;
+    CharacterCollection* collection = nullptr;
+    std::vector<Defender> animals;
+    Defender tankist;
+    Defender tank;
+
+    [[nodiscard]] CharacterCollection& operator*() const noexcept { return *collection; }
+    [[nodiscard]] CharacterCollection* operator->() const noexcept { return collection; }
+    [[nodiscard]] CharController& Animal(Character character) const { return *collection->Find(character); }
+};
+
+class RosterField : public ProjectileField {
+protected:
+    static constexpr int NightCharactersNeed = 5;
+    static constexpr int TankDamageFactor = 2;
+    static constexpr int RockMusicMultiplier = 2;
+    /// Hand: base 1 × HandBase's bonus 2.
+    static constexpr long HandDamage = 2;
+
+    static WeaponData Weapon(const char* id, int damageBonus, float cooldown = 0.0F) {
+        WeaponData weapon;
+        weapon.id = id;
+        weapon.damageType = DamageType::Basic;
+        weapon.damageBonus = damageBonus;
+        weapon.cooldown = cooldown;
+        weapon.tags = WeaponTag::Basic;
+        return weapon;
+    }
+
+    static CharacterData Row(Character character, const char* price, const char* damageBase, float cooldown,
+                             std::vector<WeaponData> weapons) {
+        CharacterData row;
+        row.character = character;
+        row.priceCreate = price;
+        row.priceUpgradeBase = "100";
+        row.priceUpgradeMultiplier = 1.5F;
+        row.damageBase = damageBase;
+        row.cooldown = cooldown;
+        for (const WeaponData& weapon : weapons) {
+            row.weaponsConfig.Add(weapon);
+            row.puzzleIds.push_back(weapon.id);
+        }
+        return row;
+    }
+
+    /// Panda: 50 × 2 every 2.5 s (or 50 × 4 with its second weapon); Kitty: 10 every half second;
+    /// the other animals 10 every 2 s. Hire prices rise by 100 along the roster from 100.
+    static CharacterConfigAsset MakeRoster() {
+        std::vector<CharacterData> rows{
+            Row(Character::Hand, "0", "1", 0.0F, {Weapon("HandBase", 2, 0.25F), Weapon("HandFire", 5, 1.0F)}),
+            Row(Character::Panda, "100", "50", 2.5F, {Weapon("PandaGun", 2), Weapon("PandaMinigun", 4)}),
+            Row(Character::Kitty, "200", "10", 0.0F, {Weapon("KittyUzi", 1, 0.5F)}),
+            Row(Character::Lizard, "300", "10", 2.0F, {Weapon("LizardGun", 1)}),
+            Row(Character::Racoon, "400", "10", 2.0F, {Weapon("RacoonGun", 1)}),
+            Row(Character::Pig, "500", "10", 2.0F, {Weapon("PigGun", 1)}),
+            Row(Character::Hedgehog, "600", "10", 2.0F, {Weapon("HedgehogGun", 1)}),
+            Row(Character::Squirrel, "700", "10", 2.0F, {Weapon("SquirrelGun", 1)}),
+            Row(Character::Mole, "800", "10", 2.0F, {Weapon("MoleGun", 1)}),
+            Row(Character::Tankist, "0", "7", 1.0F, {Weapon("TankistGun", 1)}),
+            Row(Character::Tank, "0", "9", 1.0F, {Weapon("TankGun", 1)}),
+        };
+        CharacterConfigAsset asset(std::move(rows), 1.5F);
+        asset.Init();
+        return asset;
+    }
+
+    static core::GameConfig MakeGameConfig() {
+        core::GameConfig config;
+        config.nightSettings.charactersNeed = NightCharactersNeed;
+        config.tank.tankDamageFactor = TankDamageFactor;
+        config.rockMusic.multiplier = RockMusicMultiplier;
+        config.macroUpgrades.upgradeType = progression::UpgradeType::MultiProfit;
+        config.macroUpgrades.parameter = 2;
+        return config;
+    }
+
+    ~RosterField() override {
+        // The controllers read the factories and services below: they go first.
+        for (const Roster& roster : _rosters) {
+            scene->Destroy(*roster.root);
+        }
+        scene->FlushDestroyed();
+    }
+
+    struct RosterOptions {
+        bool withTankForces = true;
+        /// False: no HUD, timers, tutorial or analytics, as before those exist.
+        bool withCollaborators = true;
+        /// Reads the save from the shared folder.
+        bool start = true;
+    };
+
+    /// A roster with its collection on its own objects.
+    Roster& BuildRoster(const RosterOptions& options) {
+        Roster& roster = _rosters.emplace_back();
+        roster.root = &scene->CreateObject("Characters " + std::to_string(_rosters.size()));
+        ui::ICharacterHud* const defenderHud = options.withCollaborators ? &hud : nullptr;
+        std::vector<CharController*> animals;
+        for (const Character character : AnimalOrder) {
+            roster.animals.push_back(MakeDefender(*roster.root, character, defenderHud));
+            animals.push_back(roster.animals.back().controller);
+        }
+        if (options.withTankForces) {
+            roster.tankist = MakeDefender(*roster.root, Character::Tankist, defenderHud);
+            roster.tank = MakeDefender(*roster.root, Character::Tank, defenderHud);
+        }
+        roster.collection = &roster.root->AddComponent<CharacterCollection>(
+            CharacterCollection::Services{.storage = storage,
+                                          .signals = *signals,
+                                          .gameConfig = gameConfig,
+                                          .characters = characters,
+                                          .timers = options.withCollaborators ? &timers : nullptr,
+                                          .hud = options.withCollaborators ? &hud : nullptr,
+                                          .tutorial = options.withCollaborators ? &tutorial : nullptr,
+                                          .analytics = options.withCollaborators ? &analytics : nullptr,
+                                          .timerStarter = options.withCollaborators ? &timers : nullptr},
+            std::move(animals), roster.tankist.controller, roster.tank.controller,
+            std::make_unique<HandController>(HandServices()), &trail);
+        if (options.start) {
+            roster.collection->ManualStart();
+        }
+        return roster;
+    }
+    Roster& BuildRoster() { return BuildRoster(RosterOptions{}); }
+
+    /// Hires with the weapon at `weaponIndex` of the character's row.
+    static void Hire(CharacterCollection& collection, Character character, int weaponIndex = 0) {
+        CharController& controller = *collection.Find(character);
+        collection.BuyCharacter(character, *controller.Model().Data()->GetWeaponData(weaponIndex));
+    }
+
+    tests::TempFolder folder;
+    engine::PersistentStorage storage{folder.Path()};
+    save::ProfileManager profile{core::StartSettings{}, storage, *signals, nullptr, nullptr};
+    CharacterConfigAsset characters = MakeRoster();
+    core::GameConfig gameConfig = MakeGameConfig();
+    /// A milestone at level 3 that doubles the speed, then the generated ones every hundred levels.
+    progression::MacroUpgradeTable milestones{{{progression::UpgradeType::SpeedUp, 2, 3}},
+                                              gameConfig.macroUpgrades};
+    PuzzleGradesDouble puzzles;
+    engine::ManualClock clock{engine::DateTime::FromCalendar(2026, 3, 1, 12)};
+    TimersDouble timers{*signals};
+    HudRecorder hud;
+    TutorialRecorder tutorial;
+    AnalyticsRecorder analytics;
+
+    CharModel::Factory modelFactory{{milestones, profile, characters, puzzles, clock}};
+    HandModel::Factory handModelFactory{
+        {milestones, profile, characters, puzzles, clock}, gameConfig, &timers};
+    zombies::CharacterAnimationQueue::Factory characterQueues{animationPool};
+
+    engine::SceneObject& cameraObject = scene->CreateObject("Camera");
+    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+    core::CameraManager cameras{{&camera}};
+    engine::CanvasStack canvases;
+    engine::UiEventSystem uiEvents{canvases};
+    engine::Input input;
+    engine::SceneObject& trail = scene->CreateObject("Trail");
+
+    [[nodiscard]] HandController::Collaborators HandServices() {
+        return {.input = input,
+                .uiEvents = uiEvents,
+                .cameras = cameras,
+                .physics = world,
+                .zombieCollection = collection,
+                .areaAttacks = *projectilePool,
+                .signals = *signals,
+                .random = random,
+                .clock = clock,
+                .gameConfig = gameConfig,
+                .charConfig = characters,
+                .modelFactory = handModelFactory,
+                .damageFactory = damageFactory,
+                .dotFactory = dotFactory,
+                .timerManager = &timers};
+    }
+
+private:
+    [[nodiscard]] CharController::Services DefenderServices(ui::ICharacterHud* defenderHud) {
+        return {.modelFactory = modelFactory,
+                .characters = characters,
+                .animationPool = animationPool,
+                .queueFactory = characterQueues,
+                .damageFactory = damageFactory,
+                .dotFactory = dotFactory,
+                .projectiles = *projectilePool,
+                .physics = world,
+                .gameConfig = gameConfig,
+                .hud = defenderHud};
+    }
+
+    Defender MakeDefender(engine::SceneObject& parent, Character character, ui::ICharacterHud* defenderHud) {
+        engine::SceneObject& root =
+            scene->CreateObject(std::string(engine::EnumName(character)), &parent.GetTransform());
+        const int weapons = characters.GetCharacterData(character).GetWeaponsCount();
+        Defender defender;
+        defender.body = &scene->CreateObject("Body", &root.GetTransform());
+        CharView& view = defender.body->AddComponent<CharView>(
+            character,
+            CharView::Parts{.weapons = std::vector<engine::SceneObject*>(static_cast<std::size_t>(weapons)),
+                            .muzzles = std::vector<CharacterMuzzle*>(static_cast<std::size_t>(weapons))});
+        // The volumes stay where they are authored when the defender turns to its target.
+        defender.attackArea = &scene->CreateObject("AttackArea", &parent.GetTransform())
+                                   .AddComponent<CharacterAttackArea>(nullptr, random);
+        defender.splashArea =
+            &scene->CreateObject("SplashArea", &parent.GetTransform()).AddComponent<CharSplashArea>(*signals);
+        engine::Transform& spawnPoint =
+            scene->CreateObject("ShotSpawnPoint", &root.GetTransform()).GetTransform();
+        const CharController::Parts parts{.view = view,
+                                          .attackArea = *defender.attackArea,
+                                          .splashArea = defender.splashArea,
+                                          .shotSpawnPoint = spawnPoint};
+        defender.controller = &AddController(root, character, DefenderServices(defenderHud), parts);
+        return defender;
+    }
+
+    static CharController& AddController(engine::SceneObject& root, Character character,
+                                         const CharController::Services& services,
+                                         const CharController::Parts& parts) {
+        switch (character) {
+            case Character::Panda:
+                return root.AddComponent<PandaController>(character, services, parts);
+            case Character::Kitty:
+                return root.AddComponent<KittyController>(character, services, parts);
+            case Character::Lizard:
+                return root.AddComponent<LizardController>(character, services, parts);
+            case Character::Racoon:
+                return root.AddComponent<RacoonController>(character, services, parts);
+            case Character::Pig:
+                return root.AddComponent<PigController>(character, services, parts);
+            case Character::Hedgehog:
+                return root.AddComponent<HedgehogController>(character, services, parts);
+            case Character::Squirrel:
+                return root.AddComponent<SquirrelContorller>(character, services, parts);
+            case Character::Mole:
+                return root.AddComponent<MoleController>(character, services, parts);
+            default:  // the tank forces are plain fighters until their own controllers exist
+                return root.AddComponent<CharController>(character, services, parts);
+        }
+    }
+
+    std::deque<Roster> _rosters;  // a deque: tests hold references to the rosters they build
+};
+
+}  // namespace gravetap::combat::rig
