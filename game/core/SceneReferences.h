@@ -1,19 +1,49 @@
 // What the program places in the scene before the game is composed and hands to the composition
 // root as it is: the battlefield's ground, its map data, the cameras the game looks through and the
-// barricades.
+// barricades and the places where the defenders stand.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <vector>
+
+#include "game/combat/Character.h"
 
 namespace gravetap::engine {
 class Camera;
 class SceneObject;
+class Transform;
 }  // namespace gravetap::engine
 namespace gravetap::waves {
 class MapData;
 }
 
 namespace gravetap::core {
+
+/// The eight animal defenders in the roster's order, which is the order of the defenders' places.
+inline constexpr std::array<combat::Character, 8> DefenderOrder{
+    combat::Character::Panda,    combat::Character::Kitty, combat::Character::Lizard,
+    combat::Character::Racoon,   combat::Character::Pig,   combat::Character::Hedgehog,
+    combat::Character::Squirrel, combat::Character::Mole};
+
+[[nodiscard]] constexpr bool IsAnimalDefender(combat::Character character) noexcept {
+    return std::find(DefenderOrder.begin(), DefenderOrder.end(), character) != DefenderOrder.end();
+}
+
+/// One defender's authored place on the map; the game puts the defender together on it.
+struct DefenderPlace {
+    combat::Character character = combat::Character::Panda;
+    /// Where the defender stands; it turns this object towards its target.
+    engine::SceneObject* root = nullptr;
+    /// A box trigger volume (layer "Ignore Raycast") in which it finds its targets.
+    engine::SceneObject* attackArea = nullptr;
+    /// The trigger volume its splash weapons hit; null for a defender without splash weapons.
+    engine::SceneObject* splashArea = nullptr;
+    /// A child of the root: where its projectiles start.
+    engine::Transform* shotSpawnPoint = nullptr;
+    /// Divides the distance to the target to give a projectile's flight time.
+    float shotSpeedFactor = 10.0F;
+};
 
 struct SceneReferences {
     /// The object that carries the endless ground plane's collider; may be null.
@@ -25,6 +55,9 @@ struct SceneReferences {
     /// The object with the barricades' trigger volume; without one the game makes a bare object,
     /// which no zombie ever enters.
     engine::SceneObject* barricades = nullptr;
+    /// In the roster's order: Panda, Kitty, Lizard, Racoon, Pig, Hedgehog, Squirrel, Mole; a map
+    /// without defenders leaves it empty.
+    std::vector<DefenderPlace> defenders{};
 };
 
 }  // namespace gravetap::core

@@ -31,17 +31,10 @@
 #include "game/combat/CharSplashArea.h"
 #include "game/combat/CharView.h"
 #include "game/combat/CharacterAttackArea.h"
+#include "game/combat/DefenderControllers.h"
 #include "game/combat/CharacterConfigAsset.h"
 #include "game/combat/CharacterData.h"
-#include "game/combat/HedgehogController.h"
 #include "game/combat/IShotSound.h"
-#include "game/combat/KittyController.h"
-#include "game/combat/LizardController.h"
-#include "game/combat/MoleController.h"
-#include "game/combat/PandaController.h"
-#include "game/combat/PigController.h"
-#include "game/combat/RacoonController.h"
-#include "game/combat/SquirrelContorller.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/config/StartSettings.h"
 #include "game/fx/IRicochetEffects.h"
@@ -276,7 +269,8 @@ protected:
                                           .splashArea = defender.splashArea,
                                           .shotSpawnPoint = spawn.GetTransform(),
                                           .shotSpeedFactor = ShotSpeedFactor};
-        defender.controller = &AddController(character, *defender.root, with != nullptr ? *with : services, parts);
+        defender.controller =
+            &DefenderControllers::Add(*defender.root, character, with != nullptr ? *with : services, parts);
         _defenders.push_back(defender.controller);
         return defender;
     }
@@ -330,28 +324,6 @@ protected:
                                       .sound = &sound};
 
 private:
-    static CharController& AddController(Character character, engine::SceneObject& root,
-                                         const CharController::Services& services, const CharController::Parts& parts) {
-        switch (character) {
-            case Character::Panda:
-                return root.AddComponent<PandaController>(character, services, parts);
-            case Character::Kitty:
-                return root.AddComponent<KittyController>(character, services, parts);
-            case Character::Lizard:
-                return root.AddComponent<LizardController>(character, services, parts);
-            case Character::Racoon:
-                return root.AddComponent<RacoonController>(character, services, parts);
-            case Character::Pig:
-                return root.AddComponent<PigController>(character, services, parts);
-            case Character::Hedgehog:
-                return root.AddComponent<HedgehogController>(character, services, parts);
-            case Character::Squirrel:
-                return root.AddComponent<SquirrelContorller>(character, services, parts);
-            default:
-                return root.AddComponent<MoleController>(character, services, parts);
-        }
-    }
-
     /// The roster's walk: every defender's physics step, before the world moves the bodies.
     class DefendersStep final : public engine::IFixedStepSystem {
     public:

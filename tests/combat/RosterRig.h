@@ -34,16 +34,10 @@
 #include "game/combat/CharView.h"
 #include "game/combat/CharacterAttackArea.h"
 #include "game/combat/CharacterCollection.h"
+#include "game/combat/DefenderControllers.h"
 #include "game/combat/HandController.h"
-#include "game/combat/HedgehogController.h"
-#include "game/combat/KittyController.h"
-#include "game/combat/LizardController.h"
-#include "game/combat/MoleController.h"
-#include "game/combat/PandaController.h"
-#include "game/combat/PigController.h"
-#include "game/combat/RacoonController.h"
-#include "game/combat/SquirrelContorller.h"
 #include "game/core/CameraManager.h"
+#include "game/core/SceneReferences.h"
 #include "game/core/Signals.h"
 #include "game/progression/IPuzzleGrades.h"
 #include "game/progression/MacroUpgradeTable.h"
@@ -381,33 +375,11 @@ private:
                                           .attackArea = *defender.attackArea,
                                           .splashArea = defender.splashArea,
                                           .shotSpawnPoint = spawnPoint};
-        defender.controller = &AddController(root, character, DefenderServices(defenderHud), parts);
+        // The tank forces are plain fighters until their own controllers exist.
+        defender.controller = core::IsAnimalDefender(character)
+                                  ? &DefenderControllers::Add(root, character, DefenderServices(defenderHud), parts)
+                                  : &root.AddComponent<CharController>(character, DefenderServices(defenderHud), parts);
         return defender;
-    }
-
-    static CharController& AddController(engine::SceneObject& root, Character character,
-                                         const CharController::Services& services,
-                                         const CharController::Parts& parts) {
-        switch (character) {
-            case Character::Panda:
-                return root.AddComponent<PandaController>(character, services, parts);
-            case Character::Kitty:
-                return root.AddComponent<KittyController>(character, services, parts);
-            case Character::Lizard:
-                return root.AddComponent<LizardController>(character, services, parts);
-            case Character::Racoon:
-                return root.AddComponent<RacoonController>(character, services, parts);
-            case Character::Pig:
-                return root.AddComponent<PigController>(character, services, parts);
-            case Character::Hedgehog:
-                return root.AddComponent<HedgehogController>(character, services, parts);
-            case Character::Squirrel:
-                return root.AddComponent<SquirrelContorller>(character, services, parts);
-            case Character::Mole:
-                return root.AddComponent<MoleController>(character, services, parts);
-            default:  // the tank forces are plain fighters until their own controllers exist
-                return root.AddComponent<CharController>(character, services, parts);
-        }
     }
 
     std::deque<Roster> _rosters;  // a deque: tests hold references to the rosters they build

@@ -71,7 +71,8 @@ protected:
             scene.CreateObject("MapData").AddComponent<waves::MapData>(target.GetTransform(), layouts);
         map.Init(9.0F / 16.0F);
         engine::Camera& camera = scene.CreateObject("MainCamera").AddComponent<engine::Camera>();
-        return core::SceneReferences{.ground = &ground, .mapData = &map, .cameras = {&camera}};
+        return core::SceneReferences{
+            .ground = &ground, .mapData = &map, .cameras = {&camera}, .barricades = nullptr, .defenders = {}};
     }
 
     static void RunFrames(core::GameInstaller& game, int count) {

@@ -1,0 +1,22 @@
+// Which controller class fights for which animal: the one place that maps the eight animals to
+// their controllers, for the defender builder and anything else that puts a defender together.
+#pragma once
+
+#include "game/combat/CharController.h"
+#include "game/combat/Character.h"
+
+namespace gravetap::engine {
+class SceneObject;
+}
+
+namespace gravetap::combat {
+
+class DefenderControllers {
+public:
+    /// Adds the animal's own controller to `root`. Throws std::invalid_argument for a character that
+    /// is not one of the eight animals.
+    static CharController& Add(engine::SceneObject& root, Character character,
+                               const CharController::Services& services, const CharController::Parts& parts);
+};
+
+}  // namespace gravetap::combat

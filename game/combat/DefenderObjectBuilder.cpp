@@ -1,0 +1,130 @@
+// The view lives in a child of the defender's root and the areas beside the root, so that hiding
+// an unhired defender keeps its areas counting and turning it to a target moves neither area.
+#include "game/combat/DefenderObjectBuilder.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/animation/Animator.h"
+#include "engine/enums/EnumNames.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "game/combat/CharSplashArea.h"
+#include "game/combat/CharView.h"
+#include "game/combat/CharViewDoubleWeapon.h"
+#include "game/combat/CharacterAttackArea.h"
+#include "game/combat/CharacterConfigAsset.h"
+#include "game/combat/DefenderBody.h"
+#include "game/combat/DefenderControllers.h"
+#include "game/combat/DefenderLooks.h"
+#include "game/waves/MapData.h"
+
+namespace gravetap::combat {
+
+namespace {
+
+/// Just above the pad, under the feet.
+constexpr float ShadowHeight = 0.01F;
+constexpr float ShadowThickness = 0.02F;
+
+[[noreturn]] void Refuse(Character character, const std::string& problem) {
+    throw std::invalid_argument(fmt::format("defender {}: {}", engine::EnumName(character), problem));
+}
+
+const DefenderLook& LookOf(const DefenderLooks& looks, const core::DefenderPlace& place,
+                           const CharacterBalanceData& row) {
+    const DefenderLook* look = looks.Find(place.character);
+    if (look == nullptr) {
+        Refuse(place.character, fmt::format("no looks in {}", DefenderLooks::FileName));
+    }
+    if (look->weapons.size() != row.Weapons().size()) {
+        Refuse(place.character,
+               fmt::format("{} weapon models in {} for {} weapons in {}", look->weapons.size(),
+                           DefenderLooks::FileName, row.Weapons().size(), CharacterConfigAsset::FileName));
+    }
+    return *look;
+}
+
+void CheckPlace(const core::DefenderPlace& place) {
+    if (!core::IsAnimalDefender(place.character)) {
+        Refuse(place.character, "not one of the eight animals");
+    }
+    if (place.root == nullptr || place.attackArea == nullptr || place.shotSpawnPoint == nullptr) {
+        Refuse(place.character, "the place needs a root, an attack area and a shot spawn point");
+    }
+}
+
+void CheckSplash(const core::DefenderPlace& place, const CharacterBalanceData& row) {
+    const bool hasSplashWeapon =
+        std::any_of(row.Weapons().begin(), row.Weapons().end(),
+                    [](const WeaponData& weapon) { return weapon.HasTag(WeaponTag::UseSplash); });
+    if (hasSplashWeapon && place.splashArea == nullptr) {
+        // Its splash shots would hit nobody.
+        Refuse(place.character, "has splash weapons but its place has no splash area");
+    }
+}
+
+engine::SceneObject& BuildShadow(engine::SceneObject& root, engine::MeshRegistry& meshes,
+                                 const DefenderLook& look, const glm::vec3& colour) {
+    engine::SceneObject& shadow =
+        root.GetScene().CreateObject(DefenderObjectBuilder::ShadowName, &root.GetTransform());
+    shadow.GetTransform().SetLocalPosition({0.0F, ShadowHeight, 0.0F});
+    shadow.AddComponent<engine::MeshRenderer>(meshes,
+                                              std::make_shared<const engine::Mesh>(engine::Mesh::Box(
+                                                  {look.shadowWidth, ShadowThickness, look.shadowWidth})),
+                                              colour);
+    return shadow;
+}
+
+
+}  // namespace
+
+DefenderObjectBuilder::DefenderObjectBuilder(const Context& context) : _context(context) {}
+
+CharController& DefenderObjectBuilder::Build(const core::DefenderPlace& place,
+                                             const CharController::Services& services) {
+    CheckPlace(place);
+    const CharacterBalanceData& row = _context.characters.GetCharacterData(place.character);
+    CheckSplash(place, row);
+    const DefenderLook& look = LookOf(_context.looks, place, row);
+
+    engine::SceneObject& root = *place.root;
+    engine::SceneObject& shadow = BuildShadow(root, _context.meshes, look, _context.looks.ShadowColour());
+    engine::SceneObject& viewObject = _context.scene.CreateObject(ViewName, &root.GetTransform());
+    DefenderBody& body = DefenderBody::Build(
+        viewObject, {_context.meshes, _context.particles, _context.time, _context.random}, look);
+    auto& animator = viewObject.AddComponent<engine::Animator>(_context.clips, _context.time);
+    body.FollowAnimator(&animator);
+
+    CharView::Parts viewParts{.shadow = &shadow,
+                              .weapons = body.MainHand().weapons,
+                              .muzzles = body.MainHand().muzzles,
+                              .animator = &animator};
+    CharView& view = body.SecondHand().weapons.empty()
+                         ? viewObject.AddComponent<CharView>(place.character, std::move(viewParts))
+                         : viewObject.AddComponent<CharViewDoubleWeapon>(
+                               place.character, std::move(viewParts), body.SecondHand().weapons,
+                               body.SecondHand().muzzles);
+
+    auto& attackArea =
+        place.attackArea->AddComponent<CharacterAttackArea>(_context.barricades, _context.random);
+    _context.mapData.AddAttackAreaListener(attackArea);
+    CharSplashArea* splashArea = place.splashArea == nullptr
+                                     ? nullptr
+                                     : &place.splashArea->AddComponent<CharSplashArea>(_context.signals);
+
+    const CharController::Parts parts{.view = view,
+                                      .attackArea = attackArea,
+                                      .splashArea = splashArea,
+                                      .shotSpawnPoint = *place.shotSpawnPoint,
+                                      .shotSpeedFactor = place.shotSpeedFactor};
+    return DefenderControllers::Add(*place.root, place.character, services, parts);
+}
+
+}  // namespace gravetap::combat

@@ -1,0 +1,62 @@
+// Puts a defender together on its authored place: the view with body, shadow, weapon models,
+// muzzles and animator, the attack area (joined to the map's attack-area listeners), the splash
+// area and the controller of its character.
+#pragma once
+
+#include "game/combat/CharController.h"
+#include "game/core/SceneReferences.h"
+
+namespace gravetap::engine {
+class AnimationClipSet;
+class IRandom;
+class MeshRegistry;
+class ParticleRegistry;
+class Scene;
+struct GameTime;
+}  // namespace gravetap::engine
+namespace gravetap::core {
+class Signals;
+}
+namespace gravetap::waves {
+class MapData;
+}
+
+namespace gravetap::combat {
+
+class BarricadesController;
+class CharacterConfigAsset;
+class DefenderLooks;
+
+class DefenderObjectBuilder {
+public:
+    static constexpr const char* ViewName = "View";
+    static constexpr const char* ShadowName = "Shadow";
+
+    /// Everything here must outlive the defenders built.
+    struct Context {
+        engine::Scene& scene;
+        engine::MeshRegistry& meshes;
+        engine::ParticleRegistry& particles;
+        const engine::GameTime& time;
+        const DefenderLooks& looks;
+        const engine::AnimationClipSet& clips;  ///< the defender states (data/animation/defender.json)
+        const BarricadesController* barricades;
+        engine::IRandom& random;
+        core::Signals& signals;
+        waves::MapData& mapData;
+        const CharacterConfigAsset& characters;
+    };
+
+    explicit DefenderObjectBuilder(const Context& context);
+
+    /// Adds the view, the attack area, the splash area and the controller (subclass by character)
+    /// to the place. Throws std::invalid_argument for a place the defender cannot fight from: not
+    /// one of the eight animals, a missing piece, looks whose weapons do not match its row, or
+    /// splash weapons without a splash area.
+    CharController& Build(const core::DefenderPlace& place, const CharController::Services& services);
+
+private:
+    Context _context;
+};
+
+}  // namespace gravetap::combat
