@@ -1,8 +1,11 @@
 // The battlefield as it stands in the scene: its root object, the camera, the zombie target and the
-// spawn layouts, of which exactly the one serving the current screen shape is active.
+// spawn layouts, of which exactly the one serving the current screen shape is active, and the places
+// where the defenders stand.
 #pragma once
 
 #include <vector>
+
+#include "game/core/SceneReferences.h"
 
 namespace gravetap::engine {
 class Camera;
@@ -30,6 +33,8 @@ struct Battlefield {
     waves::MapData* mapData = nullptr;
     /// The object with the barricades' trigger volume; null for a map without one.
     engine::SceneObject* barricades = nullptr;
+    /// In the roster's order; empty for a map without defenders.
+    std::vector<core::DefenderPlace> defenders;
 
     /// Activates the layout for the screen's shape (waves::ScreenShape) and deactivates the
     /// others; returns the active container (the first layout, with a warning, when none serves

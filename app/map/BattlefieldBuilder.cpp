@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/enums/EnumNames.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/Camera.h"
@@ -70,7 +71,8 @@ std::vector<waves::ZombieSpawnController*> BattlefieldBuilder::BuildSpawnPoints(
     return points;
 }
 
-engine::SceneObject& BattlefieldBuilder::BuildTriggerVolume(const char* name, const TriggerVolumeDefinition& volume,
+engine::SceneObject& BattlefieldBuilder::BuildTriggerVolume(const std::string& name,
+                                                            const TriggerVolumeDefinition& volume,
                                                             engine::Transform& parent) {
     engine::SceneObject& object = _scene.CreateObject(name, &parent);
     object.GetTransform().SetLocalPosition(volume.position);
@@ -79,6 +81,28 @@ engine::SceneObject& BattlefieldBuilder::BuildTriggerVolume(const char* name, co
     trigger.SetIsTrigger(true);
     trigger.SetCenter({0.0F, volume.size.y * 0.5F, 0.0F});
     return object;
+}
+
+core::DefenderPlace BattlefieldBuilder::BuildDefender(const DefenderPlaceDefinition& definition,
+                                                      engine::Transform& container) {
+    const std::string name = engine::EnumName(definition.character);
+    engine::SceneObject& root = _scene.CreateObject(name, &container);
+    root.GetTransform().SetLocalPosition(definition.position);
+    root.GetTransform().SetLocalEulerAngles(definition.rotation);
+    engine::SceneObject& spawnPoint = _scene.CreateObject(ShotSpawnPointName, &root.GetTransform());
+    spawnPoint.GetTransform().SetLocalPosition(definition.shotSpawnPoint);
+    engine::SceneObject& attackArea =
+        BuildTriggerVolume(name + "AttackArea", definition.attackArea, container);
+    core::DefenderPlace place{.character = definition.character,
+                              .root = &root,
+                              .attackArea = &attackArea,
+                              .splashArea = nullptr,
+                              .shotSpawnPoint = &spawnPoint.GetTransform(),
+                              .shotSpeedFactor = definition.shotSpeedFactor};
+    if (definition.splashArea) {
+        place.splashArea = &BuildTriggerVolume(name + "SplashArea", *definition.splashArea, container);
+    }
+    return place;
 }
 
 Battlefield BattlefieldBuilder::Build(const BattlefieldMap& map) {
@@ -119,6 +143,13 @@ Battlefield BattlefieldBuilder::Build(const BattlefieldMap& map) {
         battlefield.zombieTarget->GetTransform(), std::move(containers));
     if (map.barricadesTrigger) {
         battlefield.barricades = &BuildTriggerVolume("BarricadesTrigger", *map.barricadesTrigger, root);
+    }
+    if (!map.defenders.empty()) {
+        engine::Transform& defenders = _scene.CreateObject(DefendersName, &root).GetTransform();
+        battlefield.defenders.reserve(map.defenders.size());
+        for (const DefenderPlaceDefinition& definition : map.defenders) {
+            battlefield.defenders.push_back(BuildDefender(definition, defenders));
+        }
     }
 
     engine::SceneObject& cameraObject = _scene.CreateObject(CameraName);

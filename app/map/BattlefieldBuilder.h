@@ -1,7 +1,10 @@
 // Turns the authored map into scene objects: one object per map object (with a mesh renderer for
 // those that have a shape), the ground, the spawn layouts with their trigger points, the zombie
-// target, the map data the waves use, the barricades' trigger volume and the main camera.
+// target, the map data the waves use, the barricades' trigger volume, the defenders' places with
+// their attack and splash volumes, and the main camera.
 #pragma once
+
+#include <string>
 
 #include "app/map/Battlefield.h"
 #include "app/map/BattlefieldMap.h"
@@ -24,6 +27,8 @@ public:
     static constexpr const char* RootName = "Battlefield";
     static constexpr const char* CameraName = "MainCamera";
     static constexpr int GroundLayer = 8;
+    static constexpr const char* DefendersName = "Defenders";
+    static constexpr const char* ShotSpawnPointName = "ShotSpawnPoint";
 
     /// The registry must outlive the scene's objects; the spawn points' triggers join `physics`.
     BattlefieldBuilder(engine::Scene& scene, engine::MeshRegistry& meshes, engine::PhysicsWorld& physics) noexcept
@@ -35,8 +40,12 @@ public:
 private:
     void BuildObject(const MapObjectDefinition& definition, engine::Transform& parent);
     /// A trigger box standing on the ground, out of the ray masks like every trigger of the map.
-    engine::SceneObject& BuildTriggerVolume(const char* name, const TriggerVolumeDefinition& volume,
+    engine::SceneObject& BuildTriggerVolume(const std::string& name, const TriggerVolumeDefinition& volume,
                                             engine::Transform& parent);
+    /// The defender's own object, which it turns towards its targets, and beside it (so that
+    /// turning moves neither) its attack and splash volumes.
+    [[nodiscard]] core::DefenderPlace BuildDefender(const DefenderPlaceDefinition& definition,
+                                                    engine::Transform& container);
     [[nodiscard]] std::vector<waves::ZombieSpawnController*> BuildSpawnPoints(
         engine::Transform& container, const char* prefix, const std::vector<glm::vec3>& positions,
         const glm::vec3& triggerSize);

@@ -4,11 +4,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "engine/config/ConfigReader.h"
 #include "engine/config/ConfigVectors.h"
+#include "engine/enums/EnumNames.h"
+#include "game/core/SceneReferences.h"
 
 namespace gravetap::app {
 
@@ -136,6 +139,58 @@ TriggerVolumeDefinition ReadTriggerVolume(const ConfigReader& reader) {
     return volume;
 }
 
+DefenderPlaceDefinition ReadDefender(const ConfigReader& reader) {
+    DefenderPlaceDefinition place;
+    place.character = reader.ReadEnum<combat::Character>("character");
+    if (!core::IsAnimalDefender(place.character)) {
+        reader.Fail("character", fmt::format("must be one of the eight animals, found \"{}\"",
+                                             engine::EnumName(place.character)));
+    }
+    place.position = engine::ReadVector3(reader, "position");
+    place.rotation = ReadVectorOr(reader, "rotation", glm::vec3{0.0F});
+    place.shotSpawnPoint = engine::ReadVector3(reader, "shotSpawnPoint");
+    place.shotSpeedFactor = reader.ReadFloat("shotSpeedFactor");
+    if (!(place.shotSpeedFactor > 0.0F)) {
+        // It divides the distance to the target: zero or less gives no flight time.
+        reader.Fail("shotSpeedFactor", "must be above 0");
+    }
+    place.attackArea = ReadTriggerVolume(reader.Child("attackArea"));
+    if (reader.Has("splashArea")) {
+        place.splashArea = ReadTriggerVolume(reader.Child("splashArea"));
+    }
+    reader.WarnUnreadKeys();
+    return place;
+}
+
+/// Every animal once, in the roster's order: the roster and its saves count on all eight.
+std::vector<DefenderPlaceDefinition> ReadDefenders(const ConfigReader& reader) {
+    std::vector<DefenderPlaceDefinition> listed;
+    const std::size_t count = reader.ArraySize("defenders");
+    listed.reserve(count);
+    const auto placeOf = [&listed](combat::Character character) {
+        return std::find_if(listed.begin(), listed.end(),
+                            [character](const auto& place) { return place.character == character; });
+    };
+    for (std::size_t index = 0; index < count; ++index) {
+        const ConfigReader item = reader.Item("defenders", index);
+        DefenderPlaceDefinition place = ReadDefender(item);
+        if (placeOf(place.character) != listed.end()) {
+            item.Fail("character", fmt::format("{} is placed twice", engine::EnumName(place.character)));
+        }
+        listed.push_back(std::move(place));
+    }
+    std::vector<DefenderPlaceDefinition> ordered;
+    ordered.reserve(listed.size());
+    for (const combat::Character character : core::DefenderOrder) {
+        const auto found = placeOf(character);
+        if (found == listed.end()) {
+            reader.Fail("defenders", fmt::format("no place for {}", engine::EnumName(character)));
+        }
+        ordered.push_back(std::move(*found));
+    }
+    return ordered;
+}
+
 BattlefieldMap Read(const ConfigReader& reader) {
     BattlefieldMap map;
     map.look = ReadLook(reader.Child("look"));
@@ -161,6 +216,9 @@ BattlefieldMap Read(const ConfigReader& reader) {
     map.zombieTarget = engine::ReadVector3(reader, "zombieTarget");
     if (reader.Has("barricadesTrigger")) {
         map.barricadesTrigger = ReadTriggerVolume(reader.Child("barricadesTrigger"));
+    }
+    if (reader.Has("defenders")) {
+        map.defenders = ReadDefenders(reader);
     }
     reader.WarnUnreadKeys();
     return map;

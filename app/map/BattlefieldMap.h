@@ -1,6 +1,6 @@
 // The authored battlefield as read from its map file: the look of sky, ground and light, the phone
-// game's camera, the tree of solid objects, the spawn layouts per screen shape, the zombie target and
-// the barricades' trigger volume.
+// game's camera, the tree of solid objects, the spawn layouts per screen shape, the zombie target,
+// the barricades' trigger volume and the places of the defenders.
 #pragma once
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/map/ShapeKind.h"
+#include "game/combat/Character.h"
 
 namespace gravetap::app {
 
@@ -78,6 +79,22 @@ struct TriggerVolumeDefinition {
     glm::vec3 size{1.0F};
 };
 
+/// Where one animal defender stands and fights from.
+struct DefenderPlaceDefinition {
+    combat::Character character = combat::Character::Panda;
+    /// On the ground, where its feet are; rotation in Euler degrees.
+    glm::vec3 position{0.0F};
+    glm::vec3 rotation{0.0F};
+    /// Where its projectiles start, relative to where it stands.
+    glm::vec3 shotSpawnPoint{0.0F};
+    /// Divides the distance to the target to give a projectile's flight time; above 0.
+    float shotSpeedFactor = 10.0F;
+    /// Where it finds its targets; it should take in the barricades, whose zombies come first.
+    TriggerVolumeDefinition attackArea;
+    /// What its splash weapons hit; only defenders with splash weapons need one.
+    std::optional<TriggerVolumeDefinition> splashArea;
+};
+
 struct BattlefieldMap {
     SceneLook look;
     CameraPlacement camera;
@@ -86,6 +103,9 @@ struct BattlefieldMap {
     glm::vec3 zombieTarget{0.0F};
     /// Where the zombies that reach the barricades stand and wear them down; a map may have none.
     std::optional<TriggerVolumeDefinition> barricadesTrigger;
+    /// Empty for a map without defenders, otherwise all eight animals in the roster's order
+    /// (Panda to Mole), whatever order the file lists them in.
+    std::vector<DefenderPlaceDefinition> defenders;
 
     /// Reads a map file; throws engine::ConfigError naming the file and the field when a field is
     /// missing or wrong. `displayName` is how errors name the file.

@@ -26,7 +26,8 @@ GameSession::GameSession(const SessionOptions& options, const engine::IClock& cl
     _game.InstallBindings(core::SceneReferences{.ground = _battlefield.ground,
                                                 .mapData = _battlefield.mapData,
                                                 .cameras = {_battlefield.camera},
-                                                .barricades = _battlefield.barricades});
+                                                .barricades = _battlefield.barricades,
+                                                .defenders = _battlefield.defenders});
     _game.Initialize();
     Resize(options.screenWidth, options.screenHeight);
 }

@@ -2,12 +2,15 @@
 // trigger volumes under the map data; a broken file is refused with the file and the field named.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "app/drive/ScenePath.h"
 #include "app/map/BattlefieldBuilder.h"
 #include "app/map/BattlefieldMap.h"
 #include "engine/config/ConfigError.h"
+#include "engine/enums/EnumNames.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -18,15 +21,42 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "game/combat/CharacterConfigAsset.h"
 #include "game/waves/MapData.h"
 #include "tests/app/HeadlessGame.h"
 
 namespace gravetap::app {
 namespace {
 
+constexpr std::array AnimalsBackwards{combat::Character::Mole,     combat::Character::Squirrel,
+                                      combat::Character::Hedgehog, combat::Character::Pig,
+                                      combat::Character::Racoon,   combat::Character::Lizard,
+                                      combat::Character::Kitty,    combat::Character::Panda};
+
+/// The eight places from the Mole to the Panda, so that reading has to put them in the roster's
+/// order; only the Panda has a splash area.
+nlohmann::json DefenderEntries() {
+    nlohmann::json entries = nlohmann::json::array();
+    float x = -3.5F;
+    for (const combat::Character animal : AnimalsBackwards) {
+        nlohmann::json entry = {{"character", engine::EnumName(animal)},
+                                {"position", {x, 0.16, -3}},
+                                {"shotSpawnPoint", {0, 1, 0.5}},
+                                {"shotSpeedFactor", 10},
+                                {"attackArea", {{"position", {0, 0, 12}}, {"size", {7, 3, 24}}}}};
+        if (animal == combat::Character::Panda) {
+            entry["rotation"] = {0, 10, 0};
+            entry["splashArea"] = {{"position", {0, 0, 6}}, {"size", {7, 2, 8}}};
+        }
+        entries.push_back(std::move(entry));
+        x += 1.0F;
+    }
+    return entries;
+}
+
 /// A small valid map; cases below break one field of it at a time.
 nlohmann::json SmallMap() {
-    return nlohmann::json::parse(R"({
+    nlohmann::json map = nlohmann::json::parse(R"({
         "look": {"skyColour": "#A8D4EE", "groundColour": "#6E9A4F", "groundHeight": 0,
                  "lightDirection": [0, -1, 0.5], "ambient": 0.5},
         "camera": {"position": [0, 10, -10], "rotation": [30, 0, 0], "fieldOfView": 60,
@@ -47,6 +77,8 @@ nlohmann::json SmallMap() {
         ],
         "zombieTarget": [0, 0, 1]
     })");
+    map["defenders"] = DefenderEntries();
+    return map;
 }
 
 BattlefieldMap Read(const nlohmann::json& map) {
@@ -76,10 +108,54 @@ TEST(BattlefieldMap, ReadsEveryPartOfTheMap) {
     EXPECT_EQ(map.zombieTarget, glm::vec3(0.0F, 0.0F, 1.0F));
 }
 
+TEST(BattlefieldMap, ReadsTheDefendersInTheRostersOrder) {
+    const BattlefieldMap map = Read(SmallMap());
+    ASSERT_EQ(map.defenders.size(), 8U);
+    for (std::size_t index = 0; index < map.defenders.size(); ++index) {
+        EXPECT_EQ(map.defenders[index].character, AnimalsBackwards[7 - index]);
+    }
+    const DefenderPlaceDefinition& panda = map.defenders[0];
+    EXPECT_EQ(panda.position, glm::vec3(3.5F, 0.16F, -3.0F));
+    EXPECT_EQ(panda.rotation, glm::vec3(0.0F, 10.0F, 0.0F));
+    EXPECT_EQ(panda.shotSpawnPoint, glm::vec3(0.0F, 1.0F, 0.5F));
+    EXPECT_EQ(panda.attackArea.size, glm::vec3(7.0F, 3.0F, 24.0F));
+    ASSERT_TRUE(panda.splashArea.has_value());
+    EXPECT_EQ(panda.splashArea->position, glm::vec3(0.0F, 0.0F, 6.0F));
+    EXPECT_FALSE(map.defenders[1].splashArea.has_value());
+    EXPECT_EQ(map.defenders[1].rotation, glm::vec3(0.0F));
+
+    nlohmann::json withoutDefenders = SmallMap();
+    withoutDefenders.erase("defenders");
+    EXPECT_TRUE(Read(withoutDefenders).defenders.empty());
+}
+
 TEST(BattlefieldMap, TheAuthoredMapReads) {
     const BattlefieldMap map = BattlefieldMap::FromFile(tests::DataRoot() / "map" / "battlefield.json");
     EXPECT_FALSE(map.objects.empty());
     EXPECT_GE(map.spawnLayouts.size(), 2U);
+}
+
+TEST(BattlefieldMap, TheAuthoredDefendersGuardTheBarricadesAndSplashWhereTheirWeaponsDo) {
+    const BattlefieldMap map = BattlefieldMap::FromFile(tests::DataRoot() / "map" / "battlefield.json");
+    const auto characters = combat::CharacterConfigAsset::Load(tests::DataRoot() / "config");
+    ASSERT_TRUE(map.barricadesTrigger.has_value());
+    const float barricadesNear = map.barricadesTrigger->position.z - map.barricadesTrigger->size.z * 0.5F;
+    const float barricadesFar = map.barricadesTrigger->position.z + map.barricadesTrigger->size.z * 0.5F;
+    ASSERT_EQ(map.defenders.size(), 8U);
+    for (const DefenderPlaceDefinition& place : map.defenders) {
+        SCOPED_TRACE(engine::EnumName(place.character));
+        const TriggerVolumeDefinition& area = place.attackArea;
+        EXPECT_LE(area.position.z - area.size.z * 0.5F, barricadesNear)
+            << "zombies at the barricades come first";
+        const float reach = area.position.z + area.size.z * 0.5F;
+        EXPECT_GE(reach, barricadesFar + 15.0F) << "engages well before the barricades";
+        EXPECT_LE(reach, 50.0F) << "not at the spawn gate";
+        const auto& weapons = characters.GetCharacterData(place.character).Weapons();
+        const bool splashes = std::any_of(
+            weapons.begin(), weapons.end(),
+            [](const combat::WeaponData& weapon) { return weapon.HasTag(combat::WeaponTag::UseSplash); });
+        EXPECT_EQ(place.splashArea.has_value(), splashes);
+    }
 }
 
 struct BrokenMapCase {
@@ -95,7 +171,12 @@ TEST_P(BrokenMap, IsRefusedNamingTheFileAndTheField) {
     const BrokenMapCase& broken = GetParam();
     nlohmann::json map = SmallMap();
     if (broken.value.is_null()) {
-        map[broken.field.parent_pointer()].erase(broken.field.back());
+        nlohmann::json& parent = map[broken.field.parent_pointer()];
+        if (parent.is_array()) {
+            parent.erase(std::stoul(broken.field.back()));
+        } else {
+            parent.erase(broken.field.back());
+        }
     } else {
         map[broken.field] = broken.value;
     }
@@ -146,7 +227,26 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenMapCase{"InsideOutTrigger",
                       Pointer("/spawnLayouts/0/triggerSize"),
                       {-1.5, 2, 1.5},
-                      "spawnLayouts[0].triggerSize"}),
+                      "spawnLayouts[0].triggerSize"},
+        BrokenMapCase{"UnknownDefender", Pointer("/defenders/0/character"), "Bear", "defenders[0].character"},
+        BrokenMapCase{"TheHandAsADefender", Pointer("/defenders/1/character"), "Hand",
+                      "defenders[1].character"},
+        BrokenMapCase{"DefenderPlacedTwice", Pointer("/defenders/7/character"), "Mole",
+                      "defenders[7].character"},
+        BrokenMapCase{"DefenderWithoutAPlace", Pointer("/defenders/3"), nullptr, "defenders"},
+        BrokenMapCase{"ShotsThatNeverLand", Pointer("/defenders/2/shotSpeedFactor"), 0,
+                      "defenders[2].shotSpeedFactor"},
+        BrokenMapCase{"NoAttackArea", Pointer("/defenders/4/attackArea"), nullptr, "defenders[4].attackArea"},
+        BrokenMapCase{"FlatAttackArea",
+                      Pointer("/defenders/5/attackArea/size"),
+                      {7, 0, 24},
+                      "defenders[5].attackArea.size"},
+        BrokenMapCase{"NoShotSpawnPoint", Pointer("/defenders/6/shotSpawnPoint"), nullptr,
+                      "defenders[6].shotSpawnPoint"},
+        BrokenMapCase{"SplashAreaOfTwoNumbers",
+                      Pointer("/defenders/7/splashArea/position"),
+                      {0, 6},
+                      "defenders[7].splashArea.position"}),
     [](const auto& broken) { return broken.param.name; });
 
 TEST(BattlefieldBuilder, BuildsTheObjectTreeWithItsShapesAndTheCamera) {
@@ -174,6 +274,38 @@ TEST(BattlefieldBuilder, BuildsTheObjectTreeWithItsShapesAndTheCamera) {
     EXPECT_EQ(battlefield.camera->FarClipPlane(), 200.0F);
     EXPECT_NEAR(battlefield.camera->GetTransform().Forward().y, -0.5F, 1e-5F) << "looking 30 degrees down";
     EXPECT_EQ(battlefield.zombieTarget->GetTransform().Position(), glm::vec3(0.0F, 0.0F, 1.0F));
+}
+
+TEST(BattlefieldBuilder, DefendersStandOnTheirPlacesWithTheirAreasBesideThem) {
+    engine::MeshRegistry meshes;
+    engine::PhysicsWorld physics;
+    engine::Scene scene;
+    const Battlefield battlefield = BattlefieldBuilder(scene, meshes, physics).Build(Read(SmallMap()));
+    ASSERT_EQ(battlefield.defenders.size(), 8U);
+    const core::DefenderPlace& panda = battlefield.defenders[0];
+    EXPECT_EQ(panda.character, combat::Character::Panda);
+    EXPECT_EQ(FindByPath(scene, "Battlefield/Defenders/Panda"), panda.root);
+    EXPECT_EQ(panda.root->GetTransform().Position(), glm::vec3(3.5F, 0.16F, -3.0F));
+    EXPECT_EQ(panda.shotSpeedFactor, 10.0F);
+    ASSERT_NE(panda.shotSpawnPoint, nullptr);
+    EXPECT_EQ(panda.shotSpawnPoint->Parent(), &panda.root->GetTransform());
+    EXPECT_EQ(panda.shotSpawnPoint->LocalPosition(), glm::vec3(0.0F, 1.0F, 0.5F));
+
+    for (engine::SceneObject* volume : {panda.attackArea, panda.splashArea}) {
+        ASSERT_NE(volume, nullptr);
+        EXPECT_FALSE(volume->GetTransform().IsChildOf(panda.root->GetTransform())) << "turning moves no area";
+        EXPECT_EQ(volume->Layer(), engine::IgnoreRaycastLayer);
+        const auto* trigger = volume->GetComponent<engine::BoxCollider>();
+        ASSERT_NE(trigger, nullptr);
+        EXPECT_TRUE(trigger->IsTrigger());
+    }
+    const auto* attackTrigger = panda.attackArea->GetComponent<engine::BoxCollider>();
+    EXPECT_EQ(attackTrigger->Size(), glm::vec3(7.0F, 3.0F, 24.0F));
+    EXPECT_EQ(attackTrigger->Center(), glm::vec3(0.0F, 1.5F, 0.0F)) << "standing on the ground";
+    EXPECT_EQ(panda.attackArea->GetTransform().Position(), glm::vec3(0.0F, 0.0F, 12.0F));
+    EXPECT_EQ(battlefield.defenders[7].character, combat::Character::Mole);
+    EXPECT_EQ(battlefield.defenders[7].splashArea, nullptr);
+    EXPECT_EQ(meshes.Renderers().size(), 2U) << "the places are bare until the game dresses them";
 }
 
 TEST(BattlefieldBuilder, OnlyTheLayoutOfTheScreenShapeIsActive) {
