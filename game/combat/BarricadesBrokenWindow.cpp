@@ -20,6 +20,7 @@
 #include "game/ui/IFakeHudInfo.h"
 #include "game/waves/MapData.h"
 #include "game/waves/ZombieManager.h"
+#include "game/waves/ZombieFactory.h"
 #include "game/zombies/ZombieCollection.h"
 
 namespace gravetap::combat {
@@ -83,6 +84,7 @@ int BarricadesBrokenWindow::ResetField() {
         services.characterCollection->OnBarricadesBroken();
     }
     services.zombieManager.OnBarricadesBroken();
+    services.spawner.Reset();
     services.zombieCollection.OnBarricadesBroken();
     return std::max(0, waveBefore - services.zombieManager.WaveNumber);
 }

@@ -25,6 +25,7 @@ class IFakeHudInfo;
 }
 namespace gravetap::waves {
 class MapData;
+class ZombieFactory;
 class ZombieManager;
 }  // namespace gravetap::waves
 namespace gravetap::zombies {
@@ -61,6 +62,8 @@ public:
         waves::MapData& mapData;
         IBarricadesBreakReset* characterCollection;
         waves::ZombieManager& zombieManager;
+        /// The lost wave's zombies not placed yet would walk into the replayed one; it drops them.
+        waves::ZombieFactory& spawner;
         zombies::ZombieCollection& zombieCollection;
         BarricadesController& barricades;
         tutorial::ITutorialBarricades* tutorial;

@@ -7,11 +7,17 @@
 #include <utility>
 
 #include "engine/config/ConfigReader.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PlaneCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/combat/CharController.h"
+#include "game/combat/DefenderObjectBuilder.h"
+#include "game/combat/HandController.h"
 #include "game/fx/PoolObjects.h"
 
 namespace gravetap::core {
@@ -48,6 +54,15 @@ void GameInstaller::InstallBindings(const SceneReferences& scene) {
     _zombieClips = std::make_unique<engine::AnimationClipSet>(engine::AnimationClipSet::Read(
         engine::ConfigReader::FromFile(_platform.animationFolder / ZombieClipsFile)));
     _localisation = engine::Localisation::Load(configFolder.parent_path() / LocalisationFolder);
+    _characterConfig =
+        std::make_unique<combat::CharacterConfigAsset>(combat::CharacterConfigAsset::Load(configFolder));
+    _macroUpgrades = std::make_unique<progression::MacroUpgradeTable>(
+        progression::MacroUpgradeTable::Load(configFolder, _gameConfig->macroUpgrades));
+    _projectilesConfig =
+        std::make_unique<combat::ProjectilesConfig>(combat::ProjectilesConfig::Load(configFolder));
+    _defenderLooks = std::make_unique<combat::DefenderLooks>(combat::DefenderLooks::Load(configFolder));
+    _defenderClips = std::make_unique<engine::AnimationClipSet>(engine::AnimationClipSet::Read(
+        engine::ConfigReader::FromFile(_platform.animationFolder / DefenderClipsFile)));
     BuildWindows();
     BuildFpsLabel();
 
@@ -76,24 +91,102 @@ void GameInstaller::InstallBindings(const SceneReferences& scene) {
                                                *_signals, _platform.clock, _platform.random,
                                                _platform.storage, nullptr, nullptr, nullptr, nullptr));
 
-    // No defenders, tutorial or HUD yet: the break clears what exists and restarts the waves itself.
+    BindCharacters(scene);
+
+    // No tutorial or HUD yet: the break clears what exists and restarts the waves itself.
     _barricadesBrokenView->Window().Inject({.mapData = *scene.mapData,
-                                            .characterCollection = nullptr,
+                                            .characterCollection = _characterCollection,
                                             .zombieManager = *_zombieManager,
+                                            .spawner = *_zombieFactory,
                                             .zombieCollection = *_zombieCollection,
                                             .barricades = *_barricades,
                                             .tutorial = nullptr,
                                             .mainUI = nullptr});
 
+    _gameController = &gameScene.CreateObject("GameController")
+                           .AddComponent<GameController>(GameController::Services{
+                               .time = _runtime.Time(),
+                               .fps = *_fps,
+                               .windowsManager = *_windowsManager,
+                               .zombieCollection = *_zombieCollection,
+                               .zombieManager = *_zombieManager,
+                               .gameConfig = *_gameConfig,
+                               .profile = *_profileManager,
+                               .clock = _platform.clock,
+                               .storage = _platform.storage,
+                               .roster = _characterCollection});
+
     _saveManager = std::make_unique<save::SaveManager>(
-        *_signals,
-        std::vector<save::ISavableCollection*>{_profileManager.get(), _zombieManager.get(), _barricades});
+        *_signals, std::vector<save::ISavableCollection*>{_profileManager.get(), _zombieManager.get(), _barricades,
+                                                          _characterCollection, _gameController});
     // Scene objects are enabled as the scene loads.
     _saveManager->OnEnable();
+}
 
-    _gameController = &gameScene.CreateObject("GameController")
-                           .AddComponent<GameController>(_runtime.Time(), *_fps, *_windowsManager,
-                                                         *_zombieCollection, *_zombieManager);
+// The projectile pools take zombies from the collection, so they come after it; each defender is
+// put together on its place, and the collection owns the Hand.
+void GameInstaller::BindCharacters(const SceneReferences& scene) {
+    _projectileContext = std::make_unique<combat::ProjectileContext>(combat::ProjectileContext{
+        _runtime.GetScene(), _runtime.GetScheduler(), _runtime.Tweens(), _runtime.Physics(), _runtime.Time(),
+        _platform.random, _runtime.Particles(), *_zombieCollection, _gameConfig->dots, *_projectilesConfig});
+    combat::ProjectilePool::BindPools(_pools, *_objectPoolConfig, *_objectPoolContainers, *_projectileContext);
+    _projectilePool = std::make_unique<combat::ProjectilePool>(_pools);
+
+    const combat::CharModel::Collaborators models{*_macroUpgrades, *_profileManager, *_characterConfig,
+                                                  _puzzleGrades, _platform.clock};
+    _charModelFactory = std::make_unique<combat::CharModel::Factory>(models);
+    // No boost timers yet: the Hand's double damage never runs.
+    _handModelFactory = std::make_unique<combat::HandModel::Factory>(models, *_gameConfig, nullptr);
+
+    combat::DefenderObjectBuilder builder(combat::DefenderObjectBuilder::Context{
+        _runtime.GetScene(), _runtime.Meshes(), _runtime.Particles(), _runtime.Time(), *_defenderLooks,
+        *_defenderClips, _barricades, _platform.random, *_signals, *scene.mapData, *_characterConfig});
+    const combat::CharController::Services defenderServices{
+        *_charModelFactory, *_characterConfig, *_animationObjectPool, *_characterAnimationQueueFactory,
+        _damageInfoFactory, _dotItemFactory, *_projectilePool, _runtime.Physics(), *_gameConfig};
+    std::vector<combat::CharController*> animals;
+    animals.reserve(scene.defenders.size());
+    for (const DefenderPlace& place : scene.defenders) {
+        animals.push_back(&builder.Build(place, defenderServices));
+    }
+
+    engine::SceneObject& trail = BuildHandTrail();
+    // No HUD, tutorial, analytics or boost timers yet; the tank boost brings the tankist and the tank.
+    _characterCollection = &_runtime.GetScene().CreateObject("CharacterCollection")
+                                .AddComponent<combat::CharacterCollection>(
+                                    combat::CharacterCollection::Services{.storage = _platform.storage,
+                                                                          .signals = *_signals,
+                                                                          .gameConfig = *_gameConfig,
+                                                                          .characters = *_characterConfig},
+                                    std::move(animals), nullptr, nullptr, MakeHand(), &trail);
+}
+
+std::unique_ptr<combat::HandController> GameInstaller::MakeHand() {
+    return std::make_unique<combat::HandController>(combat::HandController::Collaborators{
+        .input = _runtime.GetInput(),
+        .uiEvents = _runtime.UiEvents(),
+        .cameras = *_cameraManager,
+        .physics = _runtime.Physics(),
+        .zombieCollection = *_zombieCollection,
+        .areaAttacks = *_projectilePool,
+        .signals = *_signals,
+        .random = _platform.random,
+        .clock = _platform.clock,
+        .gameConfig = *_gameConfig,
+        .charConfig = *_characterConfig,
+        .modelFactory = *_handModelFactory,
+        .damageFactory = _damageInfoFactory,
+        .dotFactory = _dotItemFactory});
+}
+
+// A small bright marker under the finger; it has no collider, so taps pass through it.
+engine::SceneObject& GameInstaller::BuildHandTrail() {
+    engine::SceneObject& trail = _runtime.GetScene().CreateObject("HandTrail");
+    trail.SetLayer(engine::IgnoreRaycastLayer);
+    trail.AddComponent<engine::MeshRenderer>(
+        _runtime.Meshes(), std::make_shared<const engine::Mesh>(engine::Mesh::Box(glm::vec3{HandTrailSize})),
+        HandTrailColour);
+    return trail;
 }
 
 // The zombie records, the effects, then the zombie objects (their views take effects from the

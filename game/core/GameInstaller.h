@@ -3,6 +3,7 @@
 // the game's life, starts them in registration order and tears them down at the end.
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
 
@@ -11,7 +12,16 @@
 #include "engine/loop/ILoopSystem.h"
 #include "game/combat/BarricadesBrokenView.h"
 #include "game/combat/BarricadesController.h"
+#include "game/combat/CharModel.h"
+#include "game/combat/CharacterCollection.h"
+#include "game/combat/CharacterConfigAsset.h"
 #include "game/combat/DamageInfo.h"
+#include "game/combat/DefenderLooks.h"
+#include "game/combat/DotItem.h"
+#include "game/combat/HandModel.h"
+#include "game/combat/ProjectileContext.h"
+#include "game/combat/ProjectilePool.h"
+#include "game/combat/ProjectilesConfig.h"
 #include "game/core/CameraManager.h"
 #include "game/core/FPSShower.h"
 #include "game/core/FakeLoadingScreenView.h"
@@ -28,6 +38,8 @@
 #include "game/fx/ObjectPoolConfig.h"
 #include "game/fx/ObjectPoolContainers.h"
 #include "game/fx/PoolContainer.h"
+#include "game/progression/EmptyPuzzleGrades.h"
+#include "game/progression/MacroUpgradeTable.h"
 #include "game/save/ProfileManager.h"
 #include "game/save/SaveManager.h"
 #include "game/ui/WindowsManager.h"
@@ -56,6 +68,10 @@ public:
     static constexpr int WindowsSortingOrder = 1000;
     /// In the platform's animation folder.
     static constexpr const char* ZombieClipsFile = "zombie.json";
+    static constexpr const char* DefenderClipsFile = "defender.json";
+    /// Edge of the marker that follows the finger, metres, and its colour.
+    static constexpr float HandTrailSize = 0.35F;
+    static constexpr glm::vec3 HandTrailColour{1.0F, 0.85F, 0.2F};
     /// The localised terms, beside the configuration folder.
     static constexpr const char* LocalisationFolder = "i18n";
 
@@ -108,6 +124,12 @@ public:
     [[nodiscard]] const combat::BarricadesBrokenView& BarricadesBrokenScreen() const noexcept {
         return *_barricadesBrokenView;
     }
+    [[nodiscard]] combat::CharacterCollection& GetCharacterCollection() noexcept { return *_characterCollection; }
+    [[nodiscard]] const combat::CharacterCollection& GetCharacterCollection() const noexcept {
+        return *_characterCollection;
+    }
+    [[nodiscard]] const combat::CharacterConfigAsset& GetCharacterConfig() const noexcept { return *_characterConfig; }
+    [[nodiscard]] combat::ProjectilePool& GetProjectilePool() noexcept { return *_projectilePool; }
     [[nodiscard]] const engine::Localisation& GetLocalisation() const noexcept { return _localisation; }
     [[nodiscard]] const waves::ZombieManager& GetZombieManager() const noexcept { return *_zombieManager; }
     /// Services in the order their Initialize runs.
@@ -139,6 +161,10 @@ private:
     void BuildFpsLabel();
     void BindBarricades(engine::SceneObject* barricadesObject);
     void BindZombies(waves::MapData& mapData);
+    /// The projectiles, the defenders on their places, the Hand and the collection of them all.
+    void BindCharacters(const SceneReferences& scene);
+    [[nodiscard]] std::unique_ptr<combat::HandController> MakeHand();
+    [[nodiscard]] engine::SceneObject& BuildHandTrail();
 
     GamePlatform _platform;
     bool _isInitialized = false;
@@ -156,6 +182,13 @@ private:
     std::unique_ptr<waves::ZombieConfig> _zombieConfig;
     std::unique_ptr<zombies::ZombieFXConfig> _zombieFXConfig;
     std::unique_ptr<engine::AnimationClipSet> _zombieClips;
+    std::unique_ptr<combat::CharacterConfigAsset> _characterConfig;
+    std::unique_ptr<progression::MacroUpgradeTable> _macroUpgrades;
+    std::unique_ptr<combat::ProjectilesConfig> _projectilesConfig;
+    std::unique_ptr<combat::DefenderLooks> _defenderLooks;
+    std::unique_ptr<engine::AnimationClipSet> _defenderClips;
+    /// Nothing can be collected yet, so no item grade raises any damage.
+    progression::EmptyPuzzleGrades _puzzleGrades;
     engine::Localisation _localisation;
     std::unique_ptr<FakeLoadingScreenView> _loadingScreen;
     std::unique_ptr<combat::BarricadesBrokenView> _barricadesBrokenView;
@@ -177,6 +210,12 @@ private:
     std::unique_ptr<waves::ZombieFactory> _zombieFactory;
     std::unique_ptr<SpawnerStep> _spawnerStep;
     std::unique_ptr<waves::ZombieManager> _zombieManager;
+    combat::DotItem::Factory _dotItemFactory;
+    std::unique_ptr<combat::ProjectileContext> _projectileContext;
+    std::unique_ptr<combat::ProjectilePool> _projectilePool;
+    std::unique_ptr<combat::CharModel::Factory> _charModelFactory;
+    std::unique_ptr<combat::HandModel::Factory> _handModelFactory;
+    combat::CharacterCollection* _characterCollection = nullptr;
     std::unique_ptr<save::SaveManager> _saveManager;
     GameController* _gameController = nullptr;
 

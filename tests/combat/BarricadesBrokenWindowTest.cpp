@@ -83,6 +83,7 @@ protected:
         Window().Inject({.mapData = *placed.mapData,
                          .characterCollection = defenders.get(),
                          .zombieManager = game->GetZombieManager(),
+                         .spawner = game->GetZombieFactory(),
                          .zombieCollection = game->GetZombieCollection(),
                          .barricades = Barricades(),
                          .tutorial = &tutorial,
@@ -111,6 +112,8 @@ TEST_F(BarricadesBrokenWindowTest, ItClearsTheFieldBehindTheBackdropThenShowsThe
 
     RunSeconds(0.5);
     EXPECT_EQ(game->GetZombieCollection().Count(), 0) << "the backdrop is dark: the field is cleared";
+    EXPECT_EQ(game->GetZombieFactory().QueuedCount(), 0U) << "nothing of the lost wave is still to come";
+    EXPECT_EQ(game->GetZombiePool().ModelsActive(), 0) << "and every record of it is back in its pool";
     EXPECT_EQ(game->GetZombieManager().WaveNumber, 30) << "back to the start of the decade";
     EXPECT_FALSE(game->GetZombieManager().IsWaveStarted());
     EXPECT_EQ(Window().WavesRewind(), 7);

@@ -100,7 +100,8 @@ TEST_F(GameInstallerTest, TheRuntimeStandsBeforeTheServicesAndCarriesTheMap) {
     EXPECT_NE(game.Runtime().GetScene().FindByName("ZombieContainer"), nullptr);
 
     const fx::ObjectPoolConfig pools = fx::ObjectPoolConfig::Load(ConfigFolder());
-    EXPECT_EQ(game.Pools().Count(), 14U) << "steps, records, eleven zombie effects, zombie objects";
+    EXPECT_EQ(game.Pools().Count(), 31U)
+        << "steps, records, eleven zombie effects, zombie objects, seventeen projectile kinds";
     EXPECT_EQ(game.GetZombiePool().ControllersTotal(), pools.zombieObject.count);
     EXPECT_EQ(game.GetZombiePool().ControllersActive(), 0);
     EXPECT_EQ(game.GetZombiePool().ModelsTotal(), pools.zombieModelPoolInitialSize);
