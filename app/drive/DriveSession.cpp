@@ -9,9 +9,11 @@
 #include <istream>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 
+#include "app/drive/CommandError.h"
+#include "app/drive/CommandFields.h"
+#include "app/drive/RosterOrders.h"
 #include "app/drive/ScenePath.h"
 #include "app/drive/StateReport.h"
 #include "app/render/OffscreenRenderer.h"
@@ -27,47 +29,8 @@ namespace {
 // Replies keep their keys in the order written, "ok" first, so people can read them too.
 using json = nlohmann::ordered_json;
 
-/// A command that cannot be carried out; its message is the reply's error.
-class CommandError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 /// The finger automation taps with; the mouse stays free for "pointer".
 constexpr engine::PointerId TapFinger = 0;
-
-double NumberField(const json& command, const char* key) {
-    const auto found = command.find(key);
-    if (found == command.end()) {
-        throw CommandError(fmt::format("missing \"{}\"", key));
-    }
-    if (!found->is_number() || !std::isfinite(found->get<double>())) {
-        throw CommandError(fmt::format("\"{}\" must be a finite number", key));
-    }
-    return found->get<double>();
-}
-
-std::optional<bool> OptionalBoolField(const json& command, const char* key) {
-    const auto found = command.find(key);
-    if (found == command.end()) {
-        return std::nullopt;
-    }
-    if (!found->is_boolean()) {
-        throw CommandError(fmt::format("\"{}\" must be true or false", key));
-    }
-    return found->get<bool>();
-}
-
-std::string StringField(const json& command, const char* key) {
-    const auto found = command.find(key);
-    if (found == command.end()) {
-        throw CommandError(fmt::format("missing \"{}\"", key));
-    }
-    if (!found->is_string() || found->get_ref<const std::string&>().empty()) {
-        throw CommandError(fmt::format("\"{}\" must be a non-empty string", key));
-    }
-    return found->get<std::string>();
-}
 
 json PathOrNull(const engine::SceneObject* object) {
     return object != nullptr ? json(PathOf(*object)) : json(nullptr);
@@ -134,6 +97,10 @@ json DriveSession::Handle(std::string_view line) {
             reply = Pause(command);
         } else if (cmd == "resize") {
             reply = Resize(command);
+        } else if (cmd == "hire") {
+            reply = Roster().Hire(command);
+        } else if (cmd == "upgrade") {
+            reply = Roster().Upgrade(command);
         } else if (cmd == "quit") {
             _session.Quit();
             reply = json{{"quit", true}};
@@ -153,6 +120,15 @@ json DriveSession::Handle(std::string_view line) {
 void DriveSession::RunFrame(double seconds) {
     _session.RunFrame(seconds);
     _clock.Advance(seconds);
+}
+
+RosterOrders DriveSession::Roster() {
+    // The roster loads its save in the first frame, which would undo an earlier hire but not its price.
+    if (_session.Time().frameCount == 0) {
+        throw CommandError("the game has not started yet; advance first");
+    }
+    core::GameInstaller& game = _session.Game();
+    return RosterOrders(game.GetProfileManager(), game.GetCharacterCollection());
 }
 
 json DriveSession::Advance(const json& command) {

@@ -18,6 +18,7 @@ namespace gravetap::app {
 class FontLibrary;
 class GameSession;
 class OffscreenRenderer;
+class RosterOrders;
 
 class DriveSession {
 public:
@@ -47,6 +48,8 @@ private:
     nlohmann::ordered_json Screenshot(const nlohmann::ordered_json& command);
     nlohmann::ordered_json Pause(const nlohmann::ordered_json& command);
     nlohmann::ordered_json Resize(const nlohmann::ordered_json& command);
+    /// Hires and level-ups, once the game has started.
+    RosterOrders Roster();
     void RunFrame(double seconds);
 
     GameSession& _session;

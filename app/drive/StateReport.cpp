@@ -2,10 +2,11 @@
 // and compare equal across runs of the same commands.
 #include "app/drive/StateReport.h"
 
-#include <cmath>
 #include <span>
 #include <string>
 
+#include "app/drive/ReportNumbers.h"
+#include "app/drive/RosterReport.h"
 #include "app/drive/ScenePath.h"
 #include "app/session/GameSession.h"
 #include "engine/enums/EnumNames.h"
@@ -28,10 +29,6 @@ namespace gravetap::app {
 namespace {
 
 using json = nlohmann::ordered_json;
-
-double Rounded(double value, double unitsPerOne) {
-    return std::round(value * unitsPerOne) / unitsPerOne;
-}
 
 json Position(const glm::vec3& position) {
     return json{Rounded(position.x, 1000.0), Rounded(position.y, 1000.0), Rounded(position.z, 1000.0)};
@@ -164,7 +161,7 @@ json DescribeClock(const GameSession& session) {
     };
 }
 
-json DescribeState(const GameSession& session) {
+json DescribeState(GameSession& session) {
     json widgets = json::array();
     for (const engine::Canvas* canvas : session.Canvases().BottomToTop()) {
         widgets.push_back(DescribeWidget(canvas->Owner(), canvas->RootLayout()));
@@ -183,6 +180,8 @@ json DescribeState(const GameSession& session) {
         {"windows", DescribeWindows(session)},
         {"waves", DescribeWaves(session)},
         {"barricades", DescribeBarricades(session)},
+        {"profile", DescribeProfile(session.Game().GetProfileManager())},
+        {"roster", DescribeRoster(session.Game().GetCharacterCollection())},
         {"zombies", DescribeZombies(session)},
         {"widgets", std::move(widgets)},
         {"objects", std::move(objects)},

@@ -1,7 +1,7 @@
 // What automation can read about a running game, as JSON: the clock, the screen, the open windows
-// (object names, in opening order), the wave generator, the barricades, every zombie on the field,
-// the widget tree (texts, visibility, screen rectangles, buttons) and the scene objects outside the
-// interface.
+// (object names, in opening order), the wave generator, the barricades, the currencies, the roster
+// of fighters, every zombie on the field, the widget tree (texts, visibility, screen rectangles,
+// buttons) and the scene objects outside the interface.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -11,6 +11,6 @@ namespace gravetap::app {
 class GameSession;
 
 [[nodiscard]] nlohmann::ordered_json DescribeClock(const GameSession& session);
-[[nodiscard]] nlohmann::ordered_json DescribeState(const GameSession& session);
+[[nodiscard]] nlohmann::ordered_json DescribeState(GameSession& session);
 
 }  // namespace gravetap::app

@@ -1,0 +1,87 @@
+// An animal that was never hired holds no weapon yet: its weapon and damage type read null, its
+// damage and cooldown 0.
+#include "app/drive/RosterReport.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "app/drive/ReportNumbers.h"
+#include "engine/enums/EnumNames.h"
+#include "game/combat/CharController.h"
+#include "game/combat/CharModel.h"
+#include "game/combat/CharacterCollection.h"
+#include "game/combat/HandController.h"
+#include "game/save/ProfileManager.h"
+
+namespace gravetap::app {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+json Currency(const save::ProfileManager& profile, save::ResourceType type, json amount) {
+    return json{{"amount", std::move(amount)}, {"text", profile.GetCurrencyString(type)}};
+}
+
+json WeaponIds(const combat::CharacterBalanceData& row) {
+    json ids = json::array();
+    for (const combat::WeaponData& weapon : row.Weapons()) {
+        ids.push_back(weapon.id);
+    }
+    return ids;
+}
+
+const combat::CharModel& ModelOf(combat::CharacterCollection& roster, combat::Character character) {
+    if (character == combat::Character::Hand) {
+        return roster.Hand().Model();
+    }
+    const combat::CharController* controller = roster.Find(character);
+    if (controller == nullptr) {
+        throw std::invalid_argument("no fighter " + engine::EnumName(character) + " in the roster");
+    }
+    return controller->Model();
+}
+
+}  // namespace
+
+json DescribeProfile(const save::ProfileManager& profile) {
+    return json{
+        {"gold", Currency(profile, save::ResourceType::Gold, profile.Gold().ToFullString())},
+        {"medals", Currency(profile, save::ResourceType::Medals, profile.Medals().ToFullString())},
+        {"gasoline", Currency(profile, save::ResourceType::Gasoline, profile.Gasoline())},
+    };
+}
+
+json DescribeFighter(combat::CharacterCollection& roster, combat::Character character) {
+    const combat::CharModel& model = ModelOf(roster, character);
+    const combat::CharacterBalanceData& row = *model.Data();
+    const combat::WeaponData* weapon = model.Weapon();
+    json fighter{
+        {"character", engine::EnumName(character)},
+        {"hired", model.IsPurchased()},
+        {"level", model.Level()},
+        {"weaponIndex", model.WeaponIndex()},
+        {"weaponId", weapon != nullptr ? json(weapon->id) : json(nullptr)},
+        {"weapons", WeaponIds(row)},
+        {"damage", model.Damage().ToFullString()},
+        {"damageType", weapon != nullptr ? json(engine::EnumName(weapon->damageType)) : json(nullptr)},
+        {"cooldown", Rounded(model.Cooldown().TotalSeconds(), 1e6)},
+        {"dps", roster.GetDPS(character).ToFullString()},
+        {"upgradePrice", model.UpgradePrice().ToFullString()},
+    };
+    if (character != combat::Character::Hand) {
+        fighter["hirePrice"] = row.HirePrice().ToFullString();
+    }
+    return fighter;
+}
+
+json DescribeRoster(combat::CharacterCollection& roster) {
+    json fighters = json::array();
+    fighters.push_back(DescribeFighter(roster, combat::Character::Hand));
+    for (const combat::CharController* animal : roster.Animals()) {
+        fighters.push_back(DescribeFighter(roster, animal->GetCharacter()));
+    }
+    return fighters;
+}
+
+}  // namespace gravetap::app

@@ -1,0 +1,27 @@
+// What automation reads about the player's side: the currencies (big numbers as decimal text, so
+// nothing overflows, each with its display text) and every fighter of the roster with its level,
+// weapon, damage, cooldown and prices.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "game/combat/Character.h"
+
+namespace gravetap::combat {
+class CharacterCollection;
+}  // namespace gravetap::combat
+
+namespace gravetap::save {
+class ProfileManager;
+}  // namespace gravetap::save
+
+namespace gravetap::app {
+
+[[nodiscard]] nlohmann::ordered_json DescribeProfile(const save::ProfileManager& profile);
+/// The Hand first, then the animals in roster order.
+[[nodiscard]] nlohmann::ordered_json DescribeRoster(combat::CharacterCollection& roster);
+/// One entry of the roster: the Hand or an animal of the collection.
+[[nodiscard]] nlohmann::ordered_json DescribeFighter(combat::CharacterCollection& roster,
+                                                     combat::Character character);
+
+}  // namespace gravetap::app
