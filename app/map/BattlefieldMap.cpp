@@ -62,10 +62,7 @@ ShapeDefinition ReadShape(const ConfigReader& reader) {
         shape.radius = reader.ReadFloatAtLeast("radius", 0.001F);
         shape.height = reader.ReadFloatAtLeast("height", 2.0F * shape.radius);
     } else {
-        shape.size = engine::ReadVector3(reader, "size");
-        if (!(shape.size.x > 0.0F && shape.size.y > 0.0F && shape.size.z > 0.0F)) {
-            reader.Fail("size", "every side must be positive");
-        }
+        shape.size = engine::ReadPositiveVector3(reader, "size");
     }
     shape.colour = engine::ReadColour(reader, "colour");
     if (reader.Has("drawLayer")) {
@@ -120,10 +117,7 @@ SpawnLayoutDefinition ReadSpawnLayout(const ConfigReader& reader) {
     if (layout.bossSpawnPoints.empty()) {
         reader.Fail("bossSpawnPoints", "needs at least one point");
     }
-    layout.triggerSize = engine::ReadVector3(reader, "triggerSize");
-    if (!(layout.triggerSize.x > 0.0F && layout.triggerSize.y > 0.0F && layout.triggerSize.z > 0.0F)) {
-        reader.Fail("triggerSize", "every edge must be above 0");
-    }
+    layout.triggerSize = engine::ReadPositiveVector3(reader, "triggerSize");
     reader.WarnUnreadKeys();
     return layout;
 }
@@ -131,10 +125,7 @@ SpawnLayoutDefinition ReadSpawnLayout(const ConfigReader& reader) {
 TriggerVolumeDefinition ReadTriggerVolume(const ConfigReader& reader) {
     TriggerVolumeDefinition volume;
     volume.position = engine::ReadVector3(reader, "position");
-    volume.size = engine::ReadVector3(reader, "size");
-    if (!(volume.size.x > 0.0F && volume.size.y > 0.0F && volume.size.z > 0.0F)) {
-        reader.Fail("size", "every edge must be above 0");
-    }
+    volume.size = engine::ReadPositiveVector3(reader, "size");
     reader.WarnUnreadKeys();
     return volume;
 }

@@ -44,6 +44,15 @@ glm::vec3 ReadVector3(const ConfigReader& reader, std::string_view key) {
     return ToVector3(reader, reader.Raw(key), reader.FieldPath(key));
 }
 
+glm::vec3 ReadPositiveVector3(const ConfigReader& reader, std::string_view key) {
+    const glm::vec3 vector = ReadVector3(reader, key);
+    if (!(vector.x > 0.0F && vector.y > 0.0F && vector.z > 0.0F)) {
+        reader.Fail(key, fmt::format("expected [x, y, z] of numbers above 0, found [{}, {}, {}]", vector.x, vector.y,
+                                     vector.z));
+    }
+    return vector;
+}
+
 std::vector<glm::vec3> ReadVector3List(const ConfigReader& reader, std::string_view key) {
     const nlohmann::json& list = reader.Raw(key);
     if (!list.is_array()) {

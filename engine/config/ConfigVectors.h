@@ -12,6 +12,8 @@ namespace gravetap::engine {
 
 /// Three finite numbers.
 [[nodiscard]] glm::vec3 ReadVector3(const ConfigReader& reader, std::string_view key);
+/// A ReadVector3 whose three values are all above 0: a size or a scale.
+[[nodiscard]] glm::vec3 ReadPositiveVector3(const ConfigReader& reader, std::string_view key);
 /// An array of ReadVector3 values; a wrong item is named key[index].
 [[nodiscard]] std::vector<glm::vec3> ReadVector3List(const ConfigReader& reader, std::string_view key);
 /// "#RRGGBB" as linear 0..1 channels.

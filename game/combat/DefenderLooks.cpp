@@ -29,10 +29,7 @@ DefenderPartLook ReadPart(const ConfigReader& reader) {
         part.radius = reader.ReadFloatAtLeast("radius", 0.001F);
         part.height = reader.ReadFloatAtLeast("height", 2.0F * part.radius);
     } else {
-        part.size = engine::ReadVector3(reader, "size");
-        if (!(part.size.x > 0.0F && part.size.y > 0.0F && part.size.z > 0.0F)) {
-            reader.Fail("size", "every side must be positive");
-        }
+        part.size = engine::ReadPositiveVector3(reader, "size");
     }
     part.position = engine::ReadVector3(reader, "position");
     if (reader.Has("rotation")) {

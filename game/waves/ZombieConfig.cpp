@@ -26,16 +26,6 @@ float ReadPositive(const ConfigReader& reader, std::string_view key) {
     return value;
 }
 
-/// [x, y, z] of numbers above 0.
-glm::vec3 ReadScale(const ConfigReader& reader, std::string_view key) {
-    const glm::vec3 scale = engine::ReadVector3(reader, key);
-    if (!(scale.x > 0.0F && scale.y > 0.0F && scale.z > 0.0F)) {
-        reader.Fail(key, fmt::format("expected [x, y, z] of numbers above 0, found [{}, {}, {}]", scale.x, scale.y,
-                                     scale.z));
-    }
-    return scale;
-}
-
 ZombieMeshSettings ReadMesh(const ConfigReader& reader) {
     ZombieMeshSettings mesh;
     mesh.radius = ReadPositive(reader, "radius");
@@ -65,7 +55,7 @@ ZombieSettings ReadZombieSettings(const ConfigReader& reader) {
     settings.aliveMaterial = engine::ReadColour(reader, "aliveMaterial");
     settings.deadMaterial = engine::ReadColour(reader, "deadMaterial");
     settings.ashDieMaterial = engine::ReadColour(reader, "ashDieMaterial");
-    settings.scale = ReadScale(reader, "scale");
+    settings.scale = engine::ReadPositiveVector3(reader, "scale");
     reader.WarnUnreadKeys();
     return settings;
 }
