@@ -315,7 +315,7 @@ private:
         static constexpr std::array BodyEffects{ZombieFX::FireAshDie, ZombieFX::AcidFountainDie,
                                                 ZombieFX::BodyExplosionDie, ZombieFX::LaserAshDie};
         const ZombieFX dieFx = n % 8 == 5 ? BodyEffects[(n / 8) % BodyEffects.size()] : ZombieFX::HitStandartDeath;
-        const std::unique_ptr<combat::DamageInfo> info =
+        const combat::DamageInfo::Handle info =
             damageFactory.Create(combat::Character::Panda, 0, from, _damage, damageType, target, tags, physics,
                                  std::move(dot), combat::DamageModifier::None, hitFx, dieFx);
         info->UpdateInfo(radius);
@@ -460,12 +460,15 @@ HitCost MeasureHitCost() {
     const core::GameConfig gameConfig = core::GameConfig::Load(ConfigFolder());
     const InfInt damage(10);
     HitCost cost;
+    const auto hit = [&] {
+        return damageFactory.Create(combat::Character::Panda, 0, glm::vec3(0.0F), damage, DamageType::Basic,
+                                    glm::vec3(0.0F), WeaponTag::Basic, PhysicsType::None, nullptr,
+                                    combat::DamageModifier::None, ZombieFX::Unknown, ZombieFX::Unknown);
+    };
+    static_cast<void>(hit());  // the field's hits come from a warm pool
     {
         const tests::AllocationCounter allocations;
-        const auto info = damageFactory.Create(combat::Character::Panda, 0, glm::vec3(0.0F), damage,
-                                               DamageType::Basic, glm::vec3(0.0F), WeaponTag::Basic, PhysicsType::None,
-                                               nullptr, combat::DamageModifier::None, ZombieFX::Unknown,
-                                               ZombieFX::Unknown);
+        const auto info = hit();
         cost.record = static_cast<double>(allocations.Count());
     }
     {
@@ -481,7 +484,7 @@ void PrintSummary(const bench::MedianReporter& medians) {
     if (bare == nullptr) {
         return;
     }
-    std::printf("\none hit record costs %g allocations (record and copied damage), one dot item %g\n", hitCost.record,
+    std::printf("\none hit record from a warm pool costs %g allocations, one dot item %g\n", hitCost.record,
                 hitCost.dot);
     std::printf("\n%-46s %8s %7s %6s %6s %6s %7s %7s %8s %8s %8s %8s\n", "one physics step, per step", "us",
                 "x bare", "field", "hits", "dots", "deaths", "spawns", "allocs", "allowed", "excess", "bullet");

@@ -106,14 +106,14 @@ void CharController::FinishAttack() {
     if (weapon->HasTag(WeaponTag::Dot)) {
         dot = _services.dotFactory.CreateForHit(weapon->damageType, _model->Damage(), _services.gameConfig.dots);
     }
-    std::unique_ptr<DamageInfo> hit = _services.damageFactory.Create(
+    DamageInfo::Handle hit = _services.damageFactory.Create(
         _model->Data()->Character(), _model->WeaponIndex(), GetTransform().Position(), _model->Damage(),
         weapon->damageType, targetPosition, weapon->tags, weapon->physicsType, std::move(dot), DamageModifier::None,
         weapon->hitFx, weapon->dieFx);
     Deliver(std::move(hit), *weapon, *target, targetPosition);
 }
 
-void CharController::Deliver(std::unique_ptr<DamageInfo> hit, const WeaponData& weapon,
+void CharController::Deliver(DamageInfo::Handle hit, const WeaponData& weapon,
                              zombies::ZombieController& target, const glm::vec3& targetPosition) {
     if (weapon.targetType == TargetType::Land) {
         if (weapon.HasTag(WeaponTag::InstantAOE)) {
@@ -140,7 +140,7 @@ void CharController::Deliver(std::unique_ptr<DamageInfo> hit, const WeaponData& 
     }
 }
 
-void CharController::Launch(std::unique_ptr<DamageInfo> hit, const glm::vec3& target) {
+void CharController::Launch(DamageInfo::Handle hit, const glm::vec3& target) {
     const float flightTime = glm::length(GetTransform().Position() - target) / _shotSpeedFactor;
     if (!(flightTime > 0.0F)) {
         engine::Log::Error("CharController {}: flight time {} is not positive; no projectile",

@@ -135,8 +135,8 @@ protected:
 private:
     void RefreshHud();
     /// A thrown projectile from the spawn point that lands at `target`.
-    void Launch(std::unique_ptr<DamageInfo> hit, const glm::vec3& target);
-    void Deliver(std::unique_ptr<DamageInfo> hit, const WeaponData& weapon, zombies::ZombieController& target,
+    void Launch(DamageInfo::Handle hit, const glm::vec3& target);
+    void Deliver(DamageInfo::Handle hit, const WeaponData& weapon, zombies::ZombieController& target,
                  const glm::vec3& targetPosition);
 
     CharView& _view;

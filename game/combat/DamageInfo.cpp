@@ -1,17 +1,59 @@
-// Making hits: the only allocations are the record and, for an attacker's hit, its copied damage;
-// ticks reuse their record.
+// Making hits: records come from the Factory's free list and go back to it, so once the pool holds
+// as many records as are on their way at once, a hit allocates nothing (an attacker's hit copies its
+// damage into the capacity its record already has).
 #include "game/combat/DamageInfo.h"
 
 #include <utility>
 
 namespace gravetap::combat {
 
-std::unique_ptr<DamageInfo> DamageInfo::Factory::Create(
+void DamageInfo::Recycler::operator()(DamageInfo* info) const noexcept {
+    std::unique_ptr<DamageInfo> record(info);
+    if (_pool == nullptr) {
+        return;
+    }
+    record->Clear();
+    _pool->free.push_back(std::move(record));  // Take made room for it: no allocation, no throw
+}
+
+void DamageInfo::Clear() noexcept {
+    Character = combat::Character::All;
+    WeaponIndex = 0;
+    CharPosition = glm::vec3(0.0F);
+    DamageType = combat::DamageType::None;
+    TargetPosition = glm::vec3(0.0F);
+    Tags = combat::WeaponTag::None;
+    ExplosionSphereRadius = 0.0F;
+    Dot.reset();
+    Physics = combat::PhysicsType::None;
+    Modifier = combat::DamageModifier::None;
+    HitFX = zombies::ZombieFX::Unknown;
+    DieFX = zombies::ZombieFX::Unknown;
+    _damage = &bignum::InfInt::Zero;
+    _ownDamage.Set(0);
+    _damageSource.reset();
+}
+
+DamageInfo::Handle DamageInfo::Factory::Take() const {
+    Pool& pool = *_pool;
+    if (pool.free.empty()) {
+        ++pool.made;
+        if (pool.free.capacity() < pool.made) {
+            pool.free.reserve(2 * pool.made);
+        }
+        return Handle(new DamageInfo(), Recycler(_pool));
+    }
+    Handle info(pool.free.back().release(), Recycler(_pool));
+    pool.free.pop_back();
+    return info;
+}
+
+DamageInfo::Handle DamageInfo::Factory::Create(
     combat::Character character, int weaponIndex, const glm::vec3& charPosition, const bignum::InfInt& damage,
     combat::DamageType damageType, const glm::vec3& targetPosition, combat::WeaponTag tags,
     combat::PhysicsType physics, std::shared_ptr<DotItem> dot, combat::DamageModifier modifier,
     zombies::ZombieFX hitFx, zombies::ZombieFX dieFx) const {
-    std::unique_ptr<DamageInfo> info(new DamageInfo());
+    Handle info = Take();
     info->Character = character;
     info->WeaponIndex = weaponIndex;
     info->CharPosition = charPosition;
@@ -28,8 +70,8 @@ std::unique_ptr<DamageInfo> DamageInfo::Factory::Create(
     return info;
 }
 
-std::unique_ptr<DamageInfo> DamageInfo::Factory::Create(std::shared_ptr<DotItem> dot, bool enabling) const {
-    std::unique_ptr<DamageInfo> info(new DamageInfo());
+DamageInfo::Handle DamageInfo::Factory::Create(std::shared_ptr<DotItem> dot, bool enabling) const {
+    Handle info = Take();
     info->DamageType = dot->DamageType;
     if (enabling) {
         info->Dot = std::move(dot);

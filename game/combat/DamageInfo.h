@@ -1,5 +1,6 @@
 // One hit: who dealt it, how much, of which kind, where it lands, how the zombie reacts and what
-// damage over time it carries. Made by its Factory, held only as long as the hit is on its way.
+// damage over time it carries. Made by its Factory, held only as long as the hit is on its way, then
+// given back to the Factory's free list so that a steady stream of hits allocates nothing.
 //
 // Damage storage: an ordinary hit owns a copy of the attacker's damage; a damage-over-time tick
 // reads the item's own DPS (no copy) and keeps the item alive while the record exists; a puddle's
@@ -7,7 +8,10 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <cstddef>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "game/bignum/InfInt.h"
 #include "game/combat/Character.h"
@@ -21,7 +25,33 @@
 namespace gravetap::combat {
 
 class DamageInfo {
+    /// Records given back, waiting to be handed out again.
+    struct Pool {
+        /// Room for a field's zombies' tick records and the hits on their way, so that a cold
+        /// factory's first hits cost only themselves.
+        static constexpr std::size_t InitialRoom = 128;
+
+        Pool() { free.reserve(InitialRoom); }
+
+        std::vector<std::unique_ptr<DamageInfo>> free;  ///< room for every record made
+        std::size_t made = 0;
+    };
+
 public:
+    /// Gives a record back to the free list it came from, reset to neutral. The pool is shared, so a
+    /// record may outlive its Factory (zombies in the object pools do): the last owner frees it.
+    class Recycler {
+    public:
+        Recycler() noexcept = default;
+        explicit Recycler(std::shared_ptr<Pool> pool) noexcept : _pool(std::move(pool)) {}
+        void operator()(DamageInfo* info) const noexcept;
+
+    private:
+        std::shared_ptr<Pool> _pool;
+    };
+    /// The owning, move-only hold on one hit.
+    using Handle = std::unique_ptr<DamageInfo, Recycler>;
+
     DamageInfo(const DamageInfo&) = delete;
     DamageInfo& operator=(const DamageInfo&) = delete;
     ~DamageInfo() = default;
@@ -49,21 +79,31 @@ public:
     class Factory {
     public:
         /// An attacker's hit; the damage is copied.
-        [[nodiscard]] std::unique_ptr<DamageInfo> Create(
+        [[nodiscard]] Handle Create(
             combat::Character character, int weaponIndex, const glm::vec3& charPosition,
             const bignum::InfInt& damage, combat::DamageType damageType, const glm::vec3& targetPosition,
             combat::WeaponTag tags, combat::PhysicsType physics, std::shared_ptr<DotItem> dot,
             combat::DamageModifier modifier, zombies::ZombieFX hitFx, zombies::ZombieFX dieFx) const;
         /// Damage over time: `enabling` hands the item over with damage 0 (a puddle); otherwise one
         /// tick whose damage is the item's DPS itself.
-        [[nodiscard]] std::unique_ptr<DamageInfo> Create(std::shared_ptr<DotItem> dot, bool enabling) const;
+        [[nodiscard]] Handle Create(std::shared_ptr<DotItem> dot, bool enabling) const;
         /// Points a tick record made by Create(dot, false) at another item (null: at none, damage 0),
         /// so that a zombie ticks with one record and no allocation.
         void Refill(DamageInfo& tick, std::shared_ptr<DotItem> dot) const noexcept;
+
+    private:
+        /// A free record, or a new one while the pool is still warming up.
+        [[nodiscard]] Handle Take() const;
+
+        // Behind a pointer so that the const Create can reuse records (the game is single-threaded)
+        // and so that records given back after the Factory is gone still find their pool.
+        std::shared_ptr<Pool> _pool = std::make_shared<Pool>();
     };
 
 private:
     DamageInfo() = default;
+    /// Back to a freshly made record, keeping the capacity of the copied damage.
+    void Clear() noexcept;
 
     /// The damage read by GetDamage: _ownDamage, the ticking item's DPS or the shared zero.
     const bignum::InfInt* _damage = &bignum::InfInt::Zero;

@@ -101,7 +101,7 @@ void HandController::OnUpdate() {
             // Nothing to strike costs nothing: the next touch may fire at once.
             return;
         }
-        const std::unique_ptr<DamageInfo> info = MakeHit(zombie->GetTransform().Position(), modifier);
+        const DamageInfo::Handle info = MakeHit(zombie->GetTransform().Position(), modifier);
         _services.zombieCollection.DealDamageToZombie(zombie->Owner().GetInstanceID(), *info);
     }
     _model->OnShotPerformed();
@@ -166,7 +166,7 @@ void HandController::ShowRicochet(const glm::vec3& point) {
     _lastRicochetSpawnTime = now;
 }
 
-std::unique_ptr<DamageInfo> HandController::MakeHit(const glm::vec3& targetPosition, DamageModifier modifier) const {
+DamageInfo::Handle HandController::MakeHit(const glm::vec3& targetPosition, DamageModifier modifier) const {
     const WeaponData& weapon = *_model->Weapon();
     std::shared_ptr<DotItem> dot;
     if (weapon.HasTag(WeaponTag::Dot)) {

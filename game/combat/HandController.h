@@ -130,7 +130,7 @@ private:
     /// The zombie collider a zombie weapon strikes, or null for no shot.
     [[nodiscard]] engine::Collider* ChooseZombie(const engine::RaycastHit& hit);
     void ShowRicochet(const glm::vec3& point);
-    [[nodiscard]] std::unique_ptr<DamageInfo> MakeHit(const glm::vec3& targetPosition, DamageModifier modifier) const;
+    [[nodiscard]] DamageInfo::Handle MakeHit(const glm::vec3& targetPosition, DamageModifier modifier) const;
 
     Collaborators _services;
     std::unique_ptr<HandModel> _model;

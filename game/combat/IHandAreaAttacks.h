@@ -13,7 +13,7 @@ public:
     virtual ~IHandAreaAttacks() = default;
 
     /// The strike keeps the hit until it goes back to its pool.
-    virtual void FireCharacterAOE(std::unique_ptr<DamageInfo> hit) = 0;
+    virtual void FireCharacterAOE(DamageInfo::Handle hit) = 0;
 };
 
 }  // namespace gravetap::combat

@@ -285,7 +285,7 @@ PuddleController& ProjectilePool::GetPuddle(Character character, DamageType dama
     return *puddle;
 }
 
-void ProjectilePool::FireCharacterAOE(std::unique_ptr<DamageInfo> hit) {
+void ProjectilePool::FireCharacterAOE(DamageInfo::Handle hit) {
     std::shared_ptr<DamageInfo> shared = std::move(hit);
     GetCharacterAOE(*shared).Fire(shared);
 }

@@ -98,7 +98,7 @@ public:
     [[nodiscard]] PuddleController& GetPuddle(Character character, DamageType damageType);
 
     /// The area attack of the hit's kind, fired with it; the strike keeps the hit.
-    void FireCharacterAOE(std::unique_ptr<DamageInfo> hit) override;
+    void FireCharacterAOE(DamageInfo::Handle hit) override;
 
     // Each Return gives the object to the pool its keys choose, as the Get did. An object already
     // back is left alone; one of another kind than that pool's is refused with std::logic_error and

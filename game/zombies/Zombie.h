@@ -87,7 +87,7 @@ private:
     bignum::InfInt _resistDamage;
     std::vector<std::shared_ptr<combat::DotItem>> _dots;
     /// The record every tick is dealt with, made at the first tick.
-    std::unique_ptr<combat::DamageInfo> _tickDamage;
+    combat::DamageInfo::Handle _tickDamage;
     engine::ScheduleHandle _dotTimer;
     ZombieController* _controller = nullptr;
 };

@@ -262,7 +262,7 @@ void ZombieController::EnableDot(std::shared_ptr<combat::DotItem> dot) {
     if (_model == nullptr || !IsAlive() || _model->IsDead()) {
         return;
     }
-    const std::unique_ptr<DamageInfo> handOver = _damageFactory.Create(std::move(dot), true);
+    const DamageInfo::Handle handOver = _damageFactory.Create(std::move(dot), true);
     _model->TakeDamage(*handOver);
 }
 

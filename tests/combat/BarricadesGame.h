@@ -75,7 +75,7 @@ protected:
     void Leave(zombies::ZombieController& zombie) { Barricades().OnTriggerExit(zombie.ActiveCollider()); }
 
     void Kill(zombies::ZombieController& zombie) {
-        const std::unique_ptr<combat::DamageInfo> hit = damageFactory.Create(
+        const combat::DamageInfo::Handle hit = damageFactory.Create(
             combat::Character::Panda, 0, glm::vec3(0.0F), bignum::InfInt(1'000'000), combat::DamageType::Basic,
             zombie.GetPosition(), combat::WeaponTag::Basic, combat::PhysicsType::None, nullptr,
             combat::DamageModifier::None, zombies::ZombieFX::Unknown, zombies::ZombieFX::Unknown);

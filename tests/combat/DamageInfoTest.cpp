@@ -43,17 +43,67 @@ TEST(DamageInfo, AttackerHitCopiesItsDamageAndEveryField) {
     EXPECT_EQ(hit->ExplosionSphereRadius, 2.5F);
 }
 
+// A cold factory has no record to give out yet.
 TEST(DamageInfo, AttackerHitAllocatesOnlyTheRecordAndItsDamage) {
     const InfInt damage("123456789012345678901234567890");
-    std::unique_ptr<DamageInfo> hit;
+    const DamageInfo::Factory coldFactory;
+    DamageInfo::Handle hit;
     {
         const tests::AllocationCounter allocations;
-        hit = damageFactory.Create(Character::Hand, 0, {}, damage, DamageType::None, {}, WeaponTag::None,
-                                   PhysicsType::None, nullptr, DamageModifier::None, ZombieFX::Unknown,
-                                   ZombieFX::Unknown);
+        hit = coldFactory.Create(Character::Hand, 0, {}, damage, DamageType::None, {}, WeaponTag::None,
+                                 PhysicsType::None, nullptr, DamageModifier::None, ZombieFX::Unknown,
+                                 ZombieFX::Unknown);
         EXPECT_EQ(allocations.Count(), tests::AllocationCounter::CountsOperatorNew() ? 2U : 1U);
     }
     EXPECT_EQ(hit->GetDamage(), damage);
+}
+
+// Hits made, delivered and dropped over and over, a few on their way at once as shots in flight
+// are: once the pool holds that many records, nothing is allocated, and each record comes back
+// neutral, holding no item alive.
+TEST(DamageInfo, SteadyStreamOfHitsAllocatesNothingOnceWarm) {
+    const DamageInfo::Factory factory;
+    const InfInt damage("123456789012345678901234567890");
+    const auto dot = dotFactory.Create(DamageType::Fire, 3.0F, InfInt(10));
+    InfInt dealt;
+    const auto stream = [&](int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            DamageInfo::Handle inFlight[3];
+            for (DamageInfo::Handle& hit : inFlight) {
+                hit = factory.Create(Character::Kitty, 1, {1.0F, 0.0F, 0.0F}, damage, DamageType::Fire,
+                                     {2.0F, 0.0F, 0.0F}, WeaponTag::Dot, PhysicsType::None, dot,
+                                     DamageModifier::None, ZombieFX::Fire, ZombieFX::FireAshDie);
+            }
+            const DamageInfo::Handle tick = factory.Create(dot, false);
+            for (const DamageInfo::Handle& hit : inFlight) {
+                dealt.Set(hit->GetDamage()).Add(tick->GetDamage());
+            }
+        }
+    };
+    stream(2);
+    {
+        const tests::AllocationCounter allocations;
+        stream(100);
+        EXPECT_EQ(allocations.Count(), 0U);
+    }
+    const DamageInfo::Handle reused = factory.Create(dot, true);
+    EXPECT_EQ(&reused->GetDamage(), &InfInt::Zero);
+    EXPECT_EQ(reused->Character, Character::All);
+    EXPECT_EQ(reused->Tags, WeaponTag::None);
+    EXPECT_EQ(reused->HitFX, ZombieFX::Unknown);
+    EXPECT_EQ(reused->TargetPosition, glm::vec3(0.0F));
+    EXPECT_EQ(dot.use_count(), 2) << "only the new record and this test hold the item";
+}
+
+// Zombies in the object pools outlive the factory: their records still go back safely.
+TEST(DamageInfo, RecordOutlivesItsFactory) {
+    DamageInfo::Handle tick;
+    {
+        const DamageInfo::Factory factory;
+        tick = factory.Create(dotFactory.Create(DamageType::Acid, 3.0F, InfInt(9)), false);
+    }
+    EXPECT_EQ(tick->GetDamage(), InfInt(9));
+    tick.reset();
 }
 
 // A puddle hands its item over with no damage; a tick deals the item's DPS as it stands, without a

@@ -42,8 +42,8 @@ using zombies::ZombieType;
 
 class AreaAttacksDouble final : public IHandAreaAttacks {
 public:
-    void FireCharacterAOE(std::unique_ptr<DamageInfo> hit) override { fired.push_back(std::move(hit)); }
-    std::vector<std::unique_ptr<DamageInfo>> fired;
+    void FireCharacterAOE(DamageInfo::Handle hit) override { fired.push_back(std::move(hit)); }
+    std::vector<DamageInfo::Handle> fired;
 };
 
 class RicochetsDouble final : public fx::IRicochetEffects {

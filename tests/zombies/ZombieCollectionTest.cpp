@@ -68,7 +68,7 @@ protected:
         return *controller;
     }
 
-    [[nodiscard]] std::unique_ptr<combat::DamageInfo> HandHit(long damage) const {
+    [[nodiscard]] combat::DamageInfo::Handle HandHit(long damage) const {
         return damageFactory.Create(combat::Character::Hand, 0, {}, InfInt(damage), combat::DamageType::Basic,
                                     {}, combat::WeaponTag::None, combat::PhysicsType::None, nullptr,
                                     combat::DamageModifier::None, ZombieFX::Unknown, ZombieFX::Unknown);

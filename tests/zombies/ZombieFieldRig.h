@@ -119,7 +119,7 @@ protected:
     }
 
     void Deal(ZombieController& zombie, const Hit& hit) {
-        const std::unique_ptr<combat::DamageInfo> info = damageFactory.Create(
+        const combat::DamageInfo::Handle info = damageFactory.Create(
             combat::Character::Panda, 0, hit.charPosition, bignum::InfInt(hit.damage), hit.damageType,
             hit.targetPosition, hit.tags, hit.physics, nullptr, combat::DamageModifier::None, hit.hitFx, hit.dieFx);
         info->UpdateInfo(hit.explosionRadius);

@@ -35,7 +35,7 @@ protected:
         return zombie;
     }
 
-    [[nodiscard]] std::unique_ptr<DamageInfo> Hit(DamageType type, long long damage,
+    [[nodiscard]] DamageInfo::Handle Hit(DamageType type, long long damage,
                                                   DamageModifier modifier = DamageModifier::None,
                                                   std::shared_ptr<DotItem> dot = nullptr) const {
         return damageFactory.Create(combat::Character::Panda, 0, {}, InfInt(damage), type, {},
