@@ -159,17 +159,22 @@ protected:
     engine::AnimationClipSet states = LoadDefenderStates();
     app::BattlefieldMap map = app::BattlefieldMap::FromFile(DataRoot() / "map" / "battlefield.json");
     app::Battlefield battlefield;
-    DefenderObjectBuilder builder{{.scene = *scene,
-                                   .meshes = meshes,
-                                   .particles = particles,
-                                   .time = loop.Time(),
-                                   .looks = defenderLooks,
-                                   .clips = states,
-                                   .barricades = nullptr,
-                                   .random = random,
-                                   .signals = *signals,
-                                   .mapData = mapData,
-                                   .characters = characters}};
+    DefenderObjectBuilder builder{ContextWith(defenderLooks)};
+
+    /// The builder's context on this field, with `otherLooks` in place of the authored ones.
+    DefenderObjectBuilder::Context ContextWith(const DefenderLooks& otherLooks) {
+        return {.scene = *scene,
+                .meshes = meshes,
+                .particles = particles,
+                .time = loop.Time(),
+                .looks = otherLooks,
+                .clips = states,
+                .barricades = nullptr,
+                .random = random,
+                .signals = *signals,
+                .mapData = mapData,
+                .characters = characters};
+    }
 };
 
 TEST(DefenderStates, EveryStateAControllerPlaysIsAuthoredWithItsShotEvents) {
@@ -342,17 +347,7 @@ TEST_F(DefenderObjects, LooksWhoseWeaponsDoNotMatchTheRowAreRefused) {
     }
     const DefenderLooks fewerModels =
         DefenderLooks::Read(engine::ConfigReader::FromText(text.dump(), "looks.json"));
-    DefenderObjectBuilder shortOfModels{{.scene = *scene,
-                                         .meshes = meshes,
-                                         .particles = particles,
-                                         .time = loop.Time(),
-                                         .looks = fewerModels,
-                                         .clips = states,
-                                         .barricades = nullptr,
-                                         .random = random,
-                                         .signals = *signals,
-                                         .mapData = mapData,
-                                         .characters = characters}};
+    DefenderObjectBuilder shortOfModels{ContextWith(fewerModels)};
     EXPECT_THROW(static_cast<void>(shortOfModels.Build(PlaceOf(Character::Racoon), Services())),
                  std::invalid_argument);
 }
