@@ -9,7 +9,7 @@
 #include "engine/files/PersistentStorage.h"
 #include "engine/random/Random.h"
 #include "engine/time/RealClock.h"
-#include "game/save/ResourceType.h"
+#include "game/shared/ResourceType.h"
 
 namespace gravetap::app {
 
@@ -27,10 +27,10 @@ int RunStatus(const StatusOptions& options, std::ostream& out, std::ostream& err
         GameSession game(session, clock, random, audio);
 
         auto& profile = game.Game().GetProfileManager();
-        out << "gold " << profile.GetCurrencyString(save::ResourceType::Gold) << " ("
+        out << "gold " << profile.GetCurrencyString(shared::ResourceType::Gold) << " ("
             << profile.Gold().ToFullString() << ")\n"
-            << "medals " << profile.GetCurrencyString(save::ResourceType::Medals) << "\n"
-            << "gasoline " << profile.GetCurrencyString(save::ResourceType::Gasoline) << "\n"
+            << "medals " << profile.GetCurrencyString(shared::ResourceType::Medals) << "\n"
+            << "gasoline " << profile.GetCurrencyString(shared::ResourceType::Gasoline) << "\n"
             << "saves " << engine::PersistentStorage(options.dataDir).Folder("data").string() << "\n";
 
         game.Quit();

@@ -30,7 +30,7 @@
 #include "game/combat/CharController.h"
 #include "game/combat/CharacterCollection.h"
 #include "game/combat/HandController.h"
-#include "game/fx/ObjectPoolConfig.h"
+#include "game/config/ObjectPoolConfig.h"
 #include "game/waves/WaveType.h"
 #include "game/zombies/ZombieController.h"
 #include "tests/app/HeadlessGame.h"
@@ -128,8 +128,8 @@ public:
         }
         if (_side == Side::Fight) {
             for (combat::CharController* animal : roster.Animals()) {
-                const combat::Character character = animal->GetCharacter();
-                const combat::WeaponData* weapon =
+                const shared::Character character = animal->GetCharacter();
+                const config::WeaponData* weapon =
                     Game().GetCharacterConfig().GetCharacterData(character).GetWeaponData(0);
                 if (weapon == nullptr) {
                     throw std::runtime_error("a defender has no first weapon");
@@ -141,7 +141,7 @@ public:
     FightField(const FightField&) = delete;
     FightField& operator=(const FightField&) = delete;
 
-    core::GameInstaller& Game() { return game.session.Game(); }
+    root::GameInstaller& Game() { return game.session.Game(); }
 
     void WarmUp(double frameSeconds) {
         const double seconds = _side == Side::Fight ? FightWarmUpSeconds : BaselineWarmUpSeconds;
@@ -269,7 +269,7 @@ private:
     int _waveBefore = 0;
     double _startSeconds = 0;
     engine::Connection _died =
-        Game().GetSignals().Get<core::ZombieDiedSignal>().Connect<&FightField::OnZombieDied>(*this);
+        Game().GetSignals().Get<shared::ZombieDiedSignal>().Connect<&FightField::OnZombieDied>(*this);
 };
 
 // ---- the benchmarks --------------------------------------------------------------------------------
@@ -438,7 +438,7 @@ void Configure(benchmark::internal::Benchmark* benchmark, Measure measure) {
 int main(int argc, char** argv) {
     engine::CountBulletAllocations();
     engine::Log::SetLevel(spdlog::level::warn);
-    if (static_cast<std::size_t>(fx::ObjectPoolConfig::Load(ConfigFolder()).zombieObject.count) !=
+    if (static_cast<std::size_t>(config::ObjectPoolConfig::Load(ConfigFolder()).zombieObject.count) !=
         MaxOnField) {
         std::fprintf(stderr, "pools.json no longer holds %zu zombie objects; resize the bench\n", MaxOnField);
         return 1;

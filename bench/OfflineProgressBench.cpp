@@ -15,11 +15,11 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
 #include "game/bignum/InfInt.h"
-#include "game/combat/Character.h"
-#include "game/core/GameController.h"
-#include "game/core/config/GameConfig.h"
+#include "game/config/GameConfig.h"
+#include "game/root/GameController.h"
+#include "game/shared/Character.h"
 #include "game/waves/WaveFormulas.h"
-#include "tests/core/OfflineProgressRig.h"
+#include "tests/root/OfflineProgressRig.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
@@ -64,7 +64,7 @@ Tally bareTallies[std::size(scenarios)];
 /// formulas, the gold into a plain number, no generator, profile or log.
 class BareLoop {
 public:
-    BareLoop(const core::GameConfig& config, const InfInt& dps)
+    BareLoop(const config::GameConfig& config, const InfInt& dps)
         : _formulas(config.waveSettings), _dps(dps), _minKill(MinKillSeconds), _maxKill(MaxKillSeconds) {}
 
     /// Passes made from wave `wave` with nothing left of it, over `seconds`; `wave` ends at the wave reached.
@@ -112,9 +112,9 @@ class OfflineRun {
 public:
     explicit OfflineRun(const Scenario& scenario) : _savedWave(scenario.savedWave) {
         if (scenario.authoredWaves) {
-            _rig.gameConfig = core::GameConfig::Load(ConfigFolder());
+            _rig.gameConfig = config::GameConfig::Load(ConfigFolder());
         }
-        core::OfflineAndTimeTravelSettings& offline = _rig.gameConfig.offlineAndTimeTravel;
+        config::OfflineAndTimeTravelSettings& offline = _rig.gameConfig.offlineAndTimeTravel;
         offline.maxWavesToPass = MaxWavesToPass;
         offline._minKillTimeInt = MinKillSeconds;
         offline._maxKillTimeInt = MaxKillSeconds;
@@ -126,7 +126,7 @@ public:
         if (scenario.authoredWaves) {
             dps.Set(_rig.manager->CalculateWaveHP(_savedWave + 1)).Divide(MinKillSeconds);
         }
-        _rig.roster.Hire(combat::Character::Panda, dps);
+        _rig.roster.Hire(shared::Character::Panda, dps);
         _bare = std::make_unique<BareLoop>(_rig.gameConfig, dps);
     }
 
@@ -153,7 +153,7 @@ private:
     tests::OfflineProgressRig _rig;
     int _savedWave;
     engine::DateTime _exit;
-    core::GameController* _controller = nullptr;
+    root::GameController* _controller = nullptr;
     std::unique_ptr<BareLoop> _bare;
 };
 

@@ -20,6 +20,7 @@
 #include "app/map/Battlefield.h"
 #include "app/map/BattlefieldBuilder.h"
 #include "app/map/BattlefieldMap.h"
+#include "bench/support/MedianReporter.h"
 #include "engine/animation/AnimationClipSet.h"
 #include "engine/config/ConfigReader.h"
 #include "engine/loop/GameLoop.h"
@@ -37,40 +38,39 @@
 #include "engine/signals/Connection.h"
 #include "engine/tween/TweenEngine.h"
 #include "game/bignum/InfInt.h"
-#include "game/combat/DamageInfo.h"
-#include "game/combat/DotItem.h"
-#include "game/core/Signals.h"
-#include "game/core/config/GameConfig.h"
-#include "game/fx/ObjectPoolConfig.h"
-#include "game/fx/ObjectPoolContainers.h"
-#include "game/fx/PoolContainer.h"
-#include "game/fx/PoolObjects.h"
-#include "game/waves/MapData.h"
-#include "game/waves/ScreenShape.h"
-#include "game/waves/ZombieConfig.h"
+#include "game/config/GameConfig.h"
+#include "game/config/ObjectPoolConfig.h"
+#include "game/config/ZombieConfig.h"
+#include "game/config/ZombieFXConfig.h"
+#include "game/root/PoolObjects.h"
+#include "game/shared/DamageInfo.h"
+#include "game/shared/DotItem.h"
+#include "game/shared/ObjectPoolContainers.h"
+#include "game/shared/PoolContainer.h"
+#include "game/shared/Signals.h"
 #include "game/waves/ZombieFactory.h"
-#include "game/waves/ZombiePool.h"
+#include "game/world/MapData.h"
+#include "game/world/ScreenShape.h"
 #include "game/zombies/AnimationObjectPool.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieAnimationQueue.h"
 #include "game/zombies/ZombieCollection.h"
 #include "game/zombies/ZombieController.h"
-#include "game/zombies/ZombieFXConfig.h"
 #include "game/zombies/ZombieFXPool.h"
 #include "game/zombies/ZombieObjectBuilder.h"
+#include "game/zombies/ZombiePool.h"
 #include "game/zombies/ZombieView.h"
-#include "bench/support/MedianReporter.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
 
 using namespace gravetap;
 using bignum::InfInt;
-using combat::DamageType;
-using combat::PhysicsType;
-using combat::WeaponTag;
-using zombies::ZombieFX;
-using zombies::ZombieType;
+using shared::DamageType;
+using shared::PhysicsType;
+using shared::WeaponTag;
+using shared::ZombieFX;
+using shared::ZombieType;
 
 constexpr double Step = engine::PhysicsWorld::StepSeconds;
 constexpr int MeasuredSteps = 500;
@@ -146,8 +146,8 @@ double bareBullet = 0;
 class BareCrowd {
 public:
     BareCrowd() {
-        const waves::ZombieConfig config =
-            waves::ZombieConfig::Load(ConfigFolder() / waves::ZombieConfig::FileName);
+        const config::ZombieConfig config =
+            config::ZombieConfig::Load(ConfigFolder() / config::ZombieConfig::FileName);
         const auto sizes = zombies::ZombieObjectBuilder::MeasureColliders(config);
         engine::SceneObject& ground = _scene.CreateObject("Ground");
         ground.SetTag(std::string(engine::GroundTag));
@@ -300,7 +300,7 @@ private:
             from = at + glm::vec3(0.0F, 0.0F, -5.0F);
             radius = 3.0F;
         }
-        std::shared_ptr<combat::DotItem> dot;
+        std::shared_ptr<shared::DotItem> dot;
         if (_scenario.dotEvery > 0 && n % static_cast<std::uint64_t>(_scenario.dotEvery) == 3) {
             static constexpr std::array Burns{DamageType::Fire, DamageType::Electro, DamageType::Acid};
             dot = dotFactory.CreateForHit(Burns[(n / 11) % Burns.size()], _damage, gameConfig.dots);
@@ -315,9 +315,9 @@ private:
         static constexpr std::array BodyEffects{ZombieFX::FireAshDie, ZombieFX::AcidFountainDie,
                                                 ZombieFX::BodyExplosionDie, ZombieFX::LaserAshDie};
         const ZombieFX dieFx = n % 8 == 5 ? BodyEffects[(n / 8) % BodyEffects.size()] : ZombieFX::HitStandartDeath;
-        const combat::DamageInfo::Handle info =
-            damageFactory.Create(combat::Character::Panda, 0, from, _damage, damageType, target, tags, physics,
-                                 std::move(dot), combat::DamageModifier::None, hitFx, dieFx);
+        const shared::DamageInfo::Handle info =
+            damageFactory.Create(shared::Character::Panda, 0, from, _damage, damageType, target, tags, physics,
+                                 std::move(dot), shared::DamageModifier::None, hitFx, dieFx);
         info->UpdateInfo(radius);
         collection.DealDamageToZombie(instanceId, *info);
         ++hits;
@@ -366,25 +366,25 @@ public:
     engine::TweenEngine tweens;
     engine::MeshRegistry meshes;
     engine::ParticleRegistry particles;
-    std::unique_ptr<core::Signals> signals = core::Signals::BindAllSignals();
+    std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
     engine::Random random{7};
-    core::GameConfig gameConfig = core::GameConfig::Load(ConfigFolder());
-    waves::ZombieConfig config = waves::ZombieConfig::Load(ConfigFolder() / waves::ZombieConfig::FileName);
-    zombies::ZombieFXConfig fxConfig = zombies::ZombieFXConfig::Load(ConfigFolder());
-    fx::ObjectPoolConfig poolConfig = fx::ObjectPoolConfig::Load(ConfigFolder());
+    config::GameConfig gameConfig = config::GameConfig::Load(ConfigFolder());
+    config::ZombieConfig config = config::ZombieConfig::Load(ConfigFolder() / config::ZombieConfig::FileName);
+    config::ZombieFXConfig fxConfig = config::ZombieFXConfig::Load(ConfigFolder());
+    config::ObjectPoolConfig poolConfig = config::ObjectPoolConfig::Load(ConfigFolder());
     engine::AnimationClipSet clips = engine::AnimationClipSet::Read(
         engine::ConfigReader::FromFile(DataFolder() / "animation" / "zombie.json"));
-    combat::DamageInfo::Factory damageFactory;
-    combat::DotItem::Factory dotFactory;
+    shared::DamageInfo::Factory damageFactory;
+    shared::DotItem::Factory dotFactory;
 
     std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>();
     engine::GameLoop loop{*scene};
     engine::Scheduler scheduler{loop.Time()};
     app::Battlefield battlefield = app::BattlefieldBuilder(*scene, meshes, world)
                                        .Build(app::BattlefieldMap::FromFile(DataFolder() / "map" / "battlefield.json"));
-    fx::ObjectPoolContainers& poolContainers =
-        scene->CreateObject("ObjectPoolContainers").AddComponent<fx::ObjectPoolContainers>();
-    fx::PoolContainer pools;
+    shared::ObjectPoolContainers& poolContainers =
+        scene->CreateObject("ObjectPoolContainers").AddComponent<shared::ObjectPoolContainers>();
+    shared::PoolContainer pools;
     zombies::ZombieFXContext fxContext{*scene, scheduler, loop.Time(), random, particles, meshes, config, fxConfig};
     std::unique_ptr<zombies::AnimationObjectPool> animationPool = BindPools();
     zombies::ZombieAnimationQueue::Factory queueFactory{*animationPool};
@@ -392,22 +392,22 @@ public:
     zombies::ZombieViewContext viewContext{meshes, config, fxPool, clips, loop.Time()};
     zombies::ZombieObjectBuilder builder{{*scene, world, viewContext, config, *battlefield.mapData, damageFactory,
                                           *animationPool, *signals, tweens, random}};
-    waves::ZombiePool zombiePool = BindZombieObjects();
+    zombies::ZombiePool zombiePool = BindZombieObjects();
     zombies::ZombieCollection collection{*signals, scheduler, *battlefield.mapData, zombiePool, nullptr};
     waves::ZombieFactory factory{config, *battlefield.mapData, zombiePool, queueFactory, collection, random};
 
 private:
     std::unique_ptr<zombies::AnimationObjectPool> BindPools() {
-        fx::PoolObjects::BindAll(pools, poolConfig, poolContainers);
-        fx::PoolObjects::BindZombiePools(
+        root::PoolObjects::BindAll(pools, poolConfig, poolContainers);
+        root::PoolObjects::BindZombiePools(
             pools, poolConfig, poolContainers,
             {.zombieModel = [this] { return std::make_unique<zombies::Zombie>(config, damageFactory, scheduler); },
              .zombieFX = fxContext});
         return std::make_unique<zombies::AnimationObjectPool>(pools.GetObjectPool<zombies::AnimationObject>(), tweens,
                                                               random);
     }
-    waves::ZombiePool BindZombieObjects() {
-        fx::PoolObjects::BindZombieObjects(pools, poolConfig, poolContainers, builder.PoolFactory());
+    zombies::ZombiePool BindZombieObjects() {
+        root::PoolObjects::BindZombieObjects(pools, poolConfig, poolContainers, builder.PoolFactory());
         return {pools.GetSceneObjectPool<zombies::ZombieController>(), pools.GetObjectPool<zombies::Zombie>()};
     }
 
@@ -418,7 +418,7 @@ private:
     std::array<int, MaxOnField> _targets{};
     std::uint64_t _step = 0;
     engine::Connection _died =
-        signals->Get<core::ZombieDiedSignal>().Connect<&WaveField::OnZombieDied>(*this);
+        signals->Get<shared::ZombieDiedSignal>().Connect<&WaveField::OnZombieDied>(*this);
     HitStep _hitStep{*this};
     SpawnerStep _spawnerStep{*this};
 };
@@ -455,15 +455,15 @@ void WaveStep(benchmark::State& state, std::size_t index) {
 
 /// What the hit itself may cost: its record with the copied damage, and a dot item.
 HitCost MeasureHitCost() {
-    const combat::DamageInfo::Factory damageFactory;
-    const combat::DotItem::Factory dotFactory;
-    const core::GameConfig gameConfig = core::GameConfig::Load(ConfigFolder());
+    const shared::DamageInfo::Factory damageFactory;
+    const shared::DotItem::Factory dotFactory;
+    const config::GameConfig gameConfig = config::GameConfig::Load(ConfigFolder());
     const InfInt damage(10);
     HitCost cost;
     const auto hit = [&] {
-        return damageFactory.Create(combat::Character::Panda, 0, glm::vec3(0.0F), damage, DamageType::Basic,
+        return damageFactory.Create(shared::Character::Panda, 0, glm::vec3(0.0F), damage, DamageType::Basic,
                                     glm::vec3(0.0F), WeaponTag::Basic, PhysicsType::None, nullptr,
-                                    combat::DamageModifier::None, ZombieFX::Unknown, ZombieFX::Unknown);
+                                    shared::DamageModifier::None, ZombieFX::Unknown, ZombieFX::Unknown);
     };
     static_cast<void>(hit());  // the field's hits come from a warm pool
     {

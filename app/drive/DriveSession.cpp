@@ -127,7 +127,7 @@ RosterOrders DriveSession::Roster() {
     if (_session.Time().frameCount == 0) {
         throw CommandError("the game has not started yet; advance first");
     }
-    core::GameInstaller& game = _session.Game();
+    root::GameInstaller& game = _session.Game();
     return RosterOrders(game.GetProfileManager(), game.GetCharacterCollection());
 }
 

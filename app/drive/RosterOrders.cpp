@@ -21,7 +21,7 @@ namespace gravetap::app {
 namespace {
 
 using json = nlohmann::ordered_json;
-using combat::Character;
+using shared::Character;
 
 /// Exactly a fighter's name; "All" and numbers are no fighters.
 Character CharacterField(const json& command) {
@@ -39,7 +39,7 @@ bool ComesWithTheTank(Character character) noexcept {
 }
 
 /// The weapon of the row named by "weapon" (an index or an id), the first one when not given.
-const combat::WeaponData& WeaponField(const json& command, const combat::CharacterBalanceData& row) {
+const config::WeaponData& WeaponField(const json& command, const config::CharacterBalanceData& row) {
     const std::string character = engine::EnumName(row.Character());
     const auto found = command.find("weapon");
     if (found == command.end()) {
@@ -55,7 +55,7 @@ const combat::WeaponData& WeaponField(const json& command, const combat::Charact
     }
     if (found->is_string()) {
         const std::string& id = found->get_ref<const std::string&>();
-        if (const combat::WeaponData* weapon = row.GetWeaponData(id)) {
+        if (const config::WeaponData* weapon = row.GetWeaponData(id)) {
             return *weapon;
         }
         throw CommandError(fmt::format("\"{}\" has no weapon \"{}\"", character, id));
@@ -78,14 +78,14 @@ json RosterOrders::Hire(const json& command) {
     if (animal->IsPurchased()) {
         throw CommandError(fmt::format("\"{}\" is already hired", name));
     }
-    const combat::CharacterBalanceData& row = *animal->Model().Data();
-    const combat::WeaponData& weapon = WeaponField(command, row);
+    const config::CharacterBalanceData& row = *animal->Model().Data();
+    const config::WeaponData& weapon = WeaponField(command, row);
     const bignum::InfInt& price = row.HirePrice();
-    if (!_profile.CanSpendResource(save::ResourceType::Gold, price)) {
+    if (!_profile.CanSpendResource(shared::ResourceType::Gold, price)) {
         throw CommandError(fmt::format("not enough gold to hire \"{}\": it costs {}, the gold is {}", name,
                                        price.ToFullString(), _profile.Gold().ToFullString()));
     }
-    _profile.SpendResource(save::ResourceType::Gold, price);
+    _profile.SpendResource(shared::ResourceType::Gold, price);
     _roster.BuyCharacter(character, weapon);
     return Done(character);
 }
@@ -106,12 +106,12 @@ json RosterOrders::Upgrade(const json& command) {
     // A copy: the level-up raises the model's price.
     const combat::CharModel& model = animal != nullptr ? animal->Model() : _roster.Hand().Model();
     const bignum::InfInt price(model.UpgradePrice());
-    if (!_profile.CanSpendResource(save::ResourceType::Gold, price)) {
+    if (!_profile.CanSpendResource(shared::ResourceType::Gold, price)) {
         throw CommandError(
             fmt::format("not enough gold to level up \"{}\": the next level costs {}, the gold is {}", name,
                         price.ToFullString(), _profile.Gold().ToFullString()));
     }
-    _profile.SpendResource(save::ResourceType::Gold, price);
+    _profile.SpendResource(shared::ResourceType::Gold, price);
     _roster.UpgradeCharacter(character);
     return Done(character);
 }

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/combat/Character.h"
+#include "game/shared/Character.h"
 
 namespace gravetap::combat {
 class CharacterCollection;
@@ -30,7 +30,7 @@ public:
     [[nodiscard]] nlohmann::ordered_json Upgrade(const nlohmann::ordered_json& command);
 
 private:
-    [[nodiscard]] nlohmann::ordered_json Done(combat::Character character);
+    [[nodiscard]] nlohmann::ordered_json Done(shared::Character character);
 
     save::ProfileManager& _profile;
     combat::CharacterCollection& _roster;

@@ -19,20 +19,20 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-json Currency(const save::ProfileManager& profile, save::ResourceType type, json amount) {
+json Currency(const save::ProfileManager& profile, shared::ResourceType type, json amount) {
     return json{{"amount", std::move(amount)}, {"text", profile.GetCurrencyString(type)}};
 }
 
-json WeaponIds(const combat::CharacterBalanceData& row) {
+json WeaponIds(const config::CharacterBalanceData& row) {
     json ids = json::array();
-    for (const combat::WeaponData& weapon : row.Weapons()) {
+    for (const config::WeaponData& weapon : row.Weapons()) {
         ids.push_back(weapon.id);
     }
     return ids;
 }
 
-const combat::CharModel& ModelOf(combat::CharacterCollection& roster, combat::Character character) {
-    if (character == combat::Character::Hand) {
+const combat::CharModel& ModelOf(combat::CharacterCollection& roster, shared::Character character) {
+    if (character == shared::Character::Hand) {
         return roster.Hand().Model();
     }
     const combat::CharController* controller = roster.Find(character);
@@ -46,16 +46,16 @@ const combat::CharModel& ModelOf(combat::CharacterCollection& roster, combat::Ch
 
 json DescribeProfile(const save::ProfileManager& profile) {
     return json{
-        {"gold", Currency(profile, save::ResourceType::Gold, profile.Gold().ToFullString())},
-        {"medals", Currency(profile, save::ResourceType::Medals, profile.Medals().ToFullString())},
-        {"gasoline", Currency(profile, save::ResourceType::Gasoline, profile.Gasoline())},
+        {"gold", Currency(profile, shared::ResourceType::Gold, profile.Gold().ToFullString())},
+        {"medals", Currency(profile, shared::ResourceType::Medals, profile.Medals().ToFullString())},
+        {"gasoline", Currency(profile, shared::ResourceType::Gasoline, profile.Gasoline())},
     };
 }
 
-json DescribeFighter(combat::CharacterCollection& roster, combat::Character character) {
+json DescribeFighter(combat::CharacterCollection& roster, shared::Character character) {
     const combat::CharModel& model = ModelOf(roster, character);
-    const combat::CharacterBalanceData& row = *model.Data();
-    const combat::WeaponData* weapon = model.Weapon();
+    const config::CharacterBalanceData& row = *model.Data();
+    const config::WeaponData* weapon = model.Weapon();
     json fighter{
         {"character", engine::EnumName(character)},
         {"hired", model.IsPurchased()},
@@ -69,7 +69,7 @@ json DescribeFighter(combat::CharacterCollection& roster, combat::Character char
         {"dps", roster.GetDPS(character).ToFullString()},
         {"upgradePrice", model.UpgradePrice().ToFullString()},
     };
-    if (character != combat::Character::Hand) {
+    if (character != shared::Character::Hand) {
         fighter["hirePrice"] = row.HirePrice().ToFullString();
     }
     return fighter;
@@ -77,7 +77,7 @@ json DescribeFighter(combat::CharacterCollection& roster, combat::Character char
 
 json DescribeRoster(combat::CharacterCollection& roster) {
     json fighters = json::array();
-    fighters.push_back(DescribeFighter(roster, combat::Character::Hand));
+    fighters.push_back(DescribeFighter(roster, shared::Character::Hand));
     for (const combat::CharController* animal : roster.Animals()) {
         fighters.push_back(DescribeFighter(roster, animal->GetCharacter()));
     }

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/combat/Character.h"
+#include "game/shared/Character.h"
 
 namespace gravetap::combat {
 class CharacterCollection;
@@ -22,6 +22,6 @@ namespace gravetap::app {
 [[nodiscard]] nlohmann::ordered_json DescribeRoster(combat::CharacterCollection& roster);
 /// One entry of the roster: the Hand or an animal of the collection.
 [[nodiscard]] nlohmann::ordered_json DescribeFighter(combat::CharacterCollection& roster,
-                                                     combat::Character character);
+                                                     shared::Character character);
 
 }  // namespace gravetap::app

@@ -85,9 +85,9 @@ void DescribeObjects(const engine::SceneObject& object, json& objects) {
     }
 }
 
-json TypeNames(std::span<const zombies::ZombieType> types) {
+json TypeNames(std::span<const shared::ZombieType> types) {
     json names = json::array();
-    for (const zombies::ZombieType type : types) {
+    for (const shared::ZombieType type : types) {
         names.push_back(engine::EnumName(type));
     }
     return names;

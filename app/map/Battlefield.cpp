@@ -3,14 +3,14 @@
 #include "app/map/Battlefield.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/waves/MapData.h"
-#include "game/waves/ScreenShape.h"
+#include "game/world/MapData.h"
+#include "game/world/ScreenShape.h"
 
 namespace gravetap::app {
 
 engine::SceneObject* Battlefield::SelectSpawnLayout(bool isTallScreen) const {
-    waves::SpawnControllerContainer* selected = mapData->SelectContainer(
-        isTallScreen ? waves::ScreenShape::TallFactor : waves::ScreenShape::WideFactor);
+    world::SpawnControllerContainer* selected = mapData->SelectContainer(
+        isTallScreen ? world::ScreenShape::TallFactor : world::ScreenShape::WideFactor);
     return selected == nullptr ? nullptr : &selected->Owner();
 }
 

@@ -5,16 +5,17 @@
 
 #include <vector>
 
-#include "game/core/SceneReferences.h"
+#include "game/world/SceneReferences.h"
 
 namespace gravetap::engine {
 class Camera;
 class SceneObject;
 }  // namespace gravetap::engine
 
-namespace gravetap::waves {
+namespace gravetap::world {
 class MapData;
-}  // namespace gravetap::waves
+}  // namespace gravetap::world
+
 
 namespace gravetap::app {
 
@@ -30,13 +31,13 @@ struct Battlefield {
     engine::SceneObject* zombieTarget = nullptr;
     std::vector<SpawnLayoutObject> spawnLayouts;
     /// The spawn layouts, the zombie target and the attack areas as the waves use them.
-    waves::MapData* mapData = nullptr;
+    world::MapData* mapData = nullptr;
     /// The object with the barricades' trigger volume; null for a map without one.
     engine::SceneObject* barricades = nullptr;
     /// In the roster's order; empty for a map without defenders.
-    std::vector<core::DefenderPlace> defenders;
+    std::vector<world::DefenderPlace> defenders;
 
-    /// Activates the layout for the screen's shape (waves::ScreenShape) and deactivates the
+    /// Activates the layout for the screen's shape (world::ScreenShape) and deactivates the
     /// others; returns the active container (the first layout, with a warning, when none serves
     /// the shape), or null for a battlefield without layouts.
     engine::SceneObject* SelectSpawnLayout(bool isTallScreen) const;

@@ -15,10 +15,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "game/core/Helper.h"
-#include "game/waves/MapData.h"
-#include "game/waves/SpawnControllerContainer.h"
-#include "game/waves/ZombieSpawnController.h"
+#include "game/shared/Helper.h"
+#include "game/world/MapData.h"
+#include "game/world/SpawnControllerContainer.h"
+#include "game/world/ZombieSpawnController.h"
 
 namespace gravetap::app {
 
@@ -53,10 +53,10 @@ void BattlefieldBuilder::BuildObject(const MapObjectDefinition& definition, engi
     }
 }
 
-std::vector<waves::ZombieSpawnController*> BattlefieldBuilder::BuildSpawnPoints(
+std::vector<world::ZombieSpawnController*> BattlefieldBuilder::BuildSpawnPoints(
     engine::Transform& container, const char* prefix, const std::vector<glm::vec3>& positions,
     const glm::vec3& triggerSize) {
-    std::vector<waves::ZombieSpawnController*> points;
+    std::vector<world::ZombieSpawnController*> points;
     points.reserve(positions.size());
     for (std::size_t index = 0; index < positions.size(); ++index) {
         engine::SceneObject& point = _scene.CreateObject(fmt::format("{}{}", prefix, index), &container);
@@ -66,7 +66,7 @@ std::vector<waves::ZombieSpawnController*> BattlefieldBuilder::BuildSpawnPoints(
         auto& trigger = point.AddComponent<engine::BoxCollider>(_physics, triggerSize);
         trigger.SetIsTrigger(true);
         trigger.SetCenter({0.0F, triggerSize.y * 0.5F, 0.0F});  // standing on the ground, not half in it
-        points.push_back(&point.AddComponent<waves::ZombieSpawnController>());
+        points.push_back(&point.AddComponent<world::ZombieSpawnController>());
     }
     return points;
 }
@@ -83,7 +83,7 @@ engine::SceneObject& BattlefieldBuilder::BuildTriggerVolume(const std::string& n
     return object;
 }
 
-core::DefenderPlace BattlefieldBuilder::BuildDefender(const DefenderPlaceDefinition& definition,
+world::DefenderPlace BattlefieldBuilder::BuildDefender(const DefenderPlaceDefinition& definition,
                                                       engine::Transform& container) {
     const std::string name = engine::EnumName(definition.character);
     engine::SceneObject& root = _scene.CreateObject(name, &container);
@@ -93,7 +93,7 @@ core::DefenderPlace BattlefieldBuilder::BuildDefender(const DefenderPlaceDefinit
     spawnPoint.GetTransform().SetLocalPosition(definition.shotSpawnPoint);
     engine::SceneObject& attackArea =
         BuildTriggerVolume(name + "AttackArea", definition.attackArea, container);
-    core::DefenderPlace place{.character = definition.character,
+    world::DefenderPlace place{.character = definition.character,
                               .root = &root,
                               .attackArea = &attackArea,
                               .splashArea = nullptr,
@@ -112,7 +112,7 @@ Battlefield BattlefieldBuilder::Build(const BattlefieldMap& map) {
 
     battlefield.ground = &_scene.CreateObject("Ground", &root);
     battlefield.ground->GetTransform().SetLocalPosition({0.0F, map.look.groundHeight, 0.0F});
-    battlefield.ground->SetTag(std::string(core::Helper::Tags::Ground));
+    battlefield.ground->SetTag(std::string(shared::Helper::Tags::Ground));
     battlefield.ground->SetLayer(GroundLayer);
 
     for (const MapObjectDefinition& definition : map.objects) {
@@ -120,7 +120,7 @@ Battlefield BattlefieldBuilder::Build(const BattlefieldMap& map) {
     }
 
     engine::SceneObject& layouts = _scene.CreateObject("SpawnLayouts", &root);
-    std::vector<waves::SpawnControllerContainer*> containers;
+    std::vector<world::SpawnControllerContainer*> containers;
     containers.reserve(map.spawnLayouts.size());
     for (const SpawnLayoutDefinition& layout : map.spawnLayouts) {
         engine::SceneObject& container = _scene.CreateObject(
@@ -128,7 +128,7 @@ Battlefield BattlefieldBuilder::Build(const BattlefieldMap& map) {
             &layouts.GetTransform());
         // Built inactive, so that no trigger joins the world before its layout is picked.
         container.SetActive(false);
-        auto& spawner = container.AddComponent<waves::SpawnControllerContainer>(layout.factor);
+        auto& spawner = container.AddComponent<world::SpawnControllerContainer>(layout.factor);
         spawner.UpdateSpawnLists(
             BuildSpawnPoints(container.GetTransform(), "ZombieSpawnPoint", layout.zombieSpawnPoints,
                              layout.triggerSize),
@@ -139,7 +139,7 @@ Battlefield BattlefieldBuilder::Build(const BattlefieldMap& map) {
 
     battlefield.zombieTarget = &_scene.CreateObject("ZombieTarget", &root);
     battlefield.zombieTarget->GetTransform().SetLocalPosition(map.zombieTarget);
-    battlefield.mapData = &_scene.CreateObject("MapData", &root).AddComponent<waves::MapData>(
+    battlefield.mapData = &_scene.CreateObject("MapData", &root).AddComponent<world::MapData>(
         battlefield.zombieTarget->GetTransform(), std::move(containers));
     if (map.barricadesTrigger) {
         battlefield.barricades = &BuildTriggerVolume("BarricadesTrigger", *map.barricadesTrigger, root);

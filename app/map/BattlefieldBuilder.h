@@ -9,9 +9,10 @@
 #include "app/map/Battlefield.h"
 #include "app/map/BattlefieldMap.h"
 
-namespace gravetap::waves {
+namespace gravetap::world {
 class ZombieSpawnController;
-}  // namespace gravetap::waves
+}  // namespace gravetap::world
+
 
 namespace gravetap::engine {
 class Scene;
@@ -44,9 +45,9 @@ private:
                                             engine::Transform& parent);
     /// The defender's own object, which it turns towards its targets, and beside it (so that
     /// turning moves neither) its attack and splash volumes.
-    [[nodiscard]] core::DefenderPlace BuildDefender(const DefenderPlaceDefinition& definition,
+    [[nodiscard]] world::DefenderPlace BuildDefender(const DefenderPlaceDefinition& definition,
                                                     engine::Transform& container);
-    [[nodiscard]] std::vector<waves::ZombieSpawnController*> BuildSpawnPoints(
+    [[nodiscard]] std::vector<world::ZombieSpawnController*> BuildSpawnPoints(
         engine::Transform& container, const char* prefix, const std::vector<glm::vec3>& positions,
         const glm::vec3& triggerSize);
 

@@ -11,7 +11,7 @@
 #include "engine/config/ConfigReader.h"
 #include "engine/config/ConfigVectors.h"
 #include "engine/enums/EnumNames.h"
-#include "game/core/SceneReferences.h"
+#include "game/world/SceneReferences.h"
 
 namespace gravetap::app {
 
@@ -132,8 +132,8 @@ TriggerVolumeDefinition ReadTriggerVolume(const ConfigReader& reader) {
 
 DefenderPlaceDefinition ReadDefender(const ConfigReader& reader) {
     DefenderPlaceDefinition place;
-    place.character = reader.ReadEnum<combat::Character>("character");
-    if (!core::IsAnimalDefender(place.character)) {
+    place.character = reader.ReadEnum<shared::Character>("character");
+    if (!world::IsAnimalDefender(place.character)) {
         reader.Fail("character", fmt::format("must be one of the eight animals, found \"{}\"",
                                              engine::EnumName(place.character)));
     }
@@ -158,7 +158,7 @@ std::vector<DefenderPlaceDefinition> ReadDefenders(const ConfigReader& reader) {
     std::vector<DefenderPlaceDefinition> listed;
     const std::size_t count = reader.ArraySize("defenders");
     listed.reserve(count);
-    const auto placeOf = [&listed](combat::Character character) {
+    const auto placeOf = [&listed](shared::Character character) {
         return std::find_if(listed.begin(), listed.end(),
                             [character](const auto& place) { return place.character == character; });
     };
@@ -172,7 +172,7 @@ std::vector<DefenderPlaceDefinition> ReadDefenders(const ConfigReader& reader) {
     }
     std::vector<DefenderPlaceDefinition> ordered;
     ordered.reserve(listed.size());
-    for (const combat::Character character : core::DefenderOrder) {
+    for (const shared::Character character : world::DefenderOrder) {
         const auto found = placeOf(character);
         if (found == listed.end()) {
             reader.Fail("defenders", fmt::format("no place for {}", engine::EnumName(character)));

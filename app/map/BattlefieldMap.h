@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/map/ShapeKind.h"
-#include "game/combat/Character.h"
+#include "game/shared/Character.h"
 
 namespace gravetap::app {
 
@@ -81,7 +81,7 @@ struct TriggerVolumeDefinition {
 
 /// Where one animal defender stands and fights from.
 struct DefenderPlaceDefinition {
-    combat::Character character = combat::Character::Panda;
+    shared::Character character = shared::Character::Panda;
     /// On the ground, where its feet are; rotation in Euler degrees.
     glm::vec3 position{0.0F};
     glm::vec3 rotation{0.0F};

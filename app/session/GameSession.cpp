@@ -10,7 +10,7 @@
 #include "app/render/GameRenderer.h"
 #include "engine/logging/Log.h"
 #include "engine/render/Camera.h"
-#include "game/core/Helper.h"
+#include "game/shared/Helper.h"
 
 namespace gravetap::app {
 
@@ -21,9 +21,9 @@ GameSession::GameSession(const SessionOptions& options, const engine::IClock& cl
       _storage(options.dataDir),
       _game({_storage, clock, random, options.configDir, options.animationDir, options.logToFile}),
       _map(BattlefieldMap::FromFile(options.mapFile)) {
-    core::GameRuntime& runtime = _game.Runtime();
+    root::GameRuntime& runtime = _game.Runtime();
     _battlefield = BattlefieldBuilder(runtime.GetScene(), runtime.Meshes(), runtime.Physics()).Build(_map);
-    _game.InstallBindings(core::SceneReferences{.ground = _battlefield.ground,
+    _game.InstallBindings(world::SceneReferences{.ground = _battlefield.ground,
                                                 .mapData = _battlefield.mapData,
                                                 .cameras = {_battlefield.camera},
                                                 .barricades = _battlefield.barricades,
@@ -50,7 +50,7 @@ void GameSession::Resize(int width, int height) {
     _screenHeight = height;
     Canvases().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     _battlefield.camera->SetScreenSize(width, height);
-    _isTallScreen = core::Helper::CalculateFactor(static_cast<float>(width) / static_cast<float>(height));
+    _isTallScreen = shared::Helper::CalculateFactor(static_cast<float>(width) / static_cast<float>(height));
     if (_battlefield.SelectSpawnLayout(_isTallScreen) == nullptr) {
         engine::Log::Error("GameSession: no spawn layout for the {} screen {}x{}",
                            _isTallScreen ? "tall" : "wide", width, height);

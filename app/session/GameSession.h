@@ -11,8 +11,8 @@
 #include "engine/files/PersistentStorage.h"
 #include "engine/random/IRandom.h"
 #include "engine/time/IClock.h"
-#include "game/core/FakeLoadingScreenView.h"
-#include "game/core/GameInstaller.h"
+#include "game/root/GameInstaller.h"
+#include "game/windows/FakeLoadingScreenView.h"
 
 namespace gravetap::app {
 
@@ -61,8 +61,8 @@ public:
     /// The screen-shape class: true for 9:16 screens and taller ones.
     [[nodiscard]] bool IsTallScreen() const noexcept { return _isTallScreen; }
 
-    [[nodiscard]] core::GameRuntime& Runtime() noexcept { return _game.Runtime(); }
-    [[nodiscard]] const core::GameRuntime& Runtime() const noexcept { return _game.Runtime(); }
+    [[nodiscard]] root::GameRuntime& Runtime() noexcept { return _game.Runtime(); }
+    [[nodiscard]] const root::GameRuntime& Runtime() const noexcept { return _game.Runtime(); }
     [[nodiscard]] engine::Input& GetInput() noexcept { return Runtime().GetInput(); }
     [[nodiscard]] engine::UiEventSystem& UiEvents() noexcept { return Runtime().UiEvents(); }
     [[nodiscard]] const engine::UiEventSystem& UiEvents() const noexcept { return Runtime().UiEvents(); }
@@ -77,18 +77,18 @@ public:
     [[nodiscard]] engine::PhysicsWorld& Physics() noexcept { return Runtime().Physics(); }
     [[nodiscard]] const Battlefield& GetBattlefield() const noexcept { return _battlefield; }
     [[nodiscard]] const SceneLook& Look() const noexcept { return _map.look; }
-    [[nodiscard]] const core::FakeLoadingScreenView& Loading() const noexcept {
+    [[nodiscard]] const windows::FakeLoadingScreenView& Loading() const noexcept {
         return _game.LoadingScreen();
     }
-    [[nodiscard]] core::GameInstaller& Game() noexcept { return _game; }
-    [[nodiscard]] const core::GameInstaller& Game() const noexcept { return _game; }
+    [[nodiscard]] root::GameInstaller& Game() noexcept { return _game; }
+    [[nodiscard]] const root::GameInstaller& Game() const noexcept { return _game; }
     [[nodiscard]] IAudio& Audio() noexcept { return _audio; }
 
 private:
     const engine::IClock& _clock;
     IAudio& _audio;
     engine::PersistentStorage _storage;
-    core::GameInstaller _game;
+    root::GameInstaller _game;
     BattlefieldMap _map;
     Battlefield _battlefield;
 

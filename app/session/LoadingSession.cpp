@@ -11,8 +11,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/core/FakeLoadingScreenView.h"
-#include "game/core/LoadingScreenController.h"
+#include "game/windows/FakeLoadingScreenView.h"
+#include "game/windows/LoadingScreenController.h"
 
 namespace gravetap::app {
 
@@ -22,11 +22,11 @@ LoadingSession::LoadingSession(int screenWidth, int screenHeight, GameBuilder bu
     _loop.AddFrameSystem(_tweens);
     engine::SceneObject& canvasObject = _scene->CreateObject("LoadingCanvas");
     _canvases.Add(canvasObject.AddComponent<engine::Canvas>());
-    const core::FakeLoadingScreenView::Widgets widgets =
-        core::FakeLoadingScreenView::BuildWidgets(*_scene, canvasObject.GetTransform(), "LoadingScreen");
+    const windows::FakeLoadingScreenView::Widgets widgets =
+        windows::FakeLoadingScreenView::BuildWidgets(*_scene, canvasObject.GetTransform(), "LoadingScreen");
     _progressFill = &widgets.fill;
-    core::ISceneLoader& loader = *this;
-    widgets.root.AddComponent<core::LoadingScreenController>(_scheduler, _tweens, loader, widgets.fill,
+    windows::ISceneLoader& loader = *this;
+    widgets.root.AddComponent<windows::LoadingScreenController>(_scheduler, _tweens, loader, widgets.fill,
                                                              ProgressDuration);
     Resize(screenWidth, screenHeight);
 }
@@ -70,7 +70,7 @@ void LoadingSession::Draw(GameRenderer& renderer) const {
 
 engine::SceneLoadOperation& LoadingSession::LoadSceneAsync(std::string_view sceneName) {
     std::string name(sceneName);
-    const bool isGame = sceneName == core::LoadingScreenController::GameSceneName;
+    const bool isGame = sceneName == windows::LoadingScreenController::GameSceneName;
     return _loader.Start(name, [this, isGame, name](engine::SceneLoadOperation&) {
         if (!isGame) {
             throw std::invalid_argument("there is no scene named \"" + name + "\"");

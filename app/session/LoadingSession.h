@@ -15,7 +15,7 @@
 #include "engine/scheduling/Scheduler.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/CanvasStack.h"
-#include "game/core/ISceneLoader.h"
+#include "game/windows/ISceneLoader.h"
 
 namespace gravetap::engine {
 class Image;
@@ -26,7 +26,7 @@ namespace gravetap::app {
 class GameRenderer;
 class GameSession;
 
-class LoadingSession final : private core::ISceneLoader {
+class LoadingSession final : private windows::ISceneLoader {
 public:
     /// Builds the game on the worker thread: it must touch nothing the main thread uses meanwhile.
     using GameBuilder = std::function<std::unique_ptr<GameSession>()>;

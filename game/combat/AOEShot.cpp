@@ -9,15 +9,15 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/combat/DamageInfo.h"
 #include "game/combat/IExplosionSound.h"
 #include "game/combat/ProjectilePool.h"
-#include "game/combat/ProjectilesConfig.h"
+#include "game/config/ProjectilesConfig.h"
+#include "game/shared/DamageInfo.h"
 #include "game/zombies/ZombieCollection.h"
 
 namespace gravetap::combat {
 
-AOEShot::AOEShot(const ProjectileContext& context, const AOEShotSettings& settings)
+AOEShot::AOEShot(const ProjectileContext& context, const config::AOEShotSettings& settings)
     : _invokeDelay(settings._invokeDelay),
       _returnDelay(settings._returnDelay),
       _radius(settings._radius),
@@ -37,7 +37,7 @@ void AOEShot::Init(ProjectilePool& pool) {
     StopRoutines();
 }
 
-void AOEShot::Fire(std::shared_ptr<DamageInfo> hit) {
+void AOEShot::Fire(std::shared_ptr<shared::DamageInfo> hit) {
     const glm::vec3 target = hit->TargetPosition;
     GetTransform().SetPosition(glm::vec3{target.x, 0.0F, target.z});
     // A shot fired anew belongs to its new hit alone: the old one neither strikes nor returns it.
@@ -45,7 +45,7 @@ void AOEShot::Fire(std::shared_ptr<DamageInfo> hit) {
     _fireTask = _context.scheduler.StartRoutine(FireTask(std::move(hit)));
 }
 
-void AOEShot::ReturnToPool(const DamageInfo& hit) {
+void AOEShot::ReturnToPool(const shared::DamageInfo& hit) {
     StopRoutines();
     if (_projectilePool != nullptr) {
         _projectilePool->ReturnCharacterAOE(*this, hit);
@@ -62,7 +62,7 @@ bool AOEShot::IsStriking() const noexcept {
     return _context.scheduler.IsScheduled(_fireTask);
 }
 
-engine::Routine AOEShot::FireTask(std::shared_ptr<DamageInfo> hit) {
+engine::Routine AOEShot::FireTask(std::shared_ptr<shared::DamageInfo> hit) {
     co_await engine::WaitSeconds{_invokeDelay};
     Strike(*hit);
     _context.scheduler.Cancel(_waitForReturn);
@@ -72,12 +72,12 @@ engine::Routine AOEShot::FireTask(std::shared_ptr<DamageInfo> hit) {
     }
 }
 
-engine::Routine AOEShot::WaitForReturn(std::shared_ptr<DamageInfo> hit) {
+engine::Routine AOEShot::WaitForReturn(std::shared_ptr<shared::DamageInfo> hit) {
     co_await engine::WaitSeconds{_returnDelay};
     ReturnToPool(*hit);
 }
 
-void AOEShot::Strike(DamageInfo& hit) {
+void AOEShot::Strike(shared::DamageInfo& hit) {
     _particles.Play();
     const std::size_t found =
         _context.physics.OverlapSphere(GetTransform().Position(), _radius, engine::AllLayers, _colliders);

@@ -16,11 +16,17 @@ namespace gravetap::engine {
 class Collider;
 }
 
+namespace gravetap::config {
+struct AOEShotSettings;
+}  // namespace gravetap::config
+
+namespace gravetap::shared {
+class DamageInfo;
+}  // namespace gravetap::shared
+
 namespace gravetap::combat {
 
-class DamageInfo;
 class ProjectilePool;
-struct AOEShotSettings;
 
 class AOEShot : public engine::Component {
 public:
@@ -28,7 +34,7 @@ public:
     static constexpr std::size_t ColliderBufferSize = 50;
 
     /// `settings` are the kind's authored delays, radius and looks; both must outlive the object.
-    AOEShot(const ProjectileContext& context, const AOEShotSettings& settings);
+    AOEShot(const ProjectileContext& context, const config::AOEShotSettings& settings);
 
     /// Makes the particle systems of the strike.
     void Awake() override;
@@ -39,9 +45,9 @@ public:
     void Init(ProjectilePool& pool);
     /// Moves to the hit's target on the ground and starts the strike anew; the object keeps the hit
     /// until it is back in its pool.
-    virtual void Fire(std::shared_ptr<DamageInfo> hit);
+    virtual void Fire(std::shared_ptr<shared::DamageInfo> hit);
     /// Stops both routines and hands the object to its pool; harmless when it is already back.
-    void ReturnToPool(const DamageInfo& hit);
+    void ReturnToPool(const shared::DamageInfo& hit);
     /// Called by the pool as it takes the object back.
     void OnReturnedToPool() noexcept;
 
@@ -56,11 +62,11 @@ public:
 
 protected:
     /// Waits, strikes, starts the return and plays the sound.
-    virtual engine::Routine FireTask(std::shared_ptr<DamageInfo> hit);
+    virtual engine::Routine FireTask(std::shared_ptr<shared::DamageInfo> hit);
 
 private:
-    engine::Routine WaitForReturn(std::shared_ptr<DamageInfo> hit);
-    void Strike(DamageInfo& hit);
+    engine::Routine WaitForReturn(std::shared_ptr<shared::DamageInfo> hit);
+    void Strike(shared::DamageInfo& hit);
     void StopRoutines() noexcept;
 
     float _invokeDelay;
@@ -71,7 +77,7 @@ private:
     ProjectilePool* _projectilePool = nullptr;
     engine::ScheduleHandle _fireTask;
     ProjectileContext _context;
-    const AOEShotSettings& _settings;
+    const config::AOEShotSettings& _settings;
     ProjectileParticles _particles;
 };
 

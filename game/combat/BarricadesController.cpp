@@ -11,10 +11,9 @@
 #include "engine/random/IRandom.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
-#include "game/combat/BarricadesBrokenWindow.h"
-#include "game/core/Signals.h"
-#include "game/ui/IBarricadesHud.h"
-#include "game/ui/WindowsManager.h"
+#include "game/combat/IBarricadesBrokenWindowOpener.h"
+#include "game/combat/IBarricadesHud.h"
+#include "game/shared/Signals.h"
 #include "game/zombies/ZombieController.h"
 
 namespace gravetap::combat {
@@ -24,15 +23,15 @@ namespace {
 constexpr std::size_t ReservedZombies = 64;
 }  // namespace
 
-BarricadesController::BarricadesController(const core::BarricadesSettings& settings,
+BarricadesController::BarricadesController(const config::BarricadesSettings& settings,
                                            const engine::PersistentStorage& storage, engine::Scheduler& scheduler,
-                                           core::Signals& signals, ui::WindowsManager& windowsManager,
-                                           engine::IRandom& random, ui::IBarricadesHud* hud, const Parts& parts)
+                                           shared::Signals& signals, IBarricadesBrokenWindowOpener& brokenWindow,
+                                           engine::IRandom& random, combat::IBarricadesHud* hud, const Parts& parts)
     : SavableMonoBehaviour(storage, std::string(FileName), false),
       _settings(settings),
       _scheduler(scheduler),
       _signals(signals),
-      _windowsManager(windowsManager),
+      _brokenWindow(brokenWindow),
       _random(random),
       _mainUI(hud),
       _animator(parts.animator),
@@ -53,7 +52,7 @@ void BarricadesController::OnAwake() {
 
 void BarricadesController::OnEnable() {
     _onNightActiveChangedSignal =
-        _signals.Get<core::NightActiveChangedSignal>().Connect<&BarricadesController::OnNightActive>(*this);
+        _signals.Get<shared::NightActiveChangedSignal>().Connect<&BarricadesController::OnNightActive>(*this);
 }
 
 void BarricadesController::OnDisable() {
@@ -103,7 +102,7 @@ void BarricadesController::OnTimer() {
             _hp = 0.0F;
             // Released first: whatever the window resets, this timer must not fire a second break.
             StopTimer();
-            _windowsManager.ShowWindow<BarricadesBrokenWindow>();
+            _brokenWindow.OpenBarricadesBrokenWindow();
         }
     } else {
         _hp = std::min(_hp + _settings.hpRegen, _hpMax);

@@ -12,7 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scheduling/Scheduler.h"
 #include "engine/signals/Connection.h"
-#include "game/core/config/BarricadesSettings.h"
+#include "game/config/BarricadesSettings.h"
 #include "game/save/SavableMonoBehaviour.h"
 #include "game/zombies/IBarricadesZombieListener.h"
 
@@ -21,15 +21,14 @@ class Animator;
 class IRandom;
 class ParticleSystem;
 }  // namespace gravetap::engine
-namespace gravetap::core {
+namespace gravetap::shared {
 class Signals;
-}
-namespace gravetap::ui {
-class IBarricadesHud;
-class WindowsManager;
-}  // namespace gravetap::ui
+}  // namespace gravetap::shared
 
 namespace gravetap::combat {
+
+class IBarricadesBrokenWindowOpener;
+class IBarricadesHud;
 
 class BarricadesController final : public engine::Component,
                                    public save::SavableMonoBehaviour,
@@ -46,9 +45,9 @@ public:
     };
 
     /// Everything given must outlive the object; `hud` may be null while there is no HUD.
-    BarricadesController(const core::BarricadesSettings& settings, const engine::PersistentStorage& storage,
-                         engine::Scheduler& scheduler, core::Signals& signals, ui::WindowsManager& windowsManager,
-                         engine::IRandom& random, ui::IBarricadesHud* hud, const Parts& parts);
+    BarricadesController(const config::BarricadesSettings& settings, const engine::PersistentStorage& storage,
+                         engine::Scheduler& scheduler, shared::Signals& signals, IBarricadesBrokenWindowOpener& brokenWindow,
+                         engine::IRandom& random, combat::IBarricadesHud* hud, const Parts& parts);
     ~BarricadesController() override;
 
     /// Zombies and bosses at the barricades.
@@ -102,12 +101,12 @@ private:
     void Recount() noexcept { _debugCount = Count(); }
     void UpdateHud();
 
-    const core::BarricadesSettings& _settings;
+    const config::BarricadesSettings& _settings;
     engine::Scheduler& _scheduler;
-    core::Signals& _signals;
-    ui::WindowsManager& _windowsManager;
+    shared::Signals& _signals;
+    IBarricadesBrokenWindowOpener& _brokenWindow;
     engine::IRandom& _random;
-    ui::IBarricadesHud* _mainUI;
+    combat::IBarricadesHud* _mainUI;
     engine::Animator* _animator;
     engine::ParticleSystem* _particles;
 

@@ -19,12 +19,12 @@
 #include "game/combat/CharacterAttackArea.h"
 #include "game/combat/CharacterShot.h"
 #include "game/combat/PuddleController.h"
-#include "game/core/Helper.h"
+#include "game/shared/Helper.h"
 #include "game/zombies/ZombieController.h"
 
 namespace gravetap::combat {
 
-CharController::CharController(Character character, const Services& services, const Parts& parts)
+CharController::CharController(shared::Character character, const Services& services, const Parts& parts)
     : _view(parts.view),
       _character(character),
       _attackArea(parts.attackArea),
@@ -56,7 +56,7 @@ void CharController::OnFixedUpdate() {
         // A weapon without cooldown is always ready.
         const double progress = cooldown > 0.0 ? 1.0 - timeToShot.TotalSeconds() / cooldown : 1.0;
         _services.hud->UpdateCharacterInfo(_character, static_cast<float>(progress), static_cast<float>(cooldown),
-                                           nullptr, DamageType::None, {});
+                                           nullptr, shared::DamageType::None, {});
     }
 }
 
@@ -86,7 +86,7 @@ zombies::ZombieController* CharController::GetTarget() {
 }
 
 void CharController::FinishAttack() {
-    const WeaponData* weapon = _model->Weapon();
+    const config::WeaponData* weapon = _model->Weapon();
     if (weapon == nullptr) {
         return;
     }
@@ -102,21 +102,21 @@ void CharController::FinishAttack() {
     if (_services.fxManager != nullptr) {
         _services.fxManager->ShowRicochet(_character, targetPosition);
     }
-    std::shared_ptr<DotItem> dot;
-    if (weapon->HasTag(WeaponTag::Dot)) {
+    std::shared_ptr<shared::DotItem> dot;
+    if (weapon->HasTag(shared::WeaponTag::Dot)) {
         dot = _services.dotFactory.CreateForHit(weapon->damageType, _model->Damage(), _services.gameConfig.dots);
     }
-    DamageInfo::Handle hit = _services.damageFactory.Create(
+    shared::DamageInfo::Handle hit = _services.damageFactory.Create(
         _model->Data()->Character(), _model->WeaponIndex(), GetTransform().Position(), _model->Damage(),
-        weapon->damageType, targetPosition, weapon->tags, weapon->physicsType, std::move(dot), DamageModifier::None,
+        weapon->damageType, targetPosition, weapon->tags, weapon->physicsType, std::move(dot), shared::DamageModifier::None,
         weapon->hitFx, weapon->dieFx);
     Deliver(std::move(hit), *weapon, *target, targetPosition);
 }
 
-void CharController::Deliver(DamageInfo::Handle hit, const WeaponData& weapon,
+void CharController::Deliver(shared::DamageInfo::Handle hit, const config::WeaponData& weapon,
                              zombies::ZombieController& target, const glm::vec3& targetPosition) {
-    if (weapon.targetType == TargetType::Land) {
-        if (weapon.HasTag(WeaponTag::InstantAOE)) {
+    if (weapon.targetType == config::TargetType::Land) {
+        if (weapon.HasTag(shared::WeaponTag::InstantAOE)) {
             AOEShot& strike = _services.projectiles.GetCharacterAOE(*hit);
             strike.Fire(std::move(hit));
         } else {
@@ -124,7 +124,7 @@ void CharController::Deliver(DamageInfo::Handle hit, const WeaponData& weapon,
         }
         return;
     }
-    if (weapon.HasTag(WeaponTag::UseSplash) && _splashArea != nullptr) {
+    if (weapon.HasTag(shared::WeaponTag::UseSplash) && _splashArea != nullptr) {
         // A zombie the hit kills leaves the list at once, so the walk goes over a copy.
         const std::span<zombies::ZombieController* const> inSplash = _splashArea->GetZombiesInSplash();
         _splashScratch.assign(inSplash.begin(), inSplash.end());
@@ -134,13 +134,13 @@ void CharController::Deliver(DamageInfo::Handle hit, const WeaponData& weapon,
     } else {
         target.TakeDamage(*hit);
     }
-    if (weapon.HasTag(WeaponTag::Puddle)) {
+    if (weapon.HasTag(shared::WeaponTag::Puddle)) {
         PuddleController& puddle = _services.projectiles.GetPuddle(_character, hit->DamageType);
         puddle.Fire(std::move(hit));
     }
 }
 
-void CharController::Launch(DamageInfo::Handle hit, const glm::vec3& target) {
+void CharController::Launch(shared::DamageInfo::Handle hit, const glm::vec3& target) {
     const float flightTime = glm::length(GetTransform().Position() - target) / _shotSpeedFactor;
     if (!(flightTime > 0.0F)) {
         engine::Log::Error("CharController {}: flight time {} is not positive; no projectile",
@@ -158,7 +158,7 @@ void CharController::Launch(DamageInfo::Handle hit, const glm::vec3& target) {
 
 // ---- hire, level and save -----------------------------------------------------------------------
 
-void CharController::OnBuyCharacter(const WeaponData& weapon, std::string_view equip) {
+void CharController::OnBuyCharacter(const config::WeaponData& weapon, std::string_view equip) {
     _model->OnBuyCharacter(weapon, equip);
     _view.OnBuyCharacter(*_model);
     RefreshHud();
@@ -171,7 +171,7 @@ void CharController::Deserialize(const nlohmann::json& saved) {
     const auto character = saved.find("character");
     if (purchased != saved.end() && purchased->is_boolean() && purchased->get<bool>() && character != saved.end() &&
         character->is_string() &&
-        core::Helper::ParseEnum(character->get_ref<const std::string&>(), Character::Hand, false) != _character) {
+        shared::Helper::ParseEnum(character->get_ref<const std::string&>(), shared::Character::Hand, false) != _character) {
         throw std::invalid_argument(fmt::format("the save entry of {} belongs to {}", engine::EnumName(_character),
                                                 character->get_ref<const std::string&>()));
     }
@@ -191,17 +191,17 @@ void CharController::Upgrade() {
     RefreshHud();
 }
 
-void CharController::ApplyUpgrade(const progression::UpgradeBalanceData& upgrade) {
+void CharController::ApplyUpgrade(const config::UpgradeBalanceData& upgrade) {
     _model->ApplyUpgrade(upgrade);
     RefreshHud();
 }
 
 CharacterUpgradeData CharController::GetUpgradeData() {
     const bignum::InfInt& bonus = _model->GetDamageBonus();
-    const WeaponData* weapon = _model->Weapon();
+    const config::WeaponData* weapon = _model->Weapon();
     return CharacterUpgradeData::Factory().GetUpgradeData(
         _model->UpgradePrice(), bonus, _model->Level(), _model->PrevMacroUpgradeLevel(),
-        _model->GetNextMacroUpgradeLevel(), weapon != nullptr ? weapon->damageType : DamageType::None);
+        _model->GetNextMacroUpgradeLevel(), weapon != nullptr ? weapon->damageType : shared::DamageType::None);
 }
 
 void CharController::OnPuzzleUpgraded() { _model->OnPuzzleUpgraded(); }
@@ -223,7 +223,7 @@ const bignum::InfInt& CharController::HirePrice() const noexcept { return _model
 
 void CharController::RefreshHud() {
     // Only a hired defender has a HUD line and a weapon.
-    const WeaponData* weapon = _model->Weapon();
+    const config::WeaponData* weapon = _model->Weapon();
     if (_services.hud != nullptr && _model->IsPurchased() && weapon != nullptr) {
         _services.hud->UpdateCharacterInfo(_character, _model->Damage(), weapon->damageType);
     }

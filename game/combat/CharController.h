@@ -15,18 +15,18 @@
 #include "engine/scene/Component.h"
 #include "game/bignum/InfInt.h"
 #include "game/combat/CharModel.h"
-#include "game/combat/Character.h"
-#include "game/combat/CharacterConfigAsset.h"
 #include "game/combat/CharacterUpgradeData.h"
-#include "game/combat/DamageInfo.h"
-#include "game/combat/DotItem.h"
+#include "game/combat/ICharacterHud.h"
+#include "game/combat/IRicochetEffects.h"
 #include "game/combat/IShotSound.h"
 #include "game/combat/ProjectilePool.h"
-#include "game/combat/WeaponData.h"
-#include "game/core/config/GameConfig.h"
-#include "game/fx/IRicochetEffects.h"
-#include "game/progression/UpgradeBalanceData.h"
-#include "game/ui/ICharacterHud.h"
+#include "game/config/CharacterConfigAsset.h"
+#include "game/config/GameConfig.h"
+#include "game/config/UpgradeBalanceData.h"
+#include "game/config/WeaponData.h"
+#include "game/shared/Character.h"
+#include "game/shared/DamageInfo.h"
+#include "game/shared/DotItem.h"
 #include "game/zombies/AnimationObjectPool.h"
 #include "game/zombies/CharacterAnimation.h"
 #include "game/zombies/CharacterAnimationQueue.h"
@@ -49,16 +49,16 @@ public:
     /// The services; all must outlive the controller.
     struct Services {
         CharModel::Factory& modelFactory;
-        const CharacterConfigAsset& characters;
+        const config::CharacterConfigAsset& characters;
         zombies::AnimationObjectPool& animationPool;
         const zombies::CharacterAnimationQueue::Factory& queueFactory;
-        const DamageInfo::Factory& damageFactory;
-        const DotItem::Factory& dotFactory;
+        const shared::DamageInfo::Factory& damageFactory;
+        const shared::DotItem::Factory& dotFactory;
         ProjectilePool& projectiles;
         engine::PhysicsWorld& physics;        ///< gravity for the ballistic launch
-        const core::GameConfig& gameConfig;   ///< damage-over-time settings
-        ui::ICharacterHud* hud = nullptr;          ///< null: no HUD
-        fx::IRicochetEffects* fxManager = nullptr;  ///< null: no sparks
+        const config::GameConfig& gameConfig;   ///< damage-over-time settings
+        combat::ICharacterHud* hud = nullptr;          ///< null: no HUD
+        combat::IRicochetEffects* fxManager = nullptr;  ///< null: no sparks
         IShotSound* sound = nullptr;               ///< null: silent
     };
 
@@ -73,7 +73,7 @@ public:
     };
 
     /// Makes and initialises the model and the animation queue, and binds the view to this controller.
-    CharController(Character character, const Services& services, const Parts& parts);
+    CharController(shared::Character character, const Services& services, const Parts& parts);
     /// Gives the queue's steps back to the pool.
     ~CharController() override;
 
@@ -87,13 +87,13 @@ public:
     void FinishAttack();
     void ResetTarget() noexcept { _target = nullptr; }
 
-    void OnBuyCharacter(const WeaponData& weapon, std::string_view equip);
+    void OnBuyCharacter(const config::WeaponData& weapon, std::string_view equip);
     /// The model's entry; a hired defender is then shown, idles and is told to the HUD. A faulty
     /// entry, or a hired one of another fighter, throws and leaves the defender as it was.
     void Deserialize(const nlohmann::json& saved);
     [[nodiscard]] nlohmann::json Serialize() const { return _model->Serialize(); }
     void Upgrade();
-    void ApplyUpgrade(const progression::UpgradeBalanceData& upgrade);
+    void ApplyUpgrade(const config::UpgradeBalanceData& upgrade);
     [[nodiscard]] CharacterUpgradeData GetUpgradeData();
     void OnPuzzleUpgraded();
     [[nodiscard]] bool IsPurchased() const noexcept { return _model->IsPurchased(); }
@@ -103,7 +103,7 @@ public:
     [[nodiscard]] bignum::InfInt DPS() const;
     /// The balance row's price of hiring.
     [[nodiscard]] const bignum::InfInt& HirePrice() const noexcept;
-    [[nodiscard]] Character GetCharacter() const noexcept { return _character; }
+    [[nodiscard]] shared::Character GetCharacter() const noexcept { return _character; }
     [[nodiscard]] CharModel& Model() noexcept { return *_model; }
     [[nodiscard]] const CharModel& Model() const noexcept { return *_model; }
     [[nodiscard]] CharView& View() noexcept { return _view; }
@@ -135,12 +135,12 @@ protected:
 private:
     void RefreshHud();
     /// A thrown projectile from the spawn point that lands at `target`.
-    void Launch(DamageInfo::Handle hit, const glm::vec3& target);
-    void Deliver(DamageInfo::Handle hit, const WeaponData& weapon, zombies::ZombieController& target,
+    void Launch(shared::DamageInfo::Handle hit, const glm::vec3& target);
+    void Deliver(shared::DamageInfo::Handle hit, const config::WeaponData& weapon, zombies::ZombieController& target,
                  const glm::vec3& targetPosition);
 
     CharView& _view;
-    Character _character;
+    shared::Character _character;
     CharacterAttackArea& _attackArea;
     CharSplashArea* _splashArea;
     engine::Transform& _shotSpawnPoint;

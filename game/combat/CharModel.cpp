@@ -10,14 +10,14 @@
 #include <stdexcept>
 #include <utility>
 
-#include "game/core/Helper.h"
 #include "game/save/SaveJson.h"
+#include "game/shared/Helper.h"
 
 namespace gravetap::combat {
 
 using bignum::InfInt;
 using engine::TimeSpan;
-using progression::UpgradeType;
+using shared::UpgradeType;
 
 CharModel::CharModel(const Collaborators& collaborators)
     : _services(collaborators), _lastShotTime(collaborators.clock.UtcNow()) {}
@@ -26,12 +26,12 @@ std::unique_ptr<CharModel> CharModel::Factory::Create() const { return std::make
 
 // ---- hire and balance row --------------------------------------------------------------------------
 
-void CharModel::Init(Character character) {
+void CharModel::Init(shared::Character character) {
     _data = &_services.characters.GetCharacterData(character);
     _upgradePrice.Set(_data->UpgradePriceBase());
 }
 
-void CharModel::OnBuyCharacter(const WeaponData& weapon, std::string_view equip) {
+void CharModel::OnBuyCharacter(const config::WeaponData& weapon, std::string_view equip) {
     SetWeapon(weapon);
     _isPurchased = true;
     _nextMacroUpgrade = _services.upgrades.GetNextMacroUpgrade(1);
@@ -41,7 +41,7 @@ void CharModel::OnBuyCharacter(const WeaponData& weapon, std::string_view equip)
     RefreshDamage();
 }
 
-void CharModel::SetWeapon(const WeaponData& weapon) {
+void CharModel::SetWeapon(const config::WeaponData& weapon) {
     const int index = _data->GetWeaponIndex(weapon);
     if (index < 0) {
         // The save stores the index, so a foreign weapon could never be restored.
@@ -78,8 +78,8 @@ const InfInt& CharModel::CalculateDamage(int level) {
 }
 
 void CharModel::MultiplyByGrade(std::string_view puzzleId) {
-    const std::optional<progression::PuzzleGrade> grade = _services.puzzles.GetPuzzleGrade(puzzleId);
-    if (grade && grade->level >= progression::PuzzleLevel::Bronze) {
+    const std::optional<combat::PuzzleGrade> grade = _services.puzzles.GetPuzzleGrade(puzzleId);
+    if (grade && grade->level >= shared::PuzzleLevel::Bronze) {
         _tempBigNumber.Multiply(grade->damageMultiplier);
     }
 }
@@ -148,10 +148,10 @@ void CharModel::ApplyMacroUpgrade() {
     }
 }
 
-void CharModel::ApplyUpgrade(const progression::UpgradeBalanceData& upgrade) {
+void CharModel::ApplyUpgrade(const config::UpgradeBalanceData& upgrade) {
     switch (upgrade.UpgradeType) {
         case UpgradeType::MultiProfit: {
-            InfInt& multiplier = upgrade.PriceType == save::ResourceType::Gasoline ? _gasolineMultiProfitMultiplier
+            InfInt& multiplier = upgrade.PriceType == shared::ResourceType::Gasoline ? _gasolineMultiProfitMultiplier
                                                                                    : _multiProfitMultiplier;
             multiplier.Multiply(upgrade.Parameter);
             if (_isPurchased) {
@@ -212,7 +212,7 @@ void CharModel::ResetOnNight() {
     _level = 1;
     _prevMacroUpgradeLevel = 0;
     _lastShotTime = _services.clock.UtcNow();
-    if (_data->Character() == Character::Hand) {
+    if (_data->Character() == shared::Character::Hand) {
         CalculateCooldown();
         RefreshDamage();
         _nextMacroUpgrade = _services.upgrades.GetNextMacroUpgrade(1);
@@ -238,7 +238,7 @@ nlohmann::json CharModel::Serialize() const {
     saved["multiProfitMultiplier"] = _multiProfitMultiplier.Serialize();
     saved["gasMultiProfitMultiplier"] = _gasolineMultiProfitMultiplier.Serialize();
     saved["speedUpMultiplier"] = _speedUpMultiplier;
-    saved["lastShotTime"] = core::Helper::ToUnixTimeMs(_lastShotTime);
+    saved["lastShotTime"] = shared::Helper::ToUnixTimeMs(_lastShotTime);
     if (!_equipment.empty()) {
         saved["equip"] = _equipment;
     }
@@ -253,11 +253,11 @@ void CharModel::Deserialize(const nlohmann::json& saved) {
     // at its first shot.
     InfInt upgradePrice;
     save::SaveJson::ReadInfInt(saved, "upgrade", upgradePrice);
-    const Character character =
-        core::Helper::ParseEnum(save::SaveJson::ReadString(saved, "character"), Character::Hand, false);
-    const CharacterBalanceData& data = _services.characters.GetCharacterData(character);
+    const shared::Character character =
+        shared::Helper::ParseEnum(save::SaveJson::ReadString(saved, "character"), shared::Character::Hand, false);
+    const config::CharacterBalanceData& data = _services.characters.GetCharacterData(character);
     const int weaponIndex = save::SaveJson::ReadInt(saved, "weapon");
-    const WeaponData* weapon = data.GetWeaponData(weaponIndex);
+    const config::WeaponData* weapon = data.GetWeaponData(weaponIndex);
     if (weapon == nullptr) {
         throw std::out_of_range(
             fmt::format("saved weapon {} of {} is out of range", weaponIndex, engine::EnumName(character)));
@@ -271,9 +271,9 @@ void CharModel::Deserialize(const nlohmann::json& saved) {
     save::SaveJson::ReadInfInt(saved, "gasMultiProfitMultiplier", gasolineMultiProfit);
     const int speedUp = save::SaveJson::ReadInt(saved, "speedUpMultiplier");
     const engine::DateTime lastShotTime =
-        core::Helper::FromUnixTimeMs(save::SaveJson::ReadInt64(saved, "lastShotTime"));
+        shared::Helper::FromUnixTimeMs(save::SaveJson::ReadInt64(saved, "lastShotTime"));
     std::string equipment = saved.contains("equip") ? save::SaveJson::ReadString(saved, "equip") : std::string();
-    const progression::MacroUpgradeInfo nextMacroUpgrade = _services.upgrades.GetNextMacroUpgrade(prevMacroLevel);
+    const config::MacroUpgradeInfo nextMacroUpgrade = _services.upgrades.GetNextMacroUpgrade(prevMacroLevel);
 
     _isPurchased = true;
     _upgradePrice = std::move(upgradePrice);

@@ -13,15 +13,15 @@
 #include "engine/time/IClock.h"
 #include "engine/time/TimeSpan.h"
 #include "game/bignum/InfInt.h"
-#include "game/combat/Character.h"
-#include "game/combat/CharacterBalanceData.h"
-#include "game/combat/CharacterConfigAsset.h"
-#include "game/combat/WeaponData.h"
-#include "game/progression/IMacroUpgrades.h"
-#include "game/progression/IPuzzleGrades.h"
-#include "game/progression/MacroUpgradeInfo.h"
-#include "game/progression/UpgradeBalanceData.h"
+#include "game/combat/IMacroUpgrades.h"
+#include "game/combat/IPuzzleGrades.h"
+#include "game/config/CharacterBalanceData.h"
+#include "game/config/CharacterConfigAsset.h"
+#include "game/config/MacroUpgradeInfo.h"
+#include "game/config/UpgradeBalanceData.h"
+#include "game/config/WeaponData.h"
 #include "game/save/ProfileManager.h"
+#include "game/shared/Character.h"
 
 namespace gravetap::combat {
 
@@ -29,10 +29,10 @@ class CharModel {
 public:
     /// What every model reads: milestones, medals, balance rows, item grades and the time.
     struct Collaborators {
-        const progression::IMacroUpgrades& upgrades;
+        const combat::IMacroUpgrades& upgrades;
         const save::ProfileManager& profile;
-        const CharacterConfigAsset& characters;
-        const progression::IPuzzleGrades& puzzles;
+        const config::CharacterConfigAsset& characters;
+        const combat::IPuzzleGrades& puzzles;
         const engine::IClock& clock;
     };
 
@@ -44,9 +44,9 @@ public:
     // ---- state ---------------------------------------------------------------------------------
     [[nodiscard]] bool IsPurchased() const noexcept { return _isPurchased; }
     /// The balance row; null only before Init.
-    [[nodiscard]] const CharacterBalanceData* Data() const noexcept { return _data; }
+    [[nodiscard]] const config::CharacterBalanceData* Data() const noexcept { return _data; }
     /// The weapon in use; null until the fighter is hired.
-    [[nodiscard]] const WeaponData* Weapon() const noexcept { return _weapon; }
+    [[nodiscard]] const config::WeaponData* Weapon() const noexcept { return _weapon; }
     [[nodiscard]] int WeaponIndex() const noexcept { return _weaponIndex; }
     [[nodiscard]] int Level() const noexcept { return _level; }
     [[nodiscard]] int PrevMacroUpgradeLevel() const noexcept { return _prevMacroUpgradeLevel; }
@@ -65,11 +65,11 @@ public:
 
     // ---- operations ----------------------------------------------------------------------------
     /// Takes the character's balance row and its first level-up price.
-    void Init(Character character);
+    void Init(shared::Character character);
     /// Hires with that weapon of the row and equipment id (empty: none); level, multipliers and
     /// price stay as they are.
-    void OnBuyCharacter(const WeaponData& weapon, std::string_view equip);
-    void UpdateInfo(const CharacterBalanceData& data) noexcept { _data = &data; }
+    void OnBuyCharacter(const config::WeaponData& weapon, std::string_view equip);
+    void UpdateInfo(const config::CharacterBalanceData& data) noexcept { _data = &data; }
 
     /// Damage at `level` in the model's scratch value, valid until the next damage computation.
     [[nodiscard]] virtual const bignum::InfInt& CalculateDamage(int level);
@@ -77,7 +77,7 @@ public:
     /// One level more: milestone, damage, price.
     virtual void Upgrade();
     /// A bought upgrade of the catalogue.
-    virtual void ApplyUpgrade(const progression::UpgradeBalanceData& upgrade);
+    virtual void ApplyUpgrade(const config::UpgradeBalanceData& upgrade);
 
     void CalculateCooldown();
     /// What the next level adds; the scratch value, valid until the next damage computation.
@@ -116,7 +116,7 @@ protected:
     /// Damage = CalculateDamage(Level).
     void RefreshDamage();
     /// Weapon and index from the row; keeps level, price and multipliers.
-    void SetWeapon(const WeaponData& weapon);
+    void SetWeapon(const config::WeaponData& weapon);
 
 private:
     /// Multiplies the scratch damage by the item's grade factor, from Bronze up.
@@ -126,13 +126,13 @@ private:
     Collaborators _services;
 
     bool _isPurchased = false;
-    const CharacterBalanceData* _data = nullptr;
-    const WeaponData* _weapon = nullptr;
+    const config::CharacterBalanceData* _data = nullptr;
+    const config::WeaponData* _weapon = nullptr;
     int _weaponIndex = 0;
     int _level = 1;
     int _prevMacroUpgradeLevel = 0;
     bignum::InfInt _upgradePrice;
-    std::optional<progression::MacroUpgradeInfo> _nextMacroUpgrade;
+    std::optional<config::MacroUpgradeInfo> _nextMacroUpgrade;
     engine::TimeSpan _cooldown;
     bignum::InfInt _damage;
     int _likes = 0;

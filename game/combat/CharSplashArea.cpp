@@ -4,12 +4,12 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
-#include "game/core/Signals.h"
+#include "game/shared/Signals.h"
 #include "game/zombies/ZombieController.h"
 
 namespace gravetap::combat {
 
-CharSplashArea::CharSplashArea(core::Signals& signals, bool countEnabled)
+CharSplashArea::CharSplashArea(shared::Signals& signals, bool countEnabled)
     : _signals(signals), _countEnabled(countEnabled) {}
 
 void CharSplashArea::OnTriggerEnter(engine::Collider& other) {
@@ -34,7 +34,7 @@ void CharSplashArea::OnEnable() {
     if (_zombieDiedConnection.IsConnected()) {
         return;
     }
-    _zombieDiedConnection = _signals.Get<core::ZombieDiedSignal>().Connect<&CharSplashArea::OnZombieDied>(*this);
+    _zombieDiedConnection = _signals.Get<shared::ZombieDiedSignal>().Connect<&CharSplashArea::OnZombieDied>(*this);
 }
 
 void CharSplashArea::OnDisable() { _zombieDiedConnection.Disconnect(); }

@@ -11,9 +11,10 @@
 namespace gravetap::engine {
 class Collider;
 }
-namespace gravetap::core {
+namespace gravetap::shared {
 class Signals;
-}
+}  // namespace gravetap::shared
+
 namespace gravetap::zombies {
 class Zombie;
 class ZombieController;
@@ -24,7 +25,7 @@ namespace gravetap::combat {
 class CharSplashArea final : public engine::Component {
 public:
     /// Listens for deaths while enabled; `signals` must outlive the area.
-    explicit CharSplashArea(core::Signals& signals, bool countEnabled = false);
+    explicit CharSplashArea(shared::Signals& signals, bool countEnabled = false);
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void OnEnable() override;
@@ -41,7 +42,7 @@ private:
     void OnZombieDied(zombies::ZombieController& controller, zombies::Zombie& record);
     void Recount() noexcept;
 
-    core::Signals& _signals;
+    shared::Signals& _signals;
     bool _countEnabled;
     int _count = 0;
     std::vector<zombies::ZombieController*> _zombiesInSplash;

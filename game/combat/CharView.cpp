@@ -32,7 +32,7 @@ T* At(const std::vector<T*>& list, int index) noexcept {
 
 }  // namespace
 
-CharView::CharView(Character character, Parts parts)
+CharView::CharView(shared::Character character, Parts parts)
     : _character(character),
       _shadow(parts.shadow),
       _weapons(std::move(parts.weapons)),

@@ -7,7 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/signals/Connection.h"
-#include "game/combat/Character.h"
+#include "game/shared/Character.h"
 #include "game/zombies/CharacterAnimation.h"
 #include "game/zombies/ICharacterAnimationView.h"
 
@@ -37,7 +37,7 @@ public:
         engine::Animator* animator = nullptr;       ///< null: playing only logs
     };
 
-    CharView(Character character, Parts parts);
+    CharView(shared::Character character, Parts parts);
     ~CharView() override;
 
     /// Who hears the shot moment and whose queue hears the ends of states.
@@ -64,7 +64,7 @@ public:
 
     [[nodiscard]] CharacterMuzzle* MainMuzzle() const noexcept { return _mainMuzzle; }
     [[nodiscard]] CharacterMuzzle* AddMuzzle() const noexcept { return _addMuzzle; }
-    [[nodiscard]] Character GetCharacter() const noexcept { return _character; }
+    [[nodiscard]] shared::Character GetCharacter() const noexcept { return _character; }
 
 protected:
     virtual void OnAwake() {}
@@ -76,7 +76,7 @@ private:
     void OnAnimatorEvent(const engine::AnimatorState& state, const engine::AnimationEvent& event);
     void OnAnimatorStateEnded(const engine::AnimatorState& state);
 
-    Character _character;
+    shared::Character _character;
     CharController* _controller = nullptr;
     engine::SceneObject* _shadow;
     std::vector<engine::SceneObject*> _weapons;

@@ -7,7 +7,7 @@
 
 namespace gravetap::combat {
 
-CharViewDoubleWeapon::CharViewDoubleWeapon(Character character, Parts parts,
+CharViewDoubleWeapon::CharViewDoubleWeapon(shared::Character character, Parts parts,
                                            std::vector<engine::SceneObject*> secondWeapons,
                                            std::vector<CharacterMuzzle*> secondMuzzles)
     : CharView(character, std::move(parts)),

@@ -10,7 +10,7 @@ namespace gravetap::combat {
 class CharViewDoubleWeapon final : public CharView {
 public:
     /// The second hand's weapon models and their muzzles, indexed like the first hand's.
-    CharViewDoubleWeapon(Character character, Parts parts, std::vector<engine::SceneObject*> secondWeapons,
+    CharViewDoubleWeapon(shared::Character character, Parts parts, std::vector<engine::SceneObject*> secondWeapons,
                          std::vector<CharacterMuzzle*> secondMuzzles);
 
     void SetActiveAddWeapon(int index, bool active) override;

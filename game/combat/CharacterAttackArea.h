@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/waves/IAttackAreaZombieListener.h"
+#include "game/world/IAttackAreaZombieListener.h"
 
 namespace gravetap::engine {
 class Collider;
@@ -21,7 +21,7 @@ namespace gravetap::combat {
 
 class BarricadesController;
 
-class CharacterAttackArea final : public engine::Component, public waves::IAttackAreaZombieListener {
+class CharacterAttackArea final : public engine::Component, public world::IAttackAreaZombieListener {
 public:
     /// `barricades` null: no barricades to defend first; both must outlive the area. `countEnabled`
     /// keeps Count() up to date, for inspection.

@@ -11,16 +11,16 @@
 
 #include "engine/enums/EnumNames.h"
 #include "engine/logging/Log.h"
-#include "game/boosts/ITimerStarter.h"
-#include "game/boosts/ITimerState.h"
 #include "game/combat/CharController.h"
 #include "game/combat/HandController.h"
-#include "game/core/Signals.h"
-#include "game/core/config/GameConfig.h"
-#include "game/progression/UpgradeBalanceData.h"
-#include "game/services/ICharacterAnalytics.h"
-#include "game/tutorial/ITutorialRoster.h"
-#include "game/ui/ICharacterHud.h"
+#include "game/combat/ICharacterAnalytics.h"
+#include "game/combat/ICharacterHud.h"
+#include "game/combat/ITimerStarter.h"
+#include "game/combat/ITimerState.h"
+#include "game/combat/ITutorialRoster.h"
+#include "game/config/GameConfig.h"
+#include "game/config/UpgradeBalanceData.h"
+#include "game/shared/Signals.h"
 
 namespace gravetap::combat {
 
@@ -90,13 +90,13 @@ void CharacterCollection::Register(CharController* controller) {
 }
 
 void CharacterCollection::OnEnable() {
-    core::Signals& signals = _services.signals;
+    shared::Signals& signals = _services.signals;
     _onPuzzleUpgradedSignal =
-        signals.Get<core::PuzzleUpgradedSignal>().Connect<&CharacterCollection::OnPuzzleUpgraded>(*this);
+        signals.Get<shared::PuzzleUpgradedSignal>().Connect<&CharacterCollection::OnPuzzleUpgraded>(*this);
     _onTimerStartedSignal =
-        signals.Get<core::TimerStartedSignal>().Connect<&CharacterCollection::OnTimerStarted>(*this);
+        signals.Get<shared::TimerStartedSignal>().Connect<&CharacterCollection::OnTimerStarted>(*this);
     _onTimerEndedSignal =
-        signals.Get<core::TimerEndedSignal>().Connect<&CharacterCollection::OnTimerEnded>(*this);
+        signals.Get<shared::TimerEndedSignal>().Connect<&CharacterCollection::OnTimerEnded>(*this);
 }
 
 void CharacterCollection::OnDisable() {
@@ -136,24 +136,24 @@ void CharacterCollection::ShowHandLine() {
         return;
     }
     const HandController& hand = *_handController;
-    _services.hud->UpdateCharacterInfo(Character::Hand, hand.ShotProgress(),
+    _services.hud->UpdateCharacterInfo(shared::Character::Hand, hand.ShotProgress(),
                                        static_cast<float>(hand.Cooldown().TotalSeconds()), &hand.Damage(),
                                        hand.DamageType(), hand.WeaponID());
 }
 
 // ---- who is hired -------------------------------------------------------------------------------
 
-CharController* CharacterCollection::Find(Character character) noexcept {
+CharController* CharacterCollection::Find(shared::Character character) noexcept {
     const auto found = _charactersDictionary.find(character);
     return found != _charactersDictionary.end() ? found->second : nullptr;
 }
 
-const CharController* CharacterCollection::Find(Character character) const noexcept {
+const CharController* CharacterCollection::Find(shared::Character character) const noexcept {
     const auto found = _charactersDictionary.find(character);
     return found != _charactersDictionary.end() ? found->second : nullptr;
 }
 
-CharController& CharacterCollection::Get(Character character) {
+CharController& CharacterCollection::Get(shared::Character character) {
     CharController* controller = Find(character);
     if (controller == nullptr) {
         throw std::invalid_argument(fmt::format("the roster has no {}", engine::EnumName(character)));
@@ -167,8 +167,8 @@ int CharacterCollection::GetPurchasedCharactersCount() const {
                       [](const CharController* animal) { return animal->IsPurchased(); }));
 }
 
-bool CharacterCollection::IsCharacterPurchased(Character character) const {
-    if (character == Character::Hand) {
+bool CharacterCollection::IsCharacterPurchased(shared::Character character) const {
+    if (character == shared::Character::Hand) {
         return true;
     }
     const CharController* controller = Find(character);
@@ -187,7 +187,7 @@ bool CharacterCollection::CheckForNotify(const bignum::InfInt& gold) const {
 
 // ---- hiring and upgrades ------------------------------------------------------------------------
 
-void CharacterCollection::BuyCharacter(Character character, const WeaponData& weapon,
+void CharacterCollection::BuyCharacter(shared::Character character, const config::WeaponData& weapon,
                                        std::string_view equip) {
     engine::Log::Info("BuyCharacter 1");
     Get(character).OnBuyCharacter(weapon, equip);
@@ -195,16 +195,16 @@ void CharacterCollection::BuyCharacter(Character character, const WeaponData& we
     if (EnoughForNight() && !IsNightLockRunning()) {
         engine::Log::Info("BuyCharacter 2");
         if (_services.tutorial != nullptr) {
-            _services.tutorial->CompleteTutorialStep(tutorial::TutorialAction::HireFiveCharacters);
+            _services.tutorial->CompleteTutorialStep(shared::TutorialAction::HireFiveCharacters);
         }
         engine::Log::Info("BuyCharacter 4");
         if (_services.timerStarter != nullptr) {
-            _services.timerStarter->StartTimer(boosts::TimerType::Night);
+            _services.timerStarter->StartTimer(shared::TimerType::Night);
         }
     } else if (GetPurchasedCharactersCount() == static_cast<int>(_charactersList.size())) {
         engine::Log::Info("BuyCharacter 5");
         if (_services.tutorial != nullptr) {
-            _services.tutorial->CompleteTutorialStep(tutorial::TutorialAction::HireEightCharacters);
+            _services.tutorial->CompleteTutorialStep(shared::TutorialAction::HireEightCharacters);
         }
     }
 
@@ -212,16 +212,16 @@ void CharacterCollection::BuyCharacter(Character character, const WeaponData& we
         _services.analytics->SendCharacterUnlocked(character);
     }
     UpdateTankDamage();
-    _services.signals.Get<core::CharacterPurchasedSignal>().Fire();
+    _services.signals.Get<shared::CharacterPurchasedSignal>().Fire();
     SetDirty(false);
 }
 
 bool CharacterCollection::IsNightLockRunning() const {
-    return _services.timers != nullptr && _services.timers->IsTimerActive(boosts::TimerType::Night);
+    return _services.timers != nullptr && _services.timers->IsTimerActive(shared::TimerType::Night);
 }
 
-void CharacterCollection::UpgradeCharacter(Character character) {
-    if (character == Character::Hand) {
+void CharacterCollection::UpgradeCharacter(shared::Character character) {
+    if (character == shared::Character::Hand) {
         _handController->Upgrade();
     } else {
         Get(character).Upgrade();
@@ -229,15 +229,15 @@ void CharacterCollection::UpgradeCharacter(Character character) {
     SetDirty(false);
 }
 
-void CharacterCollection::ApplyUpgrade(const progression::UpgradeBalanceData& upgrade) {
+void CharacterCollection::ApplyUpgrade(const config::UpgradeBalanceData& upgrade) {
     switch (upgrade.Character) {
-        case Character::All:
+        case shared::Character::All:
             _handController->ApplyUpgrade(upgrade);
             for (CharController* animal : _charactersList) {
                 animal->ApplyUpgrade(upgrade);
             }
             break;
-        case Character::Hand:
+        case shared::Character::Hand:
             _handController->ApplyUpgrade(upgrade);
             break;
         default:
@@ -254,8 +254,8 @@ void CharacterCollection::ChangeHandWeapon(std::string_view id) {
     SetDirty(false);
 }
 
-CharacterUpgradeData CharacterCollection::GetCharacterUpgradeData(Character character) {
-    return character == Character::Hand ? _handController->GetUpgradeData() : Get(character).GetUpgradeData();
+CharacterUpgradeData CharacterCollection::GetCharacterUpgradeData(shared::Character character) {
+    return character == shared::Character::Hand ? _handController->GetUpgradeData() : Get(character).GetUpgradeData();
 }
 
 void CharacterCollection::UpdateTankDamage() {
@@ -268,12 +268,12 @@ void CharacterCollection::UpdateTankDamage() {
 
 // ---- damage per second --------------------------------------------------------------------------
 
-bignum::InfInt CharacterCollection::GetDPS(Character character) {
+bignum::InfInt CharacterCollection::GetDPS(shared::Character character) {
     switch (character) {
-        case Character::Hand:
+        case shared::Character::Hand:
             return bignum::InfInt(_handController->Damage());
-        case Character::All:
-        case Character::Tankist: {
+        case shared::Character::All:
+        case shared::Character::Tankist: {
             bignum::InfInt sum;
             for (const CharController* animal : _charactersList) {
                 if (animal->IsPurchased()) {
@@ -285,8 +285,8 @@ bignum::InfInt CharacterCollection::GetDPS(Character character) {
             }
             return sum;
         }
-        case Character::Tank: {
-            bignum::InfInt tankist = GetDPS(Character::Tankist);
+        case shared::Character::Tank: {
+            bignum::InfInt tankist = GetDPS(shared::Character::Tankist);
             tankist.Divide(_services.gameConfig.tank.tankDamageFactor);
             return tankist;
         }
@@ -303,7 +303,7 @@ void CharacterCollection::ResetOnNight() {
         animal->ResetOnNight();
     }
     if (_services.hud != nullptr) {
-        _services.hud->UpdateCharacterInfo(Character::Hand, _handController->Damage(),
+        _services.hud->UpdateCharacterInfo(shared::Character::Hand, _handController->Damage(),
                                            _handController->DamageType());
         _services.hud->SetHandWeaponIcon(_handController->WeaponID());
     }
@@ -322,17 +322,17 @@ void CharacterCollection::OnPuzzleUpgraded() {
     SetDirty(false);
 }
 
-void CharacterCollection::OnTimerStarted(boosts::TimerType type) {
-    if (type == boosts::TimerType::HandDD) {
+void CharacterCollection::OnTimerStarted(shared::TimerType type) {
+    if (type == shared::TimerType::HandDD) {
         OnRockMusic();
     }
     SetDirty(false);
 }
 
-void CharacterCollection::OnTimerEnded(boosts::TimerType type) {
-    if (type == boosts::TimerType::HandDD) {
+void CharacterCollection::OnTimerEnded(shared::TimerType type) {
+    if (type == shared::TimerType::HandDD) {
         OnRockMusic();
-    } else if (type == boosts::TimerType::Tank) {
+    } else if (type == shared::TimerType::Tank) {
         for (CharController* fighter : {_tankist, _tank}) {
             if (fighter != nullptr) {
                 fighter->ResetOnNight();

@@ -15,43 +15,38 @@
 #include "engine/scene/Component.h"
 #include "engine/signals/Connection.h"
 #include "game/bignum/InfInt.h"
-#include "game/boosts/TimerType.h"
-#include "game/combat/Character.h"
 #include "game/combat/CharacterUpgradeData.h"
 #include "game/combat/IBarricadesBreakReset.h"
 #include "game/combat/ICharacterRoster.h"
 #include "game/save/SavableMonoBehaviour.h"
+#include "game/shared/Character.h"
+#include "game/shared/TimerType.h"
 
 namespace gravetap::engine {
 class SceneObject;
 }
-namespace gravetap::core {
+
+namespace gravetap::shared {
 class Signals;
+}  // namespace gravetap::shared
+
+
+namespace gravetap::config {
+class CharacterConfigAsset;
 struct GameConfig;
-}  // namespace gravetap::core
-namespace gravetap::boosts {
-class ITimerState;
-class ITimerStarter;
-}  // namespace gravetap::boosts
-namespace gravetap::ui {
-class ICharacterHud;
-}
-namespace gravetap::tutorial {
-class ITutorialRoster;
-}
-namespace gravetap::services {
-class ICharacterAnalytics;
-}
-namespace gravetap::progression {
 struct UpgradeBalanceData;
-}
+struct WeaponData;
+}  // namespace gravetap::config
 
 namespace gravetap::combat {
 
 class CharController;
-class CharacterConfigAsset;
 class HandController;
-struct WeaponData;
+class ICharacterAnalytics;
+class ICharacterHud;
+class ITimerStarter;
+class ITimerState;
+class ITutorialRoster;
 
 class CharacterCollection final : public engine::Component,
                                   public save::SavableMonoBehaviour,
@@ -64,14 +59,14 @@ public:
     /// them does not exist (no timers: the night lock never runs and is never started).
     struct Services {
         const engine::PersistentStorage& storage;
-        core::Signals& signals;
-        const core::GameConfig& gameConfig;
-        const CharacterConfigAsset& characters;
-        boosts::ITimerState* timers = nullptr;
-        ui::ICharacterHud* hud = nullptr;
-        tutorial::ITutorialRoster* tutorial = nullptr;
-        services::ICharacterAnalytics* analytics = nullptr;
-        boosts::ITimerStarter* timerStarter = nullptr;
+        shared::Signals& signals;
+        const config::GameConfig& gameConfig;
+        const config::CharacterConfigAsset& characters;
+        combat::ITimerState* timers = nullptr;
+        combat::ICharacterHud* hud = nullptr;
+        combat::ITutorialRoster* tutorial = nullptr;
+        combat::ICharacterAnalytics* analytics = nullptr;
+        combat::ITimerStarter* timerStarter = nullptr;
     };
 
     /// `animals`: the animal controllers in roster order, which gives their save keys "0", "1", …;
@@ -92,18 +87,18 @@ public:
 
     /// The Hand: one touch's damage. All and Tankist: what the hired animals deal per second, or the
     /// Hand's damage while that is below 1. Tank: the tankist's share. An animal: its own, hired or not.
-    [[nodiscard]] bignum::InfInt GetDPS(Character character) override;
+    [[nodiscard]] bignum::InfInt GetDPS(shared::Character character) override;
     [[nodiscard]] int GetPurchasedCharactersCount() const override;
-    [[nodiscard]] bool IsCharacterPurchased(Character character) const override;
+    [[nodiscard]] bool IsCharacterPurchased(shared::Character character) const override;
 
     /// The gold is already paid. Starts the night lock once enough animals are hired.
-    void BuyCharacter(Character character, const WeaponData& weapon, std::string_view equip = {});
+    void BuyCharacter(shared::Character character, const config::WeaponData& weapon, std::string_view equip = {});
     /// A paid level-up; the gold is already taken.
-    void UpgradeCharacter(Character character);
+    void UpgradeCharacter(shared::Character character);
     /// A bought upgrade for All, the Hand or one fighter.
-    void ApplyUpgrade(const progression::UpgradeBalanceData& upgrade);
+    void ApplyUpgrade(const config::UpgradeBalanceData& upgrade);
     void ChangeHandWeapon(std::string_view id);
-    [[nodiscard]] CharacterUpgradeData GetCharacterUpgradeData(Character character);
+    [[nodiscard]] CharacterUpgradeData GetCharacterUpgradeData(shared::Character character);
 
     [[nodiscard]] bool EnoughForNight() const;
     /// Whether some animal not yet hired costs at most `gold`.
@@ -120,7 +115,7 @@ public:
     [[nodiscard]] HandController& Hand() noexcept { return *_handController; }
     [[nodiscard]] const HandController& Hand() const noexcept { return *_handController; }
     /// The animal, tankist or tank controller of `character`; null for the Hand and unknowns.
-    [[nodiscard]] CharController* Find(Character character) noexcept;
+    [[nodiscard]] CharController* Find(shared::Character character) noexcept;
     [[nodiscard]] std::span<CharController* const> Animals() const noexcept { return _charactersList; }
 
     /// {"hand", "0".."7", "tankist", "tank"}, each a fighter's model.
@@ -135,14 +130,14 @@ protected:
     void OnDeserialize(const nlohmann::json& saved) override;
 
 private:
-    [[nodiscard]] const CharController* Find(Character character) const noexcept;
-    [[nodiscard]] CharController& Get(Character character);
+    [[nodiscard]] const CharController* Find(shared::Character character) const noexcept;
+    [[nodiscard]] CharController& Get(shared::Character character);
     void Register(CharController* controller);
     /// The HUD line of the Hand: shot bar, cooldown, damage, damage type and weapon.
     void ShowHandLine();
     void OnPuzzleUpgraded();
-    void OnTimerStarted(boosts::TimerType type);
-    void OnTimerEnded(boosts::TimerType type);
+    void OnTimerStarted(shared::TimerType type);
+    void OnTimerEnded(shared::TimerType type);
     void OnRockMusic();
     [[nodiscard]] bool IsNightLockRunning() const;
 
@@ -150,7 +145,7 @@ private:
     std::vector<CharController*> _charactersList;
     CharController* _tankist;
     CharController* _tank;
-    std::unordered_map<Character, CharController*> _charactersDictionary;
+    std::unordered_map<shared::Character, CharController*> _charactersDictionary;
     std::unique_ptr<HandController> _handController;
 
     engine::Connection _onPuzzleUpgradedSignal;

@@ -13,14 +13,14 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "game/combat/AOEShot.h"
-#include "game/combat/DamageInfo.h"
 #include "game/combat/ProjectilePool.h"
-#include "game/combat/ProjectilesConfig.h"
 #include "game/combat/PuddleController.h"
+#include "game/config/ProjectilesConfig.h"
+#include "game/shared/DamageInfo.h"
 
 namespace gravetap::combat {
 
-CharacterShot::CharacterShot(const ProjectileContext& context, const CharacterShotSettings& settings)
+CharacterShot::CharacterShot(const ProjectileContext& context, const config::CharacterShotSettings& settings)
     : _context(context), _settings(settings) {}
 
 void CharacterShot::Awake() {
@@ -46,7 +46,7 @@ void CharacterShot::Init(ProjectilePool& pool) {
     _context.scheduler.Cancel(_lossTimer);
 }
 
-void CharacterShot::Fire(std::shared_ptr<DamageInfo> hit, const glm::vec3& startPosition,
+void CharacterShot::Fire(std::shared_ptr<shared::DamageInfo> hit, const glm::vec3& startPosition,
                          const glm::vec3& speed) {
     _damageInfo = std::move(hit);
     SwitchProjectileModel();
@@ -74,13 +74,13 @@ void CharacterShot::OnReturnedToPool() noexcept {
 }
 
 void CharacterShot::Land() {
-    const std::shared_ptr<DamageInfo> hit = _damageInfo;
+    const std::shared_ptr<shared::DamageInfo> hit = _damageInfo;
     ProjectilePool& pool = *_projectilePool;
     // A weapon with no strike of its kind is a configuration error; the shot still goes back.
     try {
         // It strikes at the hit's target, not where the shot touched down.
         pool.GetCharacterAOE(*hit).Fire(hit);
-        if (hit->HasTag(WeaponTag::Puddle)) {
+        if (hit->HasTag(shared::WeaponTag::Puddle)) {
             pool.GetPuddle(hit->Character, hit->DamageType).Fire(hit);
         }
     } catch (const std::exception& error) {

@@ -15,11 +15,17 @@ class Collider;
 class Rigidbody;
 }  // namespace gravetap::engine
 
+namespace gravetap::config {
+struct CharacterShotSettings;
+}  // namespace gravetap::config
+
+namespace gravetap::shared {
+class DamageInfo;
+}  // namespace gravetap::shared
+
 namespace gravetap::combat {
 
-class DamageInfo;
 class ProjectilePool;
-struct CharacterShotSettings;
 
 class CharacterShot : public engine::Component {
 public:
@@ -30,7 +36,7 @@ public:
     static constexpr double LostAfterSeconds = 10.0;
 
     /// Both must outlive the object.
-    CharacterShot(const ProjectileContext& context, const CharacterShotSettings& settings);
+    CharacterShot(const ProjectileContext& context, const config::CharacterShotSettings& settings);
 
     /// Makes the body, its trigger shape and the trail; the object goes on the "Ignore Raycast"
     /// layer so that a touch's ray passes it.
@@ -43,7 +49,7 @@ public:
     /// Shows the model of the hit's kind; the plain projectile has one look only.
     virtual void SwitchProjectileModel() {}
     /// Keeps the hit, puts the body at `startPosition` at rest and gives it `speed` as an impulse.
-    virtual void Fire(std::shared_ptr<DamageInfo> hit, const glm::vec3& startPosition,
+    virtual void Fire(std::shared_ptr<shared::DamageInfo> hit, const glm::vec3& startPosition,
                       const glm::vec3& speed);
     /// The ground sets the shot off; everything else is flown through.
     void OnTriggerEnter(engine::Collider& other) override;
@@ -51,7 +57,7 @@ public:
     void OnReturnedToPool() noexcept;
 
     /// The hit it carries, or null while it is in its pool.
-    [[nodiscard]] const DamageInfo* Hit() const noexcept { return _damageInfo.get(); }
+    [[nodiscard]] const shared::DamageInfo* Hit() const noexcept { return _damageInfo.get(); }
     [[nodiscard]] bool IsTaken() const noexcept { return _projectilePool != nullptr; }
     [[nodiscard]] engine::Rigidbody& Body() const noexcept { return *_rigidbody; }
 
@@ -59,7 +65,7 @@ protected:
     /// The trigger colliders that meet the ground: a sphere of the authored radius on the object.
     virtual void BuildShape();
     [[nodiscard]] const ProjectileContext& Context() const noexcept { return _context; }
-    [[nodiscard]] const CharacterShotSettings& Settings() const noexcept { return _settings; }
+    [[nodiscard]] const config::CharacterShotSettings& Settings() const noexcept { return _settings; }
 
 private:
     /// The weapon's area attack at the hit's target, its puddle if it leaves one, then back.
@@ -67,12 +73,12 @@ private:
     /// Never met the ground: back to the pool without a strike.
     void OnLost();
 
-    std::shared_ptr<DamageInfo> _damageInfo;
+    std::shared_ptr<shared::DamageInfo> _damageInfo;
     engine::Rigidbody* _rigidbody = nullptr;
     ProjectilePool* _projectilePool = nullptr;
     engine::ScheduleHandle _lossTimer;
     ProjectileContext _context;
-    const CharacterShotSettings& _settings;
+    const config::CharacterShotSettings& _settings;
     ProjectileParticles _particles;
 };
 

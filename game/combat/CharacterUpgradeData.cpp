@@ -5,7 +5,7 @@ namespace gravetap::combat {
 
 CharacterUpgradeData::CharacterUpgradeData(const bignum::InfInt& upgradePrice, const bignum::InfInt& damageBonus,
                                            int level, int prevMacroLevel, int nextMacroLevel,
-                                           combat::DamageType damageType)
+                                           shared::DamageType damageType)
     : UpgradePrice(upgradePrice),
       DamageBonus(damageBonus),
       DamageType(damageType),
@@ -16,7 +16,7 @@ CharacterUpgradeData::CharacterUpgradeData(const bignum::InfInt& upgradePrice, c
 CharacterUpgradeData CharacterUpgradeData::Factory::GetUpgradeData(const bignum::InfInt& upgradePrice,
                                                                    const bignum::InfInt& damageBonus, int level,
                                                                    int prevMacroLevel, int nextMacroLevel,
-                                                                   combat::DamageType damageType) const {
+                                                                   shared::DamageType damageType) const {
     return {upgradePrice, damageBonus, level, prevMacroLevel, nextMacroLevel, damageType};
 }
 

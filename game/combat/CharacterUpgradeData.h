@@ -3,18 +3,18 @@
 #pragma once
 
 #include "game/bignum/InfInt.h"
-#include "game/combat/DamageType.h"
+#include "game/shared/DamageType.h"
 
 namespace gravetap::combat {
 
 class CharacterUpgradeData {
 public:
     CharacterUpgradeData(const bignum::InfInt& upgradePrice, const bignum::InfInt& damageBonus, int level,
-                         int prevMacroLevel, int nextMacroLevel, combat::DamageType damageType);
+                         int prevMacroLevel, int nextMacroLevel, shared::DamageType damageType);
 
     bignum::InfInt UpgradePrice;
     bignum::InfInt DamageBonus;
-    combat::DamageType DamageType = combat::DamageType::None;
+    shared::DamageType DamageType = shared::DamageType::None;
     int Level = 1;
     int PrevMacroUpgradeLevel = 0;
     int NextMacroUpgradeLevel = 0;
@@ -24,7 +24,7 @@ public:
         [[nodiscard]] CharacterUpgradeData GetUpgradeData(const bignum::InfInt& upgradePrice,
                                                           const bignum::InfInt& damageBonus, int level,
                                                           int prevMacroLevel, int nextMacroLevel,
-                                                          combat::DamageType damageType) const;
+                                                          shared::DamageType damageType) const;
     };
 };
 

@@ -16,25 +16,25 @@
 
 namespace gravetap::combat {
 
-CharController& DefenderControllers::Add(engine::SceneObject& root, Character character,
+CharController& DefenderControllers::Add(engine::SceneObject& root, shared::Character character,
                                          const CharController::Services& services,
                                          const CharController::Parts& parts) {
     switch (character) {
-        case Character::Panda:
+        case shared::Character::Panda:
             return root.AddComponent<PandaController>(character, services, parts);
-        case Character::Kitty:
+        case shared::Character::Kitty:
             return root.AddComponent<KittyController>(character, services, parts);
-        case Character::Lizard:
+        case shared::Character::Lizard:
             return root.AddComponent<LizardController>(character, services, parts);
-        case Character::Racoon:
+        case shared::Character::Racoon:
             return root.AddComponent<RacoonController>(character, services, parts);
-        case Character::Pig:
+        case shared::Character::Pig:
             return root.AddComponent<PigController>(character, services, parts);
-        case Character::Hedgehog:
+        case shared::Character::Hedgehog:
             return root.AddComponent<HedgehogController>(character, services, parts);
-        case Character::Squirrel:
+        case shared::Character::Squirrel:
             return root.AddComponent<SquirrelContorller>(character, services, parts);
-        case Character::Mole:
+        case shared::Character::Mole:
             return root.AddComponent<MoleController>(character, services, parts);
         default:
             break;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/combat/CharController.h"
-#include "game/combat/Character.h"
+#include "game/shared/Character.h"
 
 namespace gravetap::engine {
 class SceneObject;
@@ -15,7 +15,7 @@ class DefenderControllers {
 public:
     /// Adds the animal's own controller to `root`. Throws std::invalid_argument for a character that
     /// is not one of the eight animals.
-    static CharController& Add(engine::SceneObject& root, Character character,
+    static CharController& Add(engine::SceneObject& root, shared::Character character,
                                const CharController::Services& services, const CharController::Parts& parts);
 };
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/config/ConfigVectors.h"
-#include "game/core/SceneReferences.h"
+#include "game/world/SceneReferences.h"
 
 namespace gravetap::combat {
 
@@ -93,8 +93,8 @@ std::vector<WeaponLook> ReadWeapons(const ConfigReader& reader, std::string_view
 
 DefenderLook ReadDefender(const ConfigReader& reader, const FlashLooks& flashes) {
     DefenderLook look;
-    look.character = reader.ReadEnum<Character>("character");
-    if (!core::IsAnimalDefender(look.character)) {
+    look.character = reader.ReadEnum<shared::Character>("character");
+    if (!world::IsAnimalDefender(look.character)) {
         reader.Fail("character", fmt::format("must be one of the eight animals, found \"{}\"",
                                              engine::EnumName(look.character)));
     }
@@ -150,7 +150,7 @@ DefenderLooks DefenderLooks::Read(const engine::ConfigReader& reader) {
         }
         looks._defenders.push_back(std::move(look));
     }
-    for (const Character character : core::DefenderOrder) {
+    for (const shared::Character character : world::DefenderOrder) {
         if (looks.Find(character) == nullptr) {
             reader.Fail("defenders", fmt::format("no looks for {}", engine::EnumName(character)));
         }
@@ -159,7 +159,7 @@ DefenderLooks DefenderLooks::Read(const engine::ConfigReader& reader) {
     return looks;
 }
 
-const DefenderLook* DefenderLooks::Find(Character character) const noexcept {
+const DefenderLook* DefenderLooks::Find(shared::Character character) const noexcept {
     const auto found =
         std::find_if(_defenders.begin(), _defenders.end(),
                      [character](const DefenderLook& look) { return look.character == character; });

@@ -14,7 +14,7 @@
 #include "engine/config/ConfigReader.h"
 #include "engine/enums/EnumNames.h"
 #include "engine/render/ParticleLook.h"
-#include "game/combat/Character.h"
+#include "game/shared/Character.h"
 
 namespace gravetap::combat {
 
@@ -44,7 +44,7 @@ struct WeaponLook {
 };
 
 struct DefenderLook {
-    Character character = Character::Panda;
+    shared::Character character = shared::Character::Panda;
     std::vector<DefenderPartLook> body;
     std::vector<WeaponLook> weapons;        ///< in weapon-index order
     std::vector<WeaponLook> secondWeapons;  ///< empty, or one per weapon index for a two-handed defender
@@ -60,7 +60,7 @@ public:
     [[nodiscard]] static DefenderLooks Read(const engine::ConfigReader& reader);
 
     /// Null for a character without looks.
-    [[nodiscard]] const DefenderLook* Find(Character character) const noexcept;
+    [[nodiscard]] const DefenderLook* Find(shared::Character character) const noexcept;
     [[nodiscard]] const std::vector<DefenderLook>& All() const noexcept { return _defenders; }
     [[nodiscard]] const glm::vec3& ShadowColour() const noexcept { return _shadowColour; }
 

@@ -19,11 +19,11 @@
 #include "game/combat/CharView.h"
 #include "game/combat/CharViewDoubleWeapon.h"
 #include "game/combat/CharacterAttackArea.h"
-#include "game/combat/CharacterConfigAsset.h"
 #include "game/combat/DefenderBody.h"
 #include "game/combat/DefenderControllers.h"
 #include "game/combat/DefenderLooks.h"
-#include "game/waves/MapData.h"
+#include "game/config/CharacterConfigAsset.h"
+#include "game/world/MapData.h"
 
 namespace gravetap::combat {
 
@@ -33,12 +33,12 @@ namespace {
 constexpr float ShadowHeight = 0.01F;
 constexpr float ShadowThickness = 0.02F;
 
-[[noreturn]] void Refuse(Character character, const std::string& problem) {
+[[noreturn]] void Refuse(shared::Character character, const std::string& problem) {
     throw std::invalid_argument(fmt::format("defender {}: {}", engine::EnumName(character), problem));
 }
 
-const DefenderLook& LookOf(const DefenderLooks& looks, const core::DefenderPlace& place,
-                           const CharacterBalanceData& row) {
+const DefenderLook& LookOf(const DefenderLooks& looks, const world::DefenderPlace& place,
+                           const config::CharacterBalanceData& row) {
     const DefenderLook* look = looks.Find(place.character);
     if (look == nullptr) {
         Refuse(place.character, fmt::format("no looks in {}", DefenderLooks::FileName));
@@ -46,13 +46,13 @@ const DefenderLook& LookOf(const DefenderLooks& looks, const core::DefenderPlace
     if (look->weapons.size() != row.Weapons().size()) {
         Refuse(place.character,
                fmt::format("{} weapon models in {} for {} weapons in {}", look->weapons.size(),
-                           DefenderLooks::FileName, row.Weapons().size(), CharacterConfigAsset::FileName));
+                           DefenderLooks::FileName, row.Weapons().size(), config::CharacterConfigAsset::FileName));
     }
     return *look;
 }
 
-void CheckPlace(const core::DefenderPlace& place) {
-    if (!core::IsAnimalDefender(place.character)) {
+void CheckPlace(const world::DefenderPlace& place) {
+    if (!world::IsAnimalDefender(place.character)) {
         Refuse(place.character, "not one of the eight animals");
     }
     if (place.root == nullptr || place.attackArea == nullptr || place.shotSpawnPoint == nullptr) {
@@ -60,10 +60,10 @@ void CheckPlace(const core::DefenderPlace& place) {
     }
 }
 
-void CheckSplash(const core::DefenderPlace& place, const CharacterBalanceData& row) {
+void CheckSplash(const world::DefenderPlace& place, const config::CharacterBalanceData& row) {
     const bool hasSplashWeapon =
         std::any_of(row.Weapons().begin(), row.Weapons().end(),
-                    [](const WeaponData& weapon) { return weapon.HasTag(WeaponTag::UseSplash); });
+                    [](const config::WeaponData& weapon) { return weapon.HasTag(shared::WeaponTag::UseSplash); });
     if (hasSplashWeapon && place.splashArea == nullptr) {
         // Its splash shots would hit nobody.
         Refuse(place.character, "has splash weapons but its place has no splash area");
@@ -87,10 +87,10 @@ engine::SceneObject& BuildShadow(engine::SceneObject& root, engine::MeshRegistry
 
 DefenderObjectBuilder::DefenderObjectBuilder(const Context& context) : _context(context) {}
 
-CharController& DefenderObjectBuilder::Build(const core::DefenderPlace& place,
+CharController& DefenderObjectBuilder::Build(const world::DefenderPlace& place,
                                              const CharController::Services& services) {
     CheckPlace(place);
-    const CharacterBalanceData& row = _context.characters.GetCharacterData(place.character);
+    const config::CharacterBalanceData& row = _context.characters.GetCharacterData(place.character);
     CheckSplash(place, row);
     const DefenderLook& look = LookOf(_context.looks, place, row);
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/combat/CharController.h"
-#include "game/core/SceneReferences.h"
+#include "game/world/SceneReferences.h"
 
 namespace gravetap::engine {
 class AnimationClipSet;
@@ -14,17 +14,22 @@ class ParticleRegistry;
 class Scene;
 struct GameTime;
 }  // namespace gravetap::engine
-namespace gravetap::core {
+namespace gravetap::shared {
 class Signals;
-}
-namespace gravetap::waves {
+}  // namespace gravetap::shared
+
+namespace gravetap::world {
 class MapData;
-}
+}  // namespace gravetap::world
+
+
+namespace gravetap::config {
+class CharacterConfigAsset;
+}  // namespace gravetap::config
 
 namespace gravetap::combat {
 
 class BarricadesController;
-class CharacterConfigAsset;
 class DefenderLooks;
 
 class DefenderObjectBuilder {
@@ -42,9 +47,9 @@ public:
         const engine::AnimationClipSet& clips;  ///< the defender states (data/animation/defender.json)
         const BarricadesController* barricades;
         engine::IRandom& random;
-        core::Signals& signals;
-        waves::MapData& mapData;
-        const CharacterConfigAsset& characters;
+        shared::Signals& signals;
+        world::MapData& mapData;
+        const config::CharacterConfigAsset& characters;
     };
 
     explicit DefenderObjectBuilder(const Context& context);
@@ -53,7 +58,7 @@ public:
     /// to the place. Throws std::invalid_argument for a place the defender cannot fight from: not
     /// one of the eight animals, a missing piece, looks whose weapons do not match its row, or
     /// splash weapons without a splash area.
-    CharController& Build(const core::DefenderPlace& place, const CharController::Services& services);
+    CharController& Build(const world::DefenderPlace& place, const CharController::Services& services);
 
 private:
     Context _context;

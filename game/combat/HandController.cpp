@@ -17,7 +17,7 @@
 #include "engine/render/Ray.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/core/Helper.h"
+#include "game/shared/Helper.h"
 
 namespace gravetap::combat {
 
@@ -37,13 +37,13 @@ HandController::~HandController() = default;
 
 void HandController::Initialize() {
     _onNightActiveChangedSignal =
-        _services.signals.Get<core::NightActiveChangedSignal>().Connect<&HandController::OnNightActive>(*this);
+        _services.signals.Get<shared::NightActiveChangedSignal>().Connect<&HandController::OnNightActive>(*this);
     _model = _services.modelFactory.Create();
-    _model->Init(Character::Hand);
-    const WeaponData* baseWeapon = _model->Data()->GetWeaponData(CharacterConfigAsset::HandBaseWeapon);
+    _model->Init(shared::Character::Hand);
+    const config::WeaponData* baseWeapon = _model->Data()->GetWeaponData(config::CharacterConfigAsset::HandBaseWeapon);
     if (baseWeapon == nullptr) {
         throw std::invalid_argument(
-            fmt::format("the Hand has no weapon \"{}\"", CharacterConfigAsset::HandBaseWeapon));
+            fmt::format("the Hand has no weapon \"{}\"", config::CharacterConfigAsset::HandBaseWeapon));
     }
     _model->OnBuyCharacter(*baseWeapon, {});
     _lastRicochetSpawnTime = _services.clock.UtcNow();
@@ -75,8 +75,8 @@ void HandController::OnUpdate() {
         return;
     }
 
-    const WeaponData& weapon = *_model->Weapon();
-    const bool isGroundWeapon = weapon.targetType == TargetType::Land;
+    const config::WeaponData& weapon = *_model->Weapon();
+    const bool isGroundWeapon = weapon.targetType == config::TargetType::Land;
     std::uint32_t layers = engine::DefaultRaycastLayers;
     if (isGroundWeapon) {
         // The ray goes through zombies to the ground beneath them.
@@ -91,7 +91,7 @@ void HandController::OnUpdate() {
     }
 
     // Asked before the damage is read: the question may end the boost and bring the damage down.
-    const DamageModifier modifier = CurrentModifier();
+    const shared::DamageModifier modifier = CurrentModifier();
     if (isGroundWeapon) {
         _services.areaAttacks.FireCharacterAOE(MakeHit(hit.point, modifier));
     } else {
@@ -101,7 +101,7 @@ void HandController::OnUpdate() {
             // Nothing to strike costs nothing: the next touch may fire at once.
             return;
         }
-        const DamageInfo::Handle info = MakeHit(zombie->GetTransform().Position(), modifier);
+        const shared::DamageInfo::Handle info = MakeHit(zombie->GetTransform().Position(), modifier);
         _services.zombieCollection.DealDamageToZombie(zombie->Owner().GetInstanceID(), *info);
     }
     _model->OnShotPerformed();
@@ -128,14 +128,14 @@ bool HandController::IsFiringGesture() const noexcept {
     return input.GetMouseButton(engine::MouseButton::Primary) && HasMoved(input.MouseDelta());
 }
 
-DamageModifier HandController::CurrentModifier() const {
+shared::DamageModifier HandController::CurrentModifier() const {
     if (_services.nightManager != nullptr && _services.nightManager->IsNightActive()) {
-        return DamageModifier::Night;
+        return shared::DamageModifier::Night;
     }
     if (_model->IsRockMusicActive()) {
-        return DamageModifier::HandDD;
+        return shared::DamageModifier::HandDD;
     }
-    return DamageModifier::None;
+    return shared::DamageModifier::None;
 }
 
 engine::Collider* HandController::ChooseZombie(const engine::RaycastHit& hit) {
@@ -161,18 +161,18 @@ void HandController::ShowRicochet(const glm::vec3& point) {
         return;
     }
     if (_services.fxManager != nullptr) {
-        _services.fxManager->ShowRicochet(Character::Hand, point);
+        _services.fxManager->ShowRicochet(shared::Character::Hand, point);
     }
     _lastRicochetSpawnTime = now;
 }
 
-DamageInfo::Handle HandController::MakeHit(const glm::vec3& targetPosition, DamageModifier modifier) const {
-    const WeaponData& weapon = *_model->Weapon();
-    std::shared_ptr<DotItem> dot;
-    if (weapon.HasTag(WeaponTag::Dot)) {
+shared::DamageInfo::Handle HandController::MakeHit(const glm::vec3& targetPosition, shared::DamageModifier modifier) const {
+    const config::WeaponData& weapon = *_model->Weapon();
+    std::shared_ptr<shared::DotItem> dot;
+    if (weapon.HasTag(shared::WeaponTag::Dot)) {
         dot = _services.dotFactory.CreateForHit(weapon.damageType, _model->Damage(), _services.gameConfig.dots);
     }
-    return _services.damageFactory.Create(Character::Hand, _model->WeaponIndex(), glm::vec3{0.0F}, _model->Damage(),
+    return _services.damageFactory.Create(shared::Character::Hand, _model->WeaponIndex(), glm::vec3{0.0F}, _model->Damage(),
                                           weapon.damageType, targetPosition, weapon.tags, weapon.physicsType,
                                           std::move(dot), modifier, weapon.hitFx, weapon.dieFx);
 }
@@ -202,7 +202,7 @@ CharacterUpgradeData HandController::GetUpgradeData() {
 }
 
 void HandController::ResetOnNight() {
-    static_cast<void>(_model->SwitchActiveWeapon(CharacterConfigAsset::HandBaseWeapon));
+    static_cast<void>(_model->SwitchActiveWeapon(config::CharacterConfigAsset::HandBaseWeapon));
     _model->ResetOnNight();
 }
 
@@ -210,7 +210,7 @@ void HandController::Deserialize(const nlohmann::json& saved) {
     // The model would take another fighter's row and weapons from the entry.
     const auto character = saved.find("character");
     if (character != saved.end() && character->is_string() &&
-        core::Helper::ParseEnum(character->get_ref<const std::string&>(), Character::Hand, false) != Character::Hand) {
+        shared::Helper::ParseEnum(character->get_ref<const std::string&>(), shared::Character::Hand, false) != shared::Character::Hand) {
         throw std::invalid_argument(
             fmt::format("the Hand's save entry belongs to {}", character->get_ref<const std::string&>()));
     }
@@ -219,7 +219,7 @@ void HandController::Deserialize(const nlohmann::json& saved) {
 
 void HandController::OnNightActive(bool active) {
     if (active) {
-        static_cast<void>(_model->SwitchActiveWeapon(CharacterConfigAsset::HandBaseWeapon));
+        static_cast<void>(_model->SwitchActiveWeapon(config::CharacterConfigAsset::HandBaseWeapon));
     }
 }
 

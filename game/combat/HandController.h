@@ -22,22 +22,22 @@
 #include "engine/time/TimeSpan.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/bignum/InfInt.h"
-#include "game/boosts/INightState.h"
-#include "game/boosts/ITimerState.h"
-#include "game/combat/CharacterConfigAsset.h"
 #include "game/combat/CharacterUpgradeData.h"
-#include "game/combat/DamageInfo.h"
-#include "game/combat/DamageModifier.h"
-#include "game/combat/DotItem.h"
 #include "game/combat/HandModel.h"
 #include "game/combat/IHandAreaAttacks.h"
-#include "game/core/CameraManager.h"
-#include "game/core/IDisposable.h"
-#include "game/core/IInitializable.h"
-#include "game/core/Signals.h"
-#include "game/core/config/GameConfig.h"
-#include "game/fx/IRicochetEffects.h"
-#include "game/progression/UpgradeBalanceData.h"
+#include "game/combat/IRicochetEffects.h"
+#include "game/combat/ITimerState.h"
+#include "game/config/CharacterConfigAsset.h"
+#include "game/config/GameConfig.h"
+#include "game/config/UpgradeBalanceData.h"
+#include "game/shared/DamageInfo.h"
+#include "game/shared/DamageModifier.h"
+#include "game/shared/DotItem.h"
+#include "game/shared/IDisposable.h"
+#include "game/shared/IInitializable.h"
+#include "game/shared/Signals.h"
+#include "game/waves/INightState.h"
+#include "game/world/CameraManager.h"
 #include "game/zombies/ZombieCollection.h"
 
 namespace gravetap::engine {
@@ -48,30 +48,30 @@ class Transform;
 
 namespace gravetap::combat {
 
-class HandController final : public core::IInitializable, public core::IDisposable {
+class HandController final : public shared::IInitializable, public shared::IDisposable {
 public:
     /// Everything must outlive the controller.
     struct Collaborators {
         engine::Input& input;
         const engine::UiEventSystem& uiEvents;
-        const core::CameraManager& cameras;
+        const world::CameraManager& cameras;
         engine::PhysicsWorld& physics;
         zombies::ZombieCollection& zombieCollection;
         IHandAreaAttacks& areaAttacks;
-        core::Signals& signals;
+        shared::Signals& signals;
         engine::IRandom& random;
         const engine::IClock& clock;
-        const core::GameConfig& gameConfig;
-        const CharacterConfigAsset& charConfig;
+        const config::GameConfig& gameConfig;
+        const config::CharacterConfigAsset& charConfig;
         const HandModel::Factory& modelFactory;
-        const DamageInfo::Factory& damageFactory;
-        const DotItem::Factory& dotFactory;
+        const shared::DamageInfo::Factory& damageFactory;
+        const shared::DotItem::Factory& dotFactory;
         /// Null: the night never comes.
-        const boosts::INightState* nightManager = nullptr;
+        const waves::INightState* nightManager = nullptr;
         /// Null: the boost never runs.
-        boosts::ITimerState* timerManager = nullptr;
+        combat::ITimerState* timerManager = nullptr;
         /// Null: no sparks where the Hand strikes.
-        fx::IRicochetEffects* fxManager = nullptr;
+        combat::IRicochetEffects* fxManager = nullptr;
     };
 
     static constexpr int GroundLayer = engine::GroundLayer;
@@ -91,7 +91,7 @@ public:
 
     // ---- what the HUD and the windows read ---------------------------------------------------------
     [[nodiscard]] const bignum::InfInt& Damage() const noexcept { return _model->Damage(); }
-    [[nodiscard]] combat::DamageType DamageType() const noexcept { return _model->Weapon()->damageType; }
+    [[nodiscard]] shared::DamageType DamageType() const noexcept { return _model->Weapon()->damageType; }
     [[nodiscard]] engine::TimeSpan Cooldown() const noexcept { return _model->Cooldown(); }
     [[nodiscard]] engine::TimeSpan TimeToShot() const noexcept { return _model->GetTimeToShot(); }
     [[nodiscard]] const std::string& WeaponID() const noexcept { return _model->Weapon()->id; }
@@ -110,7 +110,7 @@ public:
     /// Unknown ids are logged and keep the current weapon.
     void ChangeWeapon(std::string_view id) { static_cast<void>(_model->SwitchActiveWeapon(id)); }
     void Upgrade() { _model->Upgrade(); }
-    void ApplyUpgrade(const progression::UpgradeBalanceData& upgrade) { _model->ApplyUpgrade(upgrade); }
+    void ApplyUpgrade(const config::UpgradeBalanceData& upgrade) { _model->ApplyUpgrade(upgrade); }
     void OnPuzzleUpgraded() { _model->OnPuzzleUpgraded(); }
     void OnRockMusic() { _model->OnRockMusic(); }
     [[nodiscard]] CharacterUpgradeData GetUpgradeData();
@@ -126,11 +126,11 @@ private:
     [[nodiscard]] bool IsPointerOverUi() const noexcept;
     /// Whether this frame's pointer asks for a shot: a press, or a drag of the held pointer.
     [[nodiscard]] bool IsFiringGesture() const noexcept;
-    [[nodiscard]] DamageModifier CurrentModifier() const;
+    [[nodiscard]] shared::DamageModifier CurrentModifier() const;
     /// The zombie collider a zombie weapon strikes, or null for no shot.
     [[nodiscard]] engine::Collider* ChooseZombie(const engine::RaycastHit& hit);
     void ShowRicochet(const glm::vec3& point);
-    [[nodiscard]] DamageInfo::Handle MakeHit(const glm::vec3& targetPosition, DamageModifier modifier) const;
+    [[nodiscard]] shared::DamageInfo::Handle MakeHit(const glm::vec3& targetPosition, shared::DamageModifier modifier) const;
 
     Collaborators _services;
     std::unique_ptr<HandModel> _model;

@@ -6,8 +6,8 @@
 
 namespace gravetap::combat {
 
-HandModel::HandModel(const Collaborators& collaborators, const core::GameConfig& gameConfig,
-                     boosts::ITimerState* timers)
+HandModel::HandModel(const Collaborators& collaborators, const config::GameConfig& gameConfig,
+                     combat::ITimerState* timers)
     : CharModel(collaborators), _gameConfig(gameConfig), _timerManager(timers) {}
 
 std::unique_ptr<HandModel> HandModel::Factory::Create() const {
@@ -15,7 +15,7 @@ std::unique_ptr<HandModel> HandModel::Factory::Create() const {
 }
 
 bool HandModel::IsRockMusicActive() {
-    return _timerManager != nullptr && _timerManager->IsTimerActive(boosts::TimerType::HandDD);
+    return _timerManager != nullptr && _timerManager->IsTimerActive(shared::TimerType::HandDD);
 }
 
 const bignum::InfInt& HandModel::CalculateDamage(int level) {
@@ -35,15 +35,15 @@ void HandModel::ApplyMacroUpgrade() {
     RefreshDamage();
 }
 
-void HandModel::ApplyUpgrade(const progression::UpgradeBalanceData& upgrade) {
-    if (upgrade.UpgradeType == progression::UpgradeType::SpeedUp) {
+void HandModel::ApplyUpgrade(const config::UpgradeBalanceData& upgrade) {
+    if (upgrade.UpgradeType == shared::UpgradeType::SpeedUp) {
         return;
     }
     CharModel::ApplyUpgrade(upgrade);
 }
 
 bool HandModel::SwitchActiveWeapon(std::string_view id) {
-    const WeaponData* weapon = Data()->GetWeaponData(id);
+    const config::WeaponData* weapon = Data()->GetWeaponData(id);
     if (weapon == nullptr) {
         // A Hand left without a weapon could not fire again.
         engine::Log::Error("HandModel: no Hand weapon \"{}\", keeping \"{}\"", id,

@@ -6,24 +6,24 @@
 #include <string_view>
 
 #include "game/bignum/InfInt.h"
-#include "game/boosts/ITimerState.h"
 #include "game/combat/CharModel.h"
-#include "game/core/config/GameConfig.h"
-#include "game/progression/UpgradeBalanceData.h"
+#include "game/combat/ITimerState.h"
+#include "game/config/GameConfig.h"
+#include "game/config/UpgradeBalanceData.h"
 
 namespace gravetap::combat {
 
 class HandModel final : public CharModel {
 public:
     /// `timers` may be null: then the boost never runs.
-    HandModel(const Collaborators& collaborators, const core::GameConfig& gameConfig, boosts::ITimerState* timers);
+    HandModel(const Collaborators& collaborators, const config::GameConfig& gameConfig, combat::ITimerState* timers);
 
     /// The fighter's damage, times the boost's multiplier while HandDD runs.
     [[nodiscard]] const bignum::InfInt& CalculateDamage(int level) override;
     /// Every milestone multiplies the profit by the global milestone factor, whatever its own kind.
     void ApplyMacroUpgrade() override;
     /// Speed-ups do not apply to the Hand; everything else as for any fighter.
-    void ApplyUpgrade(const progression::UpgradeBalanceData& upgrade) override;
+    void ApplyUpgrade(const config::UpgradeBalanceData& upgrade) override;
 
     /// Takes the Hand's weapon with that id, keeping level, price and multipliers. An id the Hand
     /// has no weapon for is logged and changes nothing.
@@ -36,20 +36,20 @@ public:
 
     class Factory {
     public:
-        Factory(const Collaborators& collaborators, const core::GameConfig& gameConfig,
-                boosts::ITimerState* timers) noexcept
+        Factory(const Collaborators& collaborators, const config::GameConfig& gameConfig,
+                combat::ITimerState* timers) noexcept
             : _collaborators(collaborators), _gameConfig(gameConfig), _timers(timers) {}
         [[nodiscard]] std::unique_ptr<HandModel> Create() const;
 
     private:
         Collaborators _collaborators;
-        const core::GameConfig& _gameConfig;
-        boosts::ITimerState* _timers;
+        const config::GameConfig& _gameConfig;
+        combat::ITimerState* _timers;
     };
 
 private:
-    const core::GameConfig& _gameConfig;
-    boosts::ITimerState* _timerManager;
+    const config::GameConfig& _gameConfig;
+    combat::ITimerState* _timerManager;
 };
 
 }  // namespace gravetap::combat

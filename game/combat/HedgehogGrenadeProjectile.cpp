@@ -7,23 +7,23 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/combat/DamageInfo.h"
-#include "game/combat/ProjectilesConfig.h"
+#include "game/config/ProjectilesConfig.h"
+#include "game/shared/DamageInfo.h"
 
 namespace gravetap::combat {
 
 namespace {
 
 /// Which model shows a hit of `type`; ModelCount for none.
-std::size_t ModelOf(DamageType type) noexcept {
+std::size_t ModelOf(shared::DamageType type) noexcept {
     switch (type) {
-        case DamageType::Fire:
+        case shared::DamageType::Fire:
             return 0;
-        case DamageType::Electro:
+        case shared::DamageType::Electro:
             return 1;
-        case DamageType::Armor:
+        case shared::DamageType::Armor:
             return 2;
-        case DamageType::Acid:
+        case shared::DamageType::Acid:
             return 3;
         default:
             return HedgehogGrenadeProjectile::ModelCount;
@@ -52,9 +52,9 @@ void HedgehogGrenadeProjectile::BuildShape() {
 }
 
 void HedgehogGrenadeProjectile::SwitchProjectileModel() {
-    const DamageType type = Hit()->DamageType;
-    _colliders[0]->SetEnabled(type == DamageType::Fire);
-    _colliders[1]->SetEnabled(type != DamageType::Fire);
+    const shared::DamageType type = Hit()->DamageType;
+    _colliders[0]->SetEnabled(type == shared::DamageType::Fire);
+    _colliders[1]->SetEnabled(type != shared::DamageType::Fire);
     const std::size_t shown = ModelOf(type);
     for (std::size_t index = 0; index < ModelCount; ++index) {
         _models[index]->Owner().SetActive(index == shown);

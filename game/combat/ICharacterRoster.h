@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/bignum/InfInt.h"
-#include "game/combat/Character.h"
+#include "game/shared/Character.h"
 
 namespace gravetap::combat {
 
@@ -18,10 +18,10 @@ public:
     virtual void OnFixedUpdate() = 0;
 
     /// Damage per second of `character`; All sums every hired animal.
-    [[nodiscard]] virtual bignum::InfInt GetDPS(Character character) = 0;
+    [[nodiscard]] virtual bignum::InfInt GetDPS(shared::Character character) = 0;
     /// Hired animals; the Hand, the tankist and the tank do not count.
     [[nodiscard]] virtual int GetPurchasedCharactersCount() const = 0;
-    [[nodiscard]] virtual bool IsCharacterPurchased(Character character) const = 0;
+    [[nodiscard]] virtual bool IsCharacterPurchased(shared::Character character) const = 0;
 
 protected:
     ICharacterRoster() = default;

@@ -2,14 +2,14 @@
 // controller implements it; the strikes only ask for it.
 #pragma once
 
-#include "game/combat/Character.h"
+#include "game/shared/Character.h"
 
 namespace gravetap::combat {
 
 class IExplosionSound {
 public:
     virtual ~IExplosionSound() = default;
-    virtual void PlayExplosionSound(Character character, int weaponIndex) = 0;
+    virtual void PlayExplosionSound(shared::Character character, int weaponIndex) = 0;
 };
 
 }  // namespace gravetap::combat

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "game/combat/DamageInfo.h"
+#include "game/shared/DamageInfo.h"
 
 namespace gravetap::combat {
 
@@ -13,7 +13,7 @@ public:
     virtual ~IHandAreaAttacks() = default;
 
     /// The strike keeps the hit until it goes back to its pool.
-    virtual void FireCharacterAOE(DamageInfo::Handle hit) = 0;
+    virtual void FireCharacterAOE(shared::DamageInfo::Handle hit) = 0;
 };
 
 }  // namespace gravetap::combat

@@ -1,7 +1,7 @@
 // A defender's shot sound, by fighter and weapon; the sound service implements it.
 #pragma once
 
-#include "game/combat/Character.h"
+#include "game/shared/Character.h"
 
 namespace gravetap::combat {
 
@@ -9,7 +9,7 @@ class IShotSound {
 public:
     virtual ~IShotSound() = default;
 
-    virtual void PlayShot(Character character, int weaponIndex) = 0;
+    virtual void PlayShot(shared::Character character, int weaponIndex) = 0;
 
 protected:
     IShotSound() = default;

@@ -19,7 +19,7 @@ void MoleRocketProjectile::Awake() {
     _rocketTransform = &Context().scene.CreateObject("Rocket", &GetTransform()).GetTransform();
 }
 
-void MoleRocketProjectile::Fire(std::shared_ptr<DamageInfo> hit, const glm::vec3& startPosition,
+void MoleRocketProjectile::Fire(std::shared_ptr<shared::DamageInfo> hit, const glm::vec3& startPosition,
                                 const glm::vec3& speed) {
     const glm::vec3 up{0.0F, 1.0F, 0.0F};
     if (glm::length(speed) > MinimumTurnLength && glm::length(glm::cross(speed, up)) > MinimumTurnLength) {

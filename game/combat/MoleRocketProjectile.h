@@ -16,7 +16,7 @@ public:
     /// The base's body, and the rocket model in a child.
     void Awake() override;
     /// Turns the rocket along `speed`, then launches as every projectile does.
-    void Fire(std::shared_ptr<DamageInfo> hit, const glm::vec3& startPosition,
+    void Fire(std::shared_ptr<shared::DamageInfo> hit, const glm::vec3& startPosition,
               const glm::vec3& speed) override;
 
     [[nodiscard]] engine::Transform& RocketTransform() const noexcept { return *_rocketTransform; }

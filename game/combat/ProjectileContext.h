@@ -11,17 +11,21 @@ class Scheduler;
 class TweenEngine;
 struct GameTime;
 }  // namespace gravetap::engine
-namespace gravetap::core {
+namespace gravetap::shared {
 struct DotSettings;
-}
+}  // namespace gravetap::shared
+
 namespace gravetap::zombies {
 class ZombieCollection;
 }
 
+namespace gravetap::config {
+struct ProjectilesConfig;
+}  // namespace gravetap::config
+
 namespace gravetap::combat {
 
 class IExplosionSound;
-struct ProjectilesConfig;
 
 struct ProjectileContext {
     engine::Scene& scene;
@@ -32,8 +36,8 @@ struct ProjectileContext {
     engine::IRandom& random;
     engine::ParticleRegistry& particles;
     zombies::ZombieCollection& zombieCollection;
-    const core::DotSettings& dotSettings;  ///< how long a puddle lies
-    const ProjectilesConfig& looks;
+    const shared::DotSettings& dotSettings;  ///< how long a puddle lies
+    const config::ProjectilesConfig& looks;
     IExplosionSound* explosionSound = nullptr;  ///< null: the strikes are silent
 };
 

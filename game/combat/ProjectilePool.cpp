@@ -13,7 +13,6 @@
 #include "game/combat/AcidAOE.h"
 #include "game/combat/AcidLizardPuddle.h"
 #include "game/combat/AcidPuddle.h"
-#include "game/combat/DamageInfo.h"
 #include "game/combat/ElectroAOE.h"
 #include "game/combat/ExplosionAOE.h"
 #include "game/combat/FireAOE.h"
@@ -27,18 +26,19 @@
 #include "game/combat/MoleRocketProjectile.h"
 #include "game/combat/MoleSpikeRain.h"
 #include "game/combat/ProjectileContext.h"
-#include "game/combat/ProjectilesConfig.h"
 #include "game/combat/SquirrelSkyLaser.h"
-#include "game/fx/ObjectPoolConfig.h"
-#include "game/fx/ObjectPoolContainers.h"
-#include "game/fx/PoolContainer.h"
+#include "game/config/ObjectPoolConfig.h"
+#include "game/config/ProjectilesConfig.h"
+#include "game/shared/DamageInfo.h"
+#include "game/shared/ObjectPoolContainers.h"
+#include "game/shared/PoolContainer.h"
 
 namespace gravetap::combat {
 
 namespace {
 
 template <typename T, typename Settings>
-void Bind(fx::PoolContainer& pools, const char* poolName, const char* className, const fx::PoolObject& size,
+void Bind(shared::PoolContainer& pools, const char* poolName, const char* className, const config::PoolObject& size,
           const Settings& settings, engine::Transform& parent, const ProjectileContext& context) {
     auto factory = [context, &settings, className](engine::Transform* container) -> T& {
         return context.scene.CreateObject(className, container).AddComponent<T>(context, settings);
@@ -70,17 +70,17 @@ void Give(engine::SceneObjectPool<T>& pool, Base& item) {
     pool.Return(static_cast<T&>(item));
 }
 
-bool BlowsAway(const DamageInfo& hit) noexcept {
-    return hit.Physics == PhysicsType::HandExplosion;
+bool BlowsAway(const shared::DamageInfo& hit) noexcept {
+    return hit.Physics == shared::PhysicsType::HandExplosion;
 }
 
 }  // namespace
 
 // ---- binding ------------------------------------------------------------------------------------
 
-void ProjectilePool::BindPools(fx::PoolContainer& pools, const fx::ObjectPoolConfig& config,
-                               const fx::ObjectPoolContainers& containers, const ProjectileContext& context) {
-    const ProjectilesConfig& looks = context.looks;
+void ProjectilePool::BindPools(shared::PoolContainer& pools, const config::ObjectPoolConfig& config,
+                               const shared::ObjectPoolContainers& containers, const ProjectileContext& context) {
+    const config::ProjectilesConfig& looks = context.looks;
     Bind<CharacterShot>(pools, "CharacterShotsPool", "CharacterShot", config.characterShotObject,
                         looks.characterShot, containers.CharacterProjectilesContainer(), context);
     Bind<ElectroAOE>(pools, "ElectroAOEPool", "ElectroAOE", config.electroAOEObject, looks.electroAOE,
@@ -118,7 +118,7 @@ void ProjectilePool::BindPools(fx::PoolContainer& pools, const fx::ObjectPoolCon
                         containers.MoleContainer(), context);
 }
 
-ProjectilePool::ProjectilePool(fx::PoolContainer& pools)
+ProjectilePool::ProjectilePool(shared::PoolContainer& pools)
     : _acidAOEPool(pools.GetSceneObjectPool<AcidAOE>()),
       _electroAOEPool(pools.GetSceneObjectPool<ElectroAOE>()),
       _fireAOEPool(pools.GetSceneObjectPool<FireAOE>()),
@@ -140,16 +140,16 @@ ProjectilePool::ProjectilePool(fx::PoolContainer& pools)
 // ---- the choices --------------------------------------------------------------------------------
 
 template <typename Visit>
-decltype(auto) ProjectilePool::VisitPrimitiveAOE(const DamageInfo& hit, std::string_view error,
+decltype(auto) ProjectilePool::VisitPrimitiveAOE(const shared::DamageInfo& hit, std::string_view error,
                                                  Visit&& visit) {
     switch (hit.DamageType) {
-        case DamageType::Acid:
+        case shared::DamageType::Acid:
             return visit(_acidAOEPool);
-        case DamageType::Electro:
+        case shared::DamageType::Electro:
             return visit(_electroAOEPool);
-        case DamageType::Fire:
-        case DamageType::Basic:
-        case DamageType::Armor:
+        case shared::DamageType::Fire:
+        case shared::DamageType::Basic:
+        case shared::DamageType::Armor:
             if (BlowsAway(hit)) {
                 return visit(_exploAOEPool);
             }
@@ -160,17 +160,17 @@ decltype(auto) ProjectilePool::VisitPrimitiveAOE(const DamageInfo& hit, std::str
 }
 
 template <typename Visit>
-decltype(auto) ProjectilePool::VisitHandAOE(const DamageInfo& hit, std::string_view error, bool fallBack,
+decltype(auto) ProjectilePool::VisitHandAOE(const shared::DamageInfo& hit, std::string_view error, bool fallBack,
                                             Visit&& visit) {
     switch (hit.DamageType) {
-        case DamageType::Acid:
+        case shared::DamageType::Acid:
             return visit(_handAcidPool);
-        case DamageType::Fire:
+        case shared::DamageType::Fire:
             if (BlowsAway(hit)) {
                 return visit(_handExplosionPool);
             }
             return visit(_handFirePool);
-        case DamageType::Electro:
+        case shared::DamageType::Electro:
             return visit(_handElectroPool);
         default:
             if (fallBack) {
@@ -181,26 +181,26 @@ decltype(auto) ProjectilePool::VisitHandAOE(const DamageInfo& hit, std::string_v
 }
 
 template <typename Visit>
-decltype(auto) ProjectilePool::VisitOwnAOE(Character character, const DamageInfo& hit, bool returning,
+decltype(auto) ProjectilePool::VisitOwnAOE(shared::Character character, const shared::DamageInfo& hit, bool returning,
                                            Visit&& visit) {
     const auto errorOr = [returning](std::string_view getError) {
         return returning ? ReturnAOEError : getError;
     };
     switch (character) {
-        case Character::Hand:
+        case shared::Character::Hand:
             return VisitHandAOE(hit, errorOr(GetHandAOEError), returning, std::forward<Visit>(visit));
-        case Character::Hedgehog:
-            if (hit.DamageType == DamageType::Electro) {
+        case shared::Character::Hedgehog:
+            if (hit.DamageType == shared::DamageType::Electro) {
                 return visit(_hedgehogEMPPool);
             }
             return VisitPrimitiveAOE(hit, errorOr(GetHedgehogAOEError), std::forward<Visit>(visit));
-        case Character::Squirrel:
-            if (hit.DamageType == DamageType::Fire) {
+        case shared::Character::Squirrel:
+            if (hit.DamageType == shared::DamageType::Fire) {
                 return visit(_squirrelLaserPool);
             }
             return VisitPrimitiveAOE(hit, errorOr(GetSquirrelAOEError), std::forward<Visit>(visit));
-        case Character::Mole:
-            if (hit.DamageType == DamageType::Basic) {
+        case shared::Character::Mole:
+            if (hit.DamageType == shared::DamageType::Basic) {
                 return visit(_moleSpikesPool);
             }
             return VisitPrimitiveAOE(hit, errorOr(GetMoleAOEError), std::forward<Visit>(visit));
@@ -210,11 +210,11 @@ decltype(auto) ProjectilePool::VisitOwnAOE(Character character, const DamageInfo
 }
 
 template <typename Visit>
-decltype(auto) ProjectilePool::VisitProjectile(Character character, Visit&& visit) {
+decltype(auto) ProjectilePool::VisitProjectile(shared::Character character, Visit&& visit) {
     switch (character) {
-        case Character::Mole:
+        case shared::Character::Mole:
             return visit(_moleProjectilePool);
-        case Character::Hedgehog:
+        case shared::Character::Hedgehog:
             return visit(_hedgehogProjectilePool);
         default:
             return visit(_characterShotsPool);
@@ -222,16 +222,16 @@ decltype(auto) ProjectilePool::VisitProjectile(Character character, Visit&& visi
 }
 
 template <typename Visit>
-bool ProjectilePool::VisitPuddle(Character character, DamageType damageType, Visit&& visit) {
+bool ProjectilePool::VisitPuddle(shared::Character character, shared::DamageType damageType, Visit&& visit) {
     switch (damageType) {
-        case DamageType::Acid:
-            if (character == Character::Lizard) {
+        case shared::DamageType::Acid:
+            if (character == shared::Character::Lizard) {
                 visit(_acidLizardPuddlePool);
             } else {
                 visit(_acidPuddlePool);
             }
             return true;
-        case DamageType::Fire:
+        case shared::DamageType::Fire:
             visit(_firePuddlePool);
             return true;
         default:
@@ -241,40 +241,40 @@ bool ProjectilePool::VisitPuddle(Character character, DamageType damageType, Vis
 
 // ---- getting ------------------------------------------------------------------------------------
 
-AOEShot& ProjectilePool::GetCharacterAOE(const DamageInfo& hit) {
+AOEShot& ProjectilePool::GetCharacterAOE(const shared::DamageInfo& hit) {
     return VisitOwnAOE(hit.Character, hit, false,
                        [this](auto& pool) -> AOEShot& { return Take(pool, *this); });
 }
 
-AOEShot& ProjectilePool::GetPrimitiveAOE(const DamageInfo& hit) {
+AOEShot& ProjectilePool::GetPrimitiveAOE(const shared::DamageInfo& hit) {
     return VisitPrimitiveAOE(hit, GetAOEError, [this](auto& pool) -> AOEShot& { return Take(pool, *this); });
 }
 
-AOEShot& ProjectilePool::GetHandAOE(const DamageInfo& hit) {
+AOEShot& ProjectilePool::GetHandAOE(const shared::DamageInfo& hit) {
     return VisitHandAOE(hit, GetHandAOEError, false,
                         [this](auto& pool) -> AOEShot& { return Take(pool, *this); });
 }
 
-AOEShot& ProjectilePool::GetHedgehogAOE(const DamageInfo& hit) {
-    return VisitOwnAOE(Character::Hedgehog, hit, false,
+AOEShot& ProjectilePool::GetHedgehogAOE(const shared::DamageInfo& hit) {
+    return VisitOwnAOE(shared::Character::Hedgehog, hit, false,
                        [this](auto& pool) -> AOEShot& { return Take(pool, *this); });
 }
 
-AOEShot& ProjectilePool::GetSquirrelAOE(const DamageInfo& hit) {
-    return VisitOwnAOE(Character::Squirrel, hit, false,
+AOEShot& ProjectilePool::GetSquirrelAOE(const shared::DamageInfo& hit) {
+    return VisitOwnAOE(shared::Character::Squirrel, hit, false,
                        [this](auto& pool) -> AOEShot& { return Take(pool, *this); });
 }
 
-AOEShot& ProjectilePool::GetMoleAOE(const DamageInfo& hit) {
-    return VisitOwnAOE(Character::Mole, hit, false,
+AOEShot& ProjectilePool::GetMoleAOE(const shared::DamageInfo& hit) {
+    return VisitOwnAOE(shared::Character::Mole, hit, false,
                        [this](auto& pool) -> AOEShot& { return Take(pool, *this); });
 }
 
-CharacterShot& ProjectilePool::GetCharProjectile(Character character) {
+CharacterShot& ProjectilePool::GetCharProjectile(shared::Character character) {
     return VisitProjectile(character, [this](auto& pool) -> CharacterShot& { return Take(pool, *this); });
 }
 
-PuddleController& ProjectilePool::GetPuddle(Character character, DamageType damageType) {
+PuddleController& ProjectilePool::GetPuddle(shared::Character character, shared::DamageType damageType) {
     PuddleController* puddle = nullptr;
     const bool found =
         VisitPuddle(character, damageType, [this, &puddle](auto& pool) { puddle = &Take(pool, *this); });
@@ -285,39 +285,39 @@ PuddleController& ProjectilePool::GetPuddle(Character character, DamageType dama
     return *puddle;
 }
 
-void ProjectilePool::FireCharacterAOE(DamageInfo::Handle hit) {
-    std::shared_ptr<DamageInfo> shared = std::move(hit);
+void ProjectilePool::FireCharacterAOE(shared::DamageInfo::Handle hit) {
+    std::shared_ptr<shared::DamageInfo> shared = std::move(hit);
     GetCharacterAOE(*shared).Fire(shared);
 }
 
 // ---- returning ----------------------------------------------------------------------------------
 
-void ProjectilePool::ReturnCharacterAOE(AOEShot& aoe, const DamageInfo& hit) {
+void ProjectilePool::ReturnCharacterAOE(AOEShot& aoe, const shared::DamageInfo& hit) {
     VisitOwnAOE(hit.Character, hit, true, [&aoe](auto& pool) { Give(pool, aoe); });
 }
 
-void ProjectilePool::ReturnPrimitiveAOE(AOEShot& aoe, const DamageInfo& hit) {
+void ProjectilePool::ReturnPrimitiveAOE(AOEShot& aoe, const shared::DamageInfo& hit) {
     VisitPrimitiveAOE(hit, ReturnAOEError, [&aoe](auto& pool) { Give(pool, aoe); });
 }
 
-void ProjectilePool::ReturnHandAOE(AOEShot& aoe, const DamageInfo& hit) {
+void ProjectilePool::ReturnHandAOE(AOEShot& aoe, const shared::DamageInfo& hit) {
     VisitHandAOE(hit, ReturnAOEError, true, [&aoe](auto& pool) { Give(pool, aoe); });
 }
 
 void ProjectilePool::ReturnCharProjectile(CharacterShot& shot) {
     // A shot taken and never fired (its throw could not be computed) goes back by its own kind.
-    Character character = Character::All;
+    shared::Character character = shared::Character::All;
     if (shot.Hit() != nullptr) {
         character = shot.Hit()->Character;
     } else if (typeid(shot) == typeid(MoleRocketProjectile)) {
-        character = Character::Mole;
+        character = shared::Character::Mole;
     } else if (typeid(shot) == typeid(HedgehogGrenadeProjectile)) {
-        character = Character::Hedgehog;
+        character = shared::Character::Hedgehog;
     }
     VisitProjectile(character, [&shot](auto& pool) { Give(pool, shot); });
 }
 
-void ProjectilePool::ReturnPuddle(PuddleController& puddle, const DamageInfo& hit) {
+void ProjectilePool::ReturnPuddle(PuddleController& puddle, const shared::DamageInfo& hit) {
     VisitPuddle(hit.Character, hit.DamageType, [&puddle](auto& pool) { Give(pool, puddle); });
 }
 

@@ -6,15 +6,20 @@
 #include <string_view>
 
 #include "engine/pool/SceneObjectPool.h"
-#include "game/combat/Character.h"
-#include "game/combat/DamageType.h"
 #include "game/combat/IHandAreaAttacks.h"
+#include "game/shared/Character.h"
+#include "game/shared/DamageType.h"
 
-namespace gravetap::fx {
+namespace gravetap::config {
+struct ObjectPoolConfig;
+}  // namespace gravetap::config
+
+
+namespace gravetap::shared {
+class DamageInfo;
 class ObjectPoolContainers;
 class PoolContainer;
-struct ObjectPoolConfig;
-}  // namespace gravetap::fx
+}  // namespace gravetap::shared
 
 namespace gravetap::combat {
 
@@ -23,7 +28,6 @@ class AcidAOE;
 class AcidLizardPuddle;
 class AcidPuddle;
 class CharacterShot;
-class DamageInfo;
 class ElectroAOE;
 class ExplosionAOE;
 class FireAOE;
@@ -71,11 +75,11 @@ public:
     /// Binds the seventeen pools into `pools`, in the game's order, with the sizes of `config` and
     /// their objects under their containers. Objects are made from `context`, which is copied; what
     /// it refers to must outlive the pools. Throws std::logic_error when one is already bound.
-    static void BindPools(fx::PoolContainer& pools, const fx::ObjectPoolConfig& config,
-                          const fx::ObjectPoolContainers& containers, const ProjectileContext& context);
+    static void BindPools(shared::PoolContainer& pools, const config::ObjectPoolConfig& config,
+                          const shared::ObjectPoolContainers& containers, const ProjectileContext& context);
 
     /// The pools must already be bound and outlive the service.
-    explicit ProjectilePool(fx::PoolContainer& pools);
+    explicit ProjectilePool(shared::PoolContainer& pools);
     ProjectilePool(const ProjectilePool&) = delete;
     ProjectilePool& operator=(const ProjectilePool&) = delete;
     ~ProjectilePool() override = default;
@@ -85,50 +89,50 @@ public:
 
     /// By the attacker: the Hand's, the Hedgehog's, the Squirrel's and the Mole's own strikes, the
     /// generic ones for the others.
-    [[nodiscard]] AOEShot& GetCharacterAOE(const DamageInfo& hit);
+    [[nodiscard]] AOEShot& GetCharacterAOE(const shared::DamageInfo& hit);
     /// By damage type: acid, electro, and for fire, basic and armour the explosion when the hit
     /// blows zombies away, else fire.
-    [[nodiscard]] AOEShot& GetPrimitiveAOE(const DamageInfo& hit);
-    [[nodiscard]] AOEShot& GetHandAOE(const DamageInfo& hit);
-    [[nodiscard]] AOEShot& GetHedgehogAOE(const DamageInfo& hit);
-    [[nodiscard]] AOEShot& GetSquirrelAOE(const DamageInfo& hit);
-    [[nodiscard]] AOEShot& GetMoleAOE(const DamageInfo& hit);
-    [[nodiscard]] CharacterShot& GetCharProjectile(Character character);
+    [[nodiscard]] AOEShot& GetPrimitiveAOE(const shared::DamageInfo& hit);
+    [[nodiscard]] AOEShot& GetHandAOE(const shared::DamageInfo& hit);
+    [[nodiscard]] AOEShot& GetHedgehogAOE(const shared::DamageInfo& hit);
+    [[nodiscard]] AOEShot& GetSquirrelAOE(const shared::DamageInfo& hit);
+    [[nodiscard]] AOEShot& GetMoleAOE(const shared::DamageInfo& hit);
+    [[nodiscard]] CharacterShot& GetCharProjectile(shared::Character character);
     /// Scale 0: it grows once fired.
-    [[nodiscard]] PuddleController& GetPuddle(Character character, DamageType damageType);
+    [[nodiscard]] PuddleController& GetPuddle(shared::Character character, shared::DamageType damageType);
 
     /// The area attack of the hit's kind, fired with it; the strike keeps the hit.
-    void FireCharacterAOE(DamageInfo::Handle hit) override;
+    void FireCharacterAOE(shared::DamageInfo::Handle hit) override;
 
     // Each Return gives the object to the pool its keys choose, as the Get did. An object already
     // back is left alone; one of another kind than that pool's is refused with std::logic_error and
     // stays out, so that no pool ever holds a stranger.
 
-    void ReturnCharacterAOE(AOEShot& aoe, const DamageInfo& hit);
+    void ReturnCharacterAOE(AOEShot& aoe, const shared::DamageInfo& hit);
     /// A damage type of no generic strike: std::invalid_argument(ReturnAOEError).
-    void ReturnPrimitiveAOE(AOEShot& aoe, const DamageInfo& hit);
-    void ReturnHandAOE(AOEShot& aoe, const DamageInfo& hit);
+    void ReturnPrimitiveAOE(AOEShot& aoe, const shared::DamageInfo& hit);
+    void ReturnHandAOE(AOEShot& aoe, const shared::DamageInfo& hit);
     /// By the character of the shot's hit; a shot never fired, by its own kind.
     void ReturnCharProjectile(CharacterShot& shot);
     /// Nothing for a damage type of no puddle.
-    void ReturnPuddle(PuddleController& puddle, const DamageInfo& hit);
+    void ReturnPuddle(PuddleController& puddle, const shared::DamageInfo& hit);
 
 private:
     // Each calls `visit` with the pool its keys choose and returns what it returns; `error` is the
     // text raised when no pool serves the hit.
     template <typename Visit>
-    decltype(auto) VisitPrimitiveAOE(const DamageInfo& hit, std::string_view error, Visit&& visit);
+    decltype(auto) VisitPrimitiveAOE(const shared::DamageInfo& hit, std::string_view error, Visit&& visit);
     /// `fallBack`: a type of no Hand strike goes to the generic strikes instead of raising.
     template <typename Visit>
-    decltype(auto) VisitHandAOE(const DamageInfo& hit, std::string_view error, bool fallBack, Visit&& visit);
+    decltype(auto) VisitHandAOE(const shared::DamageInfo& hit, std::string_view error, bool fallBack, Visit&& visit);
     /// The strikes of `character`; `returning` raises the return's text and lets the Hand fall back.
     template <typename Visit>
-    decltype(auto) VisitOwnAOE(Character character, const DamageInfo& hit, bool returning, Visit&& visit);
+    decltype(auto) VisitOwnAOE(shared::Character character, const shared::DamageInfo& hit, bool returning, Visit&& visit);
     template <typename Visit>
-    decltype(auto) VisitProjectile(Character character, Visit&& visit);
+    decltype(auto) VisitProjectile(shared::Character character, Visit&& visit);
     /// False for a damage type of no puddle, without a visit.
     template <typename Visit>
-    bool VisitPuddle(Character character, DamageType damageType, Visit&& visit);
+    bool VisitPuddle(shared::Character character, shared::DamageType damageType, Visit&& visit);
 
     AcidAOEPool& _acidAOEPool;
     ElectroAOEPool& _electroAOEPool;

@@ -13,15 +13,15 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenEngine.h"
-#include "game/combat/DamageInfo.h"
 #include "game/combat/ProjectilePool.h"
-#include "game/combat/ProjectilesConfig.h"
-#include "game/core/config/DotSettings.h"
+#include "game/config/ProjectilesConfig.h"
+#include "game/shared/DamageInfo.h"
+#include "game/shared/DotSettings.h"
 #include "game/zombies/ZombieController.h"
 
 namespace gravetap::combat {
 
-PuddleController::PuddleController(const ProjectileContext& context, const PuddleSettings& settings)
+PuddleController::PuddleController(const ProjectileContext& context, const config::PuddleSettings& settings)
     : _context(context), _settings(settings) {}
 
 void PuddleController::Awake() {
@@ -47,7 +47,7 @@ float PuddleController::LifeSeconds() const noexcept {
                     GrowSeconds + _context.dotSettings.puddleDuration + ShrinkSeconds);
 }
 
-void PuddleController::Fire(std::shared_ptr<DamageInfo> hit) {
+void PuddleController::Fire(std::shared_ptr<shared::DamageInfo> hit) {
     if (hit->Dot == nullptr) {
         engine::Log::Error(
             "PuddleController: the hit of {} carries no damage over time; the puddle hands nothing over",

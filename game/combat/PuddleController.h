@@ -19,11 +19,17 @@ namespace gravetap::zombies {
 class ZombieController;
 }
 
+namespace gravetap::config {
+struct PuddleSettings;
+}  // namespace gravetap::config
+
+namespace gravetap::shared {
+class DamageInfo;
+}  // namespace gravetap::shared
+
 namespace gravetap::combat {
 
-class DamageInfo;
 class ProjectilePool;
-struct PuddleSettings;
 
 class PuddleController : public engine::Component {
 public:
@@ -34,7 +40,7 @@ public:
     static constexpr std::size_t ExpectedZombiesInside = 32;
 
     /// Both must outlive the object.
-    PuddleController(const ProjectileContext& context, const PuddleSettings& settings);
+    PuddleController(const ProjectileContext& context, const config::PuddleSettings& settings);
 
     /// Makes its trigger volume (it scales with the object) and its particles.
     void Awake() override;
@@ -44,14 +50,14 @@ public:
     /// When taken from the pool.
     void Init(ProjectilePool& pool);
     /// Keeps the hit, moves to its target on the ground and starts growing anew.
-    void Fire(std::shared_ptr<DamageInfo> hit);
+    void Fire(std::shared_ptr<shared::DamageInfo> hit);
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     /// Called by the pool as it takes the object back: the zombies still inside give the item back.
     void OnReturnedToPool();
 
     /// The hit it hands over, or null while it is in its pool.
-    [[nodiscard]] const DamageInfo* Hit() const noexcept { return _damageInfo.get(); }
+    [[nodiscard]] const shared::DamageInfo* Hit() const noexcept { return _damageInfo.get(); }
     [[nodiscard]] bool IsTaken() const noexcept { return _projectilePool != nullptr; }
     [[nodiscard]] std::size_t ZombiesInside() const noexcept { return _zombiesInside.size(); }
     /// Seconds from Fire to the return: the grow, the authored time and the shrink.
@@ -61,11 +67,11 @@ private:
     void ReturnToPool();
     void TakeBackDots();
 
-    std::shared_ptr<DamageInfo> _damageInfo;
+    std::shared_ptr<shared::DamageInfo> _damageInfo;
     ProjectilePool* _projectilePool = nullptr;
     engine::SequenceHandle _routine;
     ProjectileContext _context;
-    const PuddleSettings& _settings;
+    const config::PuddleSettings& _settings;
     engine::SphereCollider* _volume = nullptr;
     std::vector<zombies::ZombieController*> _zombiesInside;
     ProjectileParticles _particles;

@@ -2,13 +2,13 @@
 // a fighter's damage.
 #pragma once
 
-#include "game/progression/IPuzzleGrades.h"
+#include "game/combat/IPuzzleGrades.h"
 
 namespace gravetap::progression {
 
-class EmptyPuzzleGrades final : public IPuzzleGrades {
+class EmptyPuzzleGrades final : public combat::IPuzzleGrades {
 public:
-    [[nodiscard]] std::optional<PuzzleGrade> GetPuzzleGrade(std::string_view id) const override {
+    [[nodiscard]] std::optional<combat::PuzzleGrade> GetPuzzleGrade(std::string_view id) const override {
         static_cast<void>(id);
         return std::nullopt;
     }

@@ -6,34 +6,34 @@
 #include <vector>
 
 #include "engine/config/ConfigReader.h"
-#include "game/core/config/MacroUpgradesSettings.h"
-#include "game/progression/IMacroUpgrades.h"
+#include "game/combat/IMacroUpgrades.h"
+#include "game/config/MacroUpgradesSettings.h"
 
 namespace gravetap::progression {
 
-class MacroUpgradeTable final : public IMacroUpgrades {
+class MacroUpgradeTable final : public combat::IMacroUpgrades {
 public:
     static constexpr const char* FileName = "macroupgrades.json";
 
     /// `characterUpgrades` in ascending requiredLevel.
-    MacroUpgradeTable(std::vector<MacroUpgradeInfo> characterUpgrades, const core::MacroUpgradesSettings& settings);
+    MacroUpgradeTable(std::vector<config::MacroUpgradeInfo> characterUpgrades, const config::MacroUpgradesSettings& settings);
 
     /// Reads configFolder/macroupgrades.json; throws engine::ConfigError naming the file and the field.
     [[nodiscard]] static MacroUpgradeTable Load(const std::filesystem::path& configFolder,
-                                                const core::MacroUpgradesSettings& settings);
+                                                const config::MacroUpgradesSettings& settings);
     [[nodiscard]] static MacroUpgradeTable Read(const engine::ConfigReader& reader,
-                                                const core::MacroUpgradesSettings& settings);
+                                                const config::MacroUpgradesSettings& settings);
 
     /// The first authored milestone above the level; beyond the list, the settings' milestone at the
     /// next multiple of 100 strictly above it.
-    [[nodiscard]] MacroUpgradeInfo GetNextMacroUpgrade(int characterLevel) const override;
-    [[nodiscard]] const std::vector<MacroUpgradeInfo>& GetCharacterUpgrades() const noexcept {
+    [[nodiscard]] config::MacroUpgradeInfo GetNextMacroUpgrade(int characterLevel) const override;
+    [[nodiscard]] const std::vector<config::MacroUpgradeInfo>& GetCharacterUpgrades() const noexcept {
         return _characterUpgrades;
     }
 
 private:
-    std::vector<MacroUpgradeInfo> _characterUpgrades;
-    core::MacroUpgradesSettings _settings;
+    std::vector<config::MacroUpgradeInfo> _characterUpgrades;
+    config::MacroUpgradesSettings _settings;
 };
 
 }  // namespace gravetap::progression

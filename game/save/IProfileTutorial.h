@@ -2,7 +2,7 @@
 // itself over, since the tutorial keeps a reference to the profile. The tutorial manager implements it.
 #pragma once
 
-#include "game/tutorial/TutorialAction.h"
+#include "game/shared/TutorialAction.h"
 
 namespace gravetap::save {
 
@@ -13,7 +13,7 @@ public:
     virtual ~IProfileTutorial() = default;
 
     /// Reports an action; only the active step's action has an effect, so repeats are harmless.
-    virtual void CompleteTutorialStep(tutorial::TutorialAction action) = 0;
+    virtual void CompleteTutorialStep(shared::TutorialAction action) = 0;
     virtual void SetProfile(ProfileManager& profile) = 0;
 };
 

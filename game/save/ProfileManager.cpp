@@ -10,8 +10,8 @@ namespace gravetap::save {
 
 using bignum::InfInt;
 
-ProfileManager::ProfileManager(const core::StartSettings& startSettings,
-                               const engine::PersistentStorage& storage, core::Signals& signals,
+ProfileManager::ProfileManager(const config::StartSettings& startSettings,
+                               const engine::PersistentStorage& storage, shared::Signals& signals,
                                IProfileNightBookkeeping* night, IProfileTutorial* tutorial)
     : SavableCollection(storage, FileName),
       _signals(signals),
@@ -27,10 +27,10 @@ ProfileManager::ProfileManager(const core::StartSettings& startSettings,
 }
 
 void ProfileManager::Initialize() {
-    _addGold = _signals.Get<core::ProfileAddGoldSignal>().Connect<&ProfileManager::AddGold>(*this);
-    _addMedals = _signals.Get<core::ProfileAddMedalsSignal>().Connect<&ProfileManager::AddMedals>(*this);
+    _addGold = _signals.Get<shared::ProfileAddGoldSignal>().Connect<&ProfileManager::AddGold>(*this);
+    _addMedals = _signals.Get<shared::ProfileAddMedalsSignal>().Connect<&ProfileManager::AddMedals>(*this);
     _addGasoline =
-        _signals.Get<core::ProfileAddGasolineSignal>().Connect<&ProfileManager::AddGasoline>(*this);
+        _signals.Get<shared::ProfileAddGasolineSignal>().Connect<&ProfileManager::AddGasoline>(*this);
     Deserialize();
 }
 
@@ -42,23 +42,23 @@ void ProfileManager::Dispose() {
 
 // ---- adding -----------------------------------------------------------------------------------
 
-void ProfileManager::AddResource(ResourceType type, const InfInt& amount, int amountInt) {
+void ProfileManager::AddResource(shared::ResourceType type, const InfInt& amount, int amountInt) {
     switch (type) {
-        case ResourceType::Gasoline:
+        case shared::ResourceType::Gasoline:
             _gasoline += amountInt;
-            RaiseChanged<core::ProfileGasolineChangedSignal>();
+            RaiseChanged<shared::ProfileGasolineChangedSignal>();
             break;
-        case ResourceType::Medals:
+        case shared::ResourceType::Medals:
             _medals.Add(amount);
-            RaiseChanged<core::ProfileMedalsChangedSignal>();
+            RaiseChanged<shared::ProfileMedalsChangedSignal>();
             break;
-        case ResourceType::Gold:
+        case shared::ResourceType::Gold:
             _gold.Add(amount);
             if (_night != nullptr) {
                 _night->UpdateGoldNow(amount);
             }
             CompleteGoldTutorialSteps();
-            RaiseChanged<core::ProfileGoldChangedSignal>();
+            RaiseChanged<shared::ProfileGoldChangedSignal>();
             break;
         default:
             ThrowInvalidResourceType();
@@ -66,24 +66,24 @@ void ProfileManager::AddResource(ResourceType type, const InfInt& amount, int am
     SetDirty(false);
 }
 
-void ProfileManager::AddResource(ResourceType type, int amount) {
+void ProfileManager::AddResource(shared::ResourceType type, int amount) {
     AddResource(type, InfInt::Zero, amount);
 }
 
-void ProfileManager::AddResource(ResourceType type, const InfInt& amount) {
+void ProfileManager::AddResource(shared::ResourceType type, const InfInt& amount) {
     AddResource(type, amount, 0);
 }
 
 void ProfileManager::AddGold(const InfInt& amount) {
-    AddResource(ResourceType::Gold, amount, 0);
+    AddResource(shared::ResourceType::Gold, amount, 0);
 }
 
 void ProfileManager::AddMedals(const InfInt& amount) {
-    AddResource(ResourceType::Medals, amount, 0);
+    AddResource(shared::ResourceType::Medals, amount, 0);
 }
 
 void ProfileManager::AddGasoline(int amount) {
-    AddResource(ResourceType::Gasoline, InfInt::Zero, amount);
+    AddResource(shared::ResourceType::Gasoline, InfInt::Zero, amount);
 }
 
 void ProfileManager::CompleteGoldTutorialSteps() {
@@ -91,34 +91,34 @@ void ProfileManager::CompleteGoldTutorialSteps() {
         return;
     }
     if (_gold >= InfInt::OneThousand) {
-        _tutorial->CompleteTutorialStep(tutorial::TutorialAction::CollectOneThousand);
+        _tutorial->CompleteTutorialStep(shared::TutorialAction::CollectOneThousand);
     }
     if (_gold >= InfInt::TenThousands) {
-        _tutorial->CompleteTutorialStep(tutorial::TutorialAction::CollectTenThousands);
+        _tutorial->CompleteTutorialStep(shared::TutorialAction::CollectTenThousands);
     }
 }
 
 // ---- spending ---------------------------------------------------------------------------------
 
-void ProfileManager::SpendResource(ResourceType type, const InfInt& amount, int amountInt) {
+void ProfileManager::SpendResource(shared::ResourceType type, const InfInt& amount, int amountInt) {
     switch (type) {
-        case ResourceType::Gasoline:
+        case shared::ResourceType::Gasoline:
             _gasoline -= amountInt;
-            RaiseChanged<core::ProfileGasolineChangedSignal>();
+            RaiseChanged<shared::ProfileGasolineChangedSignal>();
             break;
-        case ResourceType::Medals:
+        case shared::ResourceType::Medals:
             _medals.SubStract(amount);
             if (_medals < InfInt::Zero) {
                 _medals.Set(0);
             }
-            RaiseChanged<core::ProfileMedalsChangedSignal>();
+            RaiseChanged<shared::ProfileMedalsChangedSignal>();
             break;
-        case ResourceType::Gold:
+        case shared::ResourceType::Gold:
             _gold.SubStract(amount);
             if (_gold < InfInt::Zero) {
                 _gold.Set(0);
             }
-            RaiseChanged<core::ProfileGoldChangedSignal>();
+            RaiseChanged<shared::ProfileGoldChangedSignal>();
             break;
         default:
             ThrowInvalidResourceType();
@@ -126,42 +126,42 @@ void ProfileManager::SpendResource(ResourceType type, const InfInt& amount, int 
     SetDirty(false);
 }
 
-void ProfileManager::SpendResource(ResourceType type, int amount) {
+void ProfileManager::SpendResource(shared::ResourceType type, int amount) {
     SpendResource(type, InfInt::Zero, amount);
 }
 
-void ProfileManager::SpendResource(ResourceType type, const InfInt& amount) {
+void ProfileManager::SpendResource(shared::ResourceType type, const InfInt& amount) {
     SpendResource(type, amount, 0);
 }
 
-bool ProfileManager::CanSpendResource(ResourceType type, const InfInt& amount, int amountInt) const {
+bool ProfileManager::CanSpendResource(shared::ResourceType type, const InfInt& amount, int amountInt) const {
     switch (type) {
-        case ResourceType::Gasoline:
+        case shared::ResourceType::Gasoline:
             return _gasoline >= amountInt;
-        case ResourceType::Medals:
+        case shared::ResourceType::Medals:
             return _medals >= amount;
-        case ResourceType::Gold:
+        case shared::ResourceType::Gold:
             return _gold >= amount;
         default:
             ThrowInvalidResourceType();
     }
 }
 
-bool ProfileManager::CanSpendResource(ResourceType type, int amount) const {
+bool ProfileManager::CanSpendResource(shared::ResourceType type, int amount) const {
     return CanSpendResource(type, InfInt::Zero, amount);
 }
 
-bool ProfileManager::CanSpendResource(ResourceType type, const InfInt& amount) const {
+bool ProfileManager::CanSpendResource(shared::ResourceType type, const InfInt& amount) const {
     return CanSpendResource(type, amount, 0);
 }
 
-std::string ProfileManager::GetCurrencyString(ResourceType type) const {
+std::string ProfileManager::GetCurrencyString(shared::ResourceType type) const {
     switch (type) {
-        case ResourceType::Gasoline:
+        case shared::ResourceType::Gasoline:
             return std::to_string(_gasoline);
-        case ResourceType::Medals:
+        case shared::ResourceType::Medals:
             return _medals.ToString();
-        case ResourceType::Gold:
+        case shared::ResourceType::Gold:
             return _gold.ToString();
         default:
             ThrowInvalidResourceType();
@@ -179,9 +179,9 @@ void ProfileManager::ResetOnNight() {
         _night->UpdateMedalsAfterNight(_medals);
     }
     _gold.Set(0);
-    AddResource(ResourceType::Gold, _night != nullptr ? _night->MedalsFuture() : InfInt::Zero, 0);
+    AddResource(shared::ResourceType::Gold, _night != nullptr ? _night->MedalsFuture() : InfInt::Zero, 0);
     SetDirty(false);
-    RaiseChanged<core::ProfileGoldChangedSignal>();
+    RaiseChanged<shared::ProfileGoldChangedSignal>();
 }
 
 // ---- save -------------------------------------------------------------------------------------

@@ -10,18 +10,18 @@
 #include "engine/files/PersistentStorage.h"
 #include "engine/signals/Connection.h"
 #include "game/bignum/InfInt.h"
-#include "game/core/IDisposable.h"
-#include "game/core/IInitializable.h"
-#include "game/core/Signals.h"
-#include "game/core/config/StartSettings.h"
+#include "game/config/StartSettings.h"
 #include "game/save/IProfileNightBookkeeping.h"
 #include "game/save/IProfileTutorial.h"
-#include "game/save/ResourceType.h"
 #include "game/save/SavableCollection.h"
+#include "game/shared/IDisposable.h"
+#include "game/shared/IInitializable.h"
+#include "game/shared/ResourceType.h"
+#include "game/shared/Signals.h"
 
 namespace gravetap::save {
 
-class ProfileManager final : public SavableCollection, public core::IInitializable, public core::IDisposable {
+class ProfileManager final : public SavableCollection, public shared::IInitializable, public shared::IDisposable {
 public:
     static constexpr std::string_view FileName = "profile.json";
     /// The argument error for a resource type that is not gold, medals or gasoline.
@@ -31,8 +31,8 @@ public:
     /// Starts from `startSettings` and hands itself to `tutorial`. `night` and `tutorial` may be null
     /// while those services do not exist: gold then feeds no bookkeeping and completes no step, and
     /// the night reset clears gold but adds no medals.
-    ProfileManager(const core::StartSettings& startSettings, const engine::PersistentStorage& storage,
-                   core::Signals& signals, IProfileNightBookkeeping* night, IProfileTutorial* tutorial);
+    ProfileManager(const config::StartSettings& startSettings, const engine::PersistentStorage& storage,
+                   shared::Signals& signals, IProfileNightBookkeeping* night, IProfileTutorial* tutorial);
 
     /// Subscribes to the three add signals, then loads the save.
     void Initialize() override;
@@ -48,25 +48,25 @@ public:
 
     // Gold and medals take `amount`, gasoline takes `amountInt`; the other argument is ignored.
     // Any other resource type throws std::invalid_argument and changes nothing.
-    void AddResource(ResourceType type, const bignum::InfInt& amount, int amountInt);
-    void AddResource(ResourceType type, int amount);
-    void AddResource(ResourceType type, const bignum::InfInt& amount);
+    void AddResource(shared::ResourceType type, const bignum::InfInt& amount, int amountInt);
+    void AddResource(shared::ResourceType type, int amount);
+    void AddResource(shared::ResourceType type, const bignum::InfInt& amount);
     void AddGold(const bignum::InfInt& amount);
     void AddMedals(const bignum::InfInt& amount);
     void AddGasoline(int amount);
 
     /// Gold and medals stop at 0; gasoline may go below 0, so buyers ask CanSpendResource first.
-    void SpendResource(ResourceType type, const bignum::InfInt& amount, int amountInt);
-    void SpendResource(ResourceType type, int amount);
-    void SpendResource(ResourceType type, const bignum::InfInt& amount);
+    void SpendResource(shared::ResourceType type, const bignum::InfInt& amount, int amountInt);
+    void SpendResource(shared::ResourceType type, int amount);
+    void SpendResource(shared::ResourceType type, const bignum::InfInt& amount);
 
     /// Whether the balance covers the price (big numbers compare their integer parts).
-    [[nodiscard]] bool CanSpendResource(ResourceType type, const bignum::InfInt& amount, int amountInt) const;
-    [[nodiscard]] bool CanSpendResource(ResourceType type, int amount) const;
-    [[nodiscard]] bool CanSpendResource(ResourceType type, const bignum::InfInt& amount) const;
+    [[nodiscard]] bool CanSpendResource(shared::ResourceType type, const bignum::InfInt& amount, int amountInt) const;
+    [[nodiscard]] bool CanSpendResource(shared::ResourceType type, int amount) const;
+    [[nodiscard]] bool CanSpendResource(shared::ResourceType type, const bignum::InfInt& amount) const;
 
     /// Gold and medals in the short display form (1,2 K), gasoline as a plain number.
-    [[nodiscard]] std::string GetCurrencyString(ResourceType type) const;
+    [[nodiscard]] std::string GetCurrencyString(shared::ResourceType type) const;
 
     /// The profile's part of the night reset: the night's medals are added and the new cycle starts
     /// with as much gold as the night gave medals.
@@ -86,7 +86,7 @@ private:
         _signals.Get<ChangedSignal>().Fire();
     }
 
-    core::Signals& _signals;
+    shared::Signals& _signals;
     IProfileNightBookkeeping* _night;
     IProfileTutorial* _tutorial;
 

@@ -2,12 +2,12 @@
 // service is constructed.
 #include "game/save/SavableCollection.h"
 
-#include "game/core/Helper.h"
+#include "game/shared/Helper.h"
 
 namespace gravetap::save {
 
 SavableCollection::SavableCollection(const engine::PersistentStorage& storage, std::string_view fileName) {
-    SetSaveFilePath(core::Helper::GetSaveFilePath(storage, fileName));
+    SetSaveFilePath(shared::Helper::GetSaveFilePath(storage, fileName));
 }
 
 }  // namespace gravetap::save

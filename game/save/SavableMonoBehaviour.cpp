@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "game/core/Helper.h"
+#include "game/shared/Helper.h"
 
 namespace gravetap::save {
 
@@ -14,7 +14,7 @@ SavableMonoBehaviour::SavableMonoBehaviour(const engine::PersistentStorage& stor
 
 void SavableMonoBehaviour::Awake() {
     ClearDirty();
-    SetSaveFilePath(core::Helper::GetSaveFilePath(_storage, _fileName));
+    SetSaveFilePath(shared::Helper::GetSaveFilePath(_storage, _fileName));
     OnAwake();
 }
 

@@ -8,7 +8,7 @@
 
 namespace gravetap::save {
 
-SaveManager::SaveManager(core::Signals& signals, std::vector<ISavableCollection*> savables)
+SaveManager::SaveManager(shared::Signals& signals, std::vector<ISavableCollection*> savables)
     : _signals(signals), _savables(std::move(savables)) {
     assert(std::ranges::none_of(_savables,
                                 [](const ISavableCollection* savable) { return savable == nullptr; }) &&
@@ -22,8 +22,8 @@ void SaveManager::Save() {
 }
 
 void SaveManager::OnEnable() {
-    _windowOpened = _signals.Get<core::WindowOpenedSignal>().Connect<&SaveManager::Save>(*this);
-    _windowClosed = _signals.Get<core::WindowClosedSignal>().Connect<&SaveManager::Save>(*this);
+    _windowOpened = _signals.Get<shared::WindowOpenedSignal>().Connect<&SaveManager::Save>(*this);
+    _windowClosed = _signals.Get<shared::WindowClosedSignal>().Connect<&SaveManager::Save>(*this);
 }
 
 void SaveManager::OnDisable() {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/signals/Connection.h"
-#include "game/core/Signals.h"
 #include "game/save/ISavableCollection.h"
+#include "game/shared/Signals.h"
 
 namespace gravetap::save {
 
@@ -14,7 +14,7 @@ class SaveManager {
 public:
     /// `savables` in the order they are written: profile, upgrades, zombies, timers, puzzles,
     /// tutorial, analytics, night, characters, barricades, sound (those that exist).
-    SaveManager(core::Signals& signals, std::vector<ISavableCollection*> savables);
+    SaveManager(shared::Signals& signals, std::vector<ISavableCollection*> savables);
 
     /// Set while a night runs; nothing reads it, so it blocks no write.
     bool Lock = false;
@@ -29,7 +29,7 @@ public:
     void OnApplicationQuit();
 
 private:
-    core::Signals& _signals;
+    shared::Signals& _signals;
     std::vector<ISavableCollection*> _savables;
     engine::Connection _windowOpened;
     engine::Connection _windowClosed;

@@ -17,7 +17,7 @@
 namespace gravetap::ui {
 
 using engine::Log;
-using tutorial::TutorialAction;
+using shared::TutorialAction;
 
 namespace {
 
@@ -44,10 +44,10 @@ void CollectWindows(const engine::Transform& parent, std::vector<WindowBase*>& f
 
 }  // namespace
 
-WindowsManager::WindowsManager(core::Signals& signals, engine::TweenEngine& tweenEngine,
+WindowsManager::WindowsManager(shared::Signals& signals, engine::TweenEngine& tweenEngine,
                                IWindowSound* soundController) noexcept
-    : _onWindowOpenedSignal(signals.Get<core::WindowOpenedSignal>()),
-      _onWindowClosedSignal(signals.Get<core::WindowClosedSignal>()),
+    : _onWindowOpenedSignal(signals.Get<shared::WindowOpenedSignal>()),
+      _onWindowClosedSignal(signals.Get<shared::WindowClosedSignal>()),
       _tweenEngine(tweenEngine),
       _soundController(soundController) {}
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/core/Signals.h"
-#include "game/tutorial/TutorialAction.h"
+#include "game/shared/Signals.h"
+#include "game/shared/TutorialAction.h"
 #include "game/ui/TutorialOverlayWindow.h"
 #include "game/ui/UpdatableWindowBase.h"
 #include "game/ui/WindowBase.h"
@@ -39,7 +39,7 @@ public:
     static constexpr std::size_t NightStartFingerOverlayOffset = 5;
 
     /// `soundController` may be null: windows then show without their sound.
-    WindowsManager(core::Signals& signals, engine::TweenEngine& tweenEngine,
+    WindowsManager(shared::Signals& signals, engine::TweenEngine& tweenEngine,
                    IWindowSound* soundController) noexcept;
 
     /// Opens the window of class T; an updatable window keeps the argument it had.
@@ -91,7 +91,7 @@ public:
     /// Hides every open window but the tutorial overlay.
     void CloseAllWindows();
     /// The tutorial's new active action: shows the overlay on its page, or hides it.
-    void OnNewTutorialStep(tutorial::TutorialAction action);
+    void OnNewTutorialStep(shared::TutorialAction action);
     /// Logs the open windows' names in list order.
     void DebugLog() const;
 
@@ -111,11 +111,11 @@ private:
     void PrepareShow(WindowBase& window);
     /// What comes after it: on top, shown, and the game told.
     void FinishShow(WindowBase& window);
-    void ShowTutorialOverlay(tutorial::TutorialAction action);
+    void ShowTutorialOverlay(shared::TutorialAction action);
     void ShowBarricadesTutorialWindow();
 
-    core::WindowOpenedSignal& _onWindowOpenedSignal;
-    core::WindowClosedSignal& _onWindowClosedSignal;
+    shared::WindowOpenedSignal& _onWindowOpenedSignal;
+    shared::WindowClosedSignal& _onWindowClosedSignal;
     engine::TweenEngine& _tweenEngine;
     IWindowSound* _soundController;
     std::unordered_map<std::type_index, WindowBase*> _allWindows;

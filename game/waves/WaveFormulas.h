@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/bignum/InfInt.h"
-#include "game/core/config/WaveSetting.h"
+#include "game/config/WaveSetting.h"
 #include "game/waves/WaveType.h"
 
 namespace gravetap::waves {
@@ -17,7 +17,7 @@ public:
     /// Beyond this many decades the count is simply the maximum.
     static constexpr int DecadesUntilMaxZombieCount = 100;
 
-    explicit WaveFormulas(const core::WaveSetting& settings) noexcept : _settings(settings) {}
+    explicit WaveFormulas(const config::WaveSetting& settings) noexcept : _settings(settings) {}
 
     /// Total health of wave `waveNumber` into `into`; `scratch` is overwritten. `wavesOffset` is the
     /// number of scripted tutorial waves, which the ordinary growth before the first boss skips.
@@ -37,7 +37,7 @@ private:
     void Grow(int base, int decades, int steps, bignum::InfInt& into, bignum::InfInt& scratch) const;
     [[nodiscard]] int CountIncrease(int decades, int steps) const noexcept;
 
-    const core::WaveSetting& _settings;
+    const config::WaveSetting& _settings;
 };
 
 }  // namespace gravetap::waves

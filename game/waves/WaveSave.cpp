@@ -9,13 +9,13 @@
 #include <string_view>
 
 #include "engine/logging/Log.h"
-#include "game/core/Helper.h"
 #include "game/save/SaveJson.h"
+#include "game/shared/Helper.h"
 
 namespace gravetap::waves {
 
 using bignum::InfInt;
-using zombies::ZombieType;
+using shared::ZombieType;
 
 namespace {
 
@@ -33,7 +33,7 @@ ZombieType ParseZombieType(const nlohmann::json& value, std::string_view key) {
         Refuse(key, fmt::format("holds a {}, expected a zombie type name", value.type_name()));
     }
     const auto& name = value.get_ref<const std::string&>();
-    const ZombieType type = core::Helper::ParseEnum(name, ZombieType::Unknown, true);
+    const ZombieType type = shared::Helper::ParseEnum(name, ZombieType::Unknown, true);
     if (type == ZombieType::Unknown) {
         Refuse(key, fmt::format("names no zombie type: \"{}\"", name));
     }

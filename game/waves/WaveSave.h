@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/bignum/InfInt.h"
-#include "game/zombies/ZombieType.h"
+#include "game/shared/ZombieType.h"
 
 namespace gravetap::waves {
 
@@ -34,9 +34,9 @@ struct WaveSave {
     int zombieCount = 0;
     int decadeCount = 0;
     int waveNumber = 0;
-    zombies::ZombieType mainType = zombies::ZombieType::Unknown;
-    std::vector<zombies::ZombieType> otherMainTypes;
-    std::vector<zombies::ZombieType> otherAddTypes;
+    shared::ZombieType mainType = shared::ZombieType::Unknown;
+    std::vector<shared::ZombieType> otherMainTypes;
+    std::vector<shared::ZombieType> otherAddTypes;
     bool lastBossAlive = false;
 };
 

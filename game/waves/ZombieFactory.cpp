@@ -9,16 +9,16 @@
 #include "engine/logging/Log.h"
 #include "engine/random/IRandom.h"
 #include "engine/scene/Transform.h"
-#include "game/waves/MapData.h"
-#include "game/waves/ZombieConfig.h"
-#include "game/waves/ZombiePool.h"
+#include "game/config/ZombieConfig.h"
+#include "game/world/MapData.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieCollection.h"
 #include "game/zombies/ZombieController.h"
+#include "game/zombies/ZombiePool.h"
 
 namespace gravetap::waves {
 
-ZombieFactory::ZombieFactory(const ZombieConfig& config, MapData& mapData, ZombiePool& zombiePool,
+ZombieFactory::ZombieFactory(const config::ZombieConfig& config, world::MapData& mapData, zombies::ZombiePool& zombiePool,
                              const zombies::ZombieAnimationQueue::Factory& animationQueueFactory,
                              zombies::ZombieCollection& collection, engine::IRandom& random)
     : _config(config),
@@ -64,7 +64,7 @@ void ZombieFactory::FixedTick() {
 
 zombies::ZombieController* ZombieFactory::SpawnZombie(zombies::Zombie& record,
                                                       const engine::Transform& point) {
-    const ZombieSettings* settings = _config.GetZombieSettings(record.Type(), record.IsBoss());
+    const config::ZombieSettings* settings = _config.GetZombieSettings(record.Type(), record.IsBoss());
     if (settings == nullptr) {
         if (!_isMissingSettingsReported) {
             engine::Log::Error("ZombieFactory SpawnZombie ZOMBIE SETTINGS IS NULL!!!");

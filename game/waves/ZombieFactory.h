@@ -14,24 +14,30 @@ class IRandom;
 class Transform;
 }  // namespace gravetap::engine
 
+namespace gravetap::config {
+class ZombieConfig;
+}  // namespace gravetap::config
+
+namespace gravetap::world {
+class MapData;
+}  // namespace gravetap::world
+
 namespace gravetap::zombies {
 class Zombie;
 class ZombieCollection;
 class ZombieController;
+class ZombiePool;
 }  // namespace gravetap::zombies
 
 namespace gravetap::waves {
 
-class MapData;
-class ZombieConfig;
-class ZombiePool;
 
 class ZombieFactory {
 public:
     /// Records the queue holds without growing; a wave larger than that grows it once, at its start.
     static constexpr std::size_t ReservedRecords = 128;
 
-    ZombieFactory(const ZombieConfig& config, MapData& mapData, ZombiePool& zombiePool,
+    ZombieFactory(const config::ZombieConfig& config, world::MapData& mapData, zombies::ZombiePool& zombiePool,
                   const zombies::ZombieAnimationQueue::Factory& animationQueueFactory,
                   zombies::ZombieCollection& collection, engine::IRandom& random);
     ZombieFactory(const ZombieFactory&) = delete;
@@ -62,9 +68,9 @@ private:
     zombies::ZombieController* SpawnZombie(zombies::Zombie& record, const engine::Transform& point);
     void Clear();
 
-    const ZombieConfig& _config;
-    MapData& _mapData;
-    ZombiePool& _zombiePool;
+    const config::ZombieConfig& _config;
+    world::MapData& _mapData;
+    zombies::ZombiePool& _zombiePool;
     const zombies::ZombieAnimationQueue::Factory& _animationQueueFactory;
     zombies::ZombieCollection& _collection;
     engine::IRandom& _random;

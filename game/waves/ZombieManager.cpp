@@ -10,21 +10,21 @@
 
 #include "engine/enums/EnumNames.h"
 #include "engine/logging/Log.h"
-#include "game/core/Helper.h"
-#include "game/waves/CustomWaveSettings.h"
+#include "game/config/CustomWaveSettings.h"
+#include "game/config/ZombieConfig.h"
+#include "game/shared/Helper.h"
 #include "game/waves/WaveSave.h"
-#include "game/waves/ZombieConfig.h"
 #include "game/waves/ZombieFactory.h"
-#include "game/waves/ZombiePool.h"
 #include "game/zombies/Zombie.h"
+#include "game/zombies/ZombiePool.h"
 
 namespace gravetap::waves {
 
 using bignum::InfInt;
 using engine::Log;
-using tutorial::TutorialAction;
+using shared::TutorialAction;
 using zombies::Zombie;
-using zombies::ZombieType;
+using shared::ZombieType;
 
 namespace {
 
@@ -34,12 +34,12 @@ constexpr std::array AllZombieTypes{ZombieType::Acid, ZombieType::Armor, ZombieT
 
 }  // namespace
 
-ZombieManager::ZombieManager(const core::GameConfig& gameConfig, const ZombieConfig& zombieConfig,
-                             ZombiePool& zombiePool, ZombieFactory& factory, core::Signals& signals,
+ZombieManager::ZombieManager(const config::GameConfig& gameConfig, const config::ZombieConfig& zombieConfig,
+                             zombies::ZombiePool& zombiePool, ZombieFactory& factory, shared::Signals& signals,
                              const engine::IClock& clock, engine::IRandom& random,
-                             const engine::PersistentStorage& storage, tutorial::ITutorialWaves* tutorial,
-                             boosts::INightState* night, boosts::INightEndWindowOpener* nightEndWindow,
-                             services::IWaveAnalytics* analytics)
+                             const engine::PersistentStorage& storage, waves::ITutorialWaves* tutorial,
+                             waves::INightState* night, waves::INightEndWindowOpener* nightEndWindow,
+                             waves::IWaveAnalytics* analytics)
     : SavableCollection(storage, FileName),
       _waveSettings(gameConfig.waveSettings),
       _nightSettings(gameConfig.nightSettings),
@@ -73,9 +73,9 @@ ZombieManager::ZombieManager(const core::GameConfig& gameConfig, const ZombieCon
 
 void ZombieManager::Initialize() {
     _startNewWaveConnection =
-        _signals.Get<core::StartNewWaveSignal>().Connect<&ZombieManager::OnStartNewWave>(*this);
+        _signals.Get<shared::StartNewWaveSignal>().Connect<&ZombieManager::OnStartNewWave>(*this);
     _zombieDiedConnection =
-        _signals.Get<core::ZombieDiedSignal>().Connect<&ZombieManager::OnZombieDied>(*this);
+        _signals.Get<shared::ZombieDiedSignal>().Connect<&ZombieManager::OnZombieDied>(*this);
     Deserialize();
 }
 
@@ -115,7 +115,7 @@ void ZombieManager::StartNewWave(WaveType requested) {
     _autoStartNewWave = true;
 
     WaveNumber += 1;
-    const CustomWaveSettings* customWave = _zombieConfig.GetCustomWaveSettings(WaveNumber);
+    const config::CustomWaveSettings* customWave = _zombieConfig.GetCustomWaveSettings(WaveNumber);
     if (_currentZombieCount < _waveSettings.maxZombieCount) {
         _currentZombieCount =
             std::min(_currentZombieCount + _waveSettings.zombieCountStep, _waveSettings.maxZombieCount);
@@ -131,7 +131,7 @@ void ZombieManager::StartNewWave(WaveType requested) {
     int mainCount = _currentZombieCount;
     int extraCount = 0;
     if (kind != WaveType::Boss) {
-        if (customWave != nullptr && customWave->waveEvent == ZombieWaveEvent::UnlockAddZombieType) {
+        if (customWave != nullptr && customWave->waveEvent == config::ZombieWaveEvent::UnlockAddZombieType) {
             _otherAddTypes.push_back(customWave->zombieType);
             SetDirty(false);
         }
@@ -153,7 +153,7 @@ void ZombieManager::StartNewWave(WaveType requested) {
     _goFactory.StartNewWave(_newZombies);
     RaiseZombiesCount();
     const ZombieType shownType = _newZombies.empty() ? _currentMainZombieType : _newZombies.front()->Type();
-    _signals.Get<core::WaveStartedSignal>().Fire(WaveNumber, _currentWaveHP, shownType);
+    _signals.Get<shared::WaveStartedSignal>().Fire(WaveNumber, _currentWaveHP, shownType);
     if (_analytics != nullptr) {
         _analytics->SendWaveStarted(WaveNumber);
     }
@@ -166,7 +166,7 @@ void ZombieManager::ResumeSavedWave() {
     _autoStartNewWave = true;
     _goFactory.StartNewWave(_zombies);
     RaiseZombiesCount();
-    _signals.Get<core::WaveStartedSignal>().Fire(WaveNumber, _currentWaveHP, _zombies.front()->Type());
+    _signals.Get<shared::WaveStartedSignal>().Fire(WaveNumber, _currentWaveHP, _zombies.front()->Type());
     Log::Info("decade hp start = {}", _currentDecadeStartHP.ToFullString());
     Log::Info("SAVED WAVE wave = {}; wave HP = {}; zombie count = {}", WaveNumber,
               _currentWaveHP.ToFullString(), _currentZombieCount);
@@ -193,7 +193,7 @@ void ZombieManager::UpdateWaveForKind(WaveType kind) {
     }
     const TutorialAction action = ActiveTutorialAction();
     if (action == TutorialAction::FirstWave || action == TutorialAction::SecondWave) {
-        const tutorial::TutorialWaveSize wave = _tutorial->GetWave();
+        const waves::TutorialWaveSize wave = _tutorial->GetWave();
         _currentWaveHP.Set(wave.waveHP);
         // A scripted wave still needs one zombie to carry its health.
         _currentZombieCount = std::max(1, wave.zombieCount);
@@ -234,7 +234,7 @@ void ZombieManager::UpdateWaveForKind(WaveType kind) {
 }
 
 void ZombieManager::FillZombieList(WaveType kind, int mainCount, int extraCount,
-                                   const CustomWaveSettings* customWave) {
+                                   const config::CustomWaveSettings* customWave) {
     _newZombies.clear();
     if (kind == WaveType::Test) {
         // At least one of each type, so that a small start count still makes a wave.
@@ -267,9 +267,9 @@ ZombieType ZombieManager::DrawAddType() {
         std::clamp(index, 0, static_cast<int>(_otherAddTypes.size()) - 1))];
 }
 
-ZombieType ZombieManager::ExtraWaveType(const CustomWaveSettings* customWave) {
+ZombieType ZombieManager::ExtraWaveType(const config::CustomWaveSettings* customWave) {
     if (customWave != nullptr) {
-        return customWave->waveEvent == ZombieWaveEvent::CustomWave ? customWave->zombieType
+        return customWave->waveEvent == config::ZombieWaveEvent::CustomWave ? customWave->zombieType
                                                                     : _currentMainZombieType;
     }
     // With no additional type unlocked yet there is nothing to draw: the main type stands in.
@@ -408,7 +408,7 @@ void ZombieManager::SetCountsToClosedForm(int waveNumber) {
 }
 
 void ZombieManager::RaiseZombiesCount() {
-    _signals.Get<core::UpdateZombiesCountSignal>().Fire(static_cast<int>(_zombies.size()));
+    _signals.Get<shared::UpdateZombiesCountSignal>().Fire(static_cast<int>(_zombies.size()));
 }
 
 void ZombieManager::LogWave(std::string_view label) const {
@@ -505,7 +505,7 @@ nlohmann::ordered_json ZombieManager::SerializeInOrder() const {
         zombies.push_back(nlohmann::ordered_json(zombie->Serialize()));
     }
     nlohmann::ordered_json saved;
-    saved["now"] = core::Helper::ToUnixTimeMs(_clock.UtcNow());
+    saved["now"] = shared::Helper::ToUnixTimeMs(_clock.UtcNow());
     saved["waveHP"] = nlohmann::ordered_json(_currentWaveHP.Serialize());
     saved["decadeHP"] = nlohmann::ordered_json(_currentDecadeStartHP.Serialize());
     saved["hpPerZombie"] = nlohmann::ordered_json(_hpPerZombie.Serialize());
@@ -543,10 +543,10 @@ void ZombieManager::ApplySavedState(WaveSave& state, std::span<const nlohmann::j
     }
     _lastBossAlive = state.lastBossAlive;
 
-    if (core::Helper::FromUnixTimeMs(state.now).DayNumber() != _clock.UtcNow().DayNumber()) {
+    if (shared::Helper::FromUnixTimeMs(state.now).DayNumber() != _clock.UtcNow().DayNumber()) {
         RotateMainZombieType();
     }
-    _signals.Get<core::WaveStartedSignal>().Fire(WaveNumber, InfInt::Zero, _currentMainZombieType);
+    _signals.Get<shared::WaveStartedSignal>().Fire(WaveNumber, InfInt::Zero, _currentMainZombieType);
 }
 
 void ZombieManager::RotateMainZombieType() {

@@ -14,47 +14,50 @@
 #include "engine/signals/Connection.h"
 #include "engine/time/IClock.h"
 #include "game/bignum/InfInt.h"
-#include "game/boosts/INightEndWindowOpener.h"
-#include "game/boosts/INightState.h"
-#include "game/core/IDisposable.h"
-#include "game/core/IInitializable.h"
-#include "game/core/Signals.h"
-#include "game/core/config/GameConfig.h"
+#include "game/config/GameConfig.h"
 #include "game/save/SavableCollection.h"
-#include "game/services/IWaveAnalytics.h"
-#include "game/tutorial/ITutorialWaves.h"
+#include "game/shared/IDisposable.h"
+#include "game/shared/IInitializable.h"
+#include "game/shared/Signals.h"
+#include "game/shared/ZombieType.h"
+#include "game/waves/INightEndWindowOpener.h"
+#include "game/waves/INightState.h"
+#include "game/waves/ITutorialWaves.h"
+#include "game/waves/IWaveAnalytics.h"
 #include "game/waves/WaveFormulas.h"
 #include "game/waves/WaveType.h"
-#include "game/zombies/ZombieType.h"
+
+namespace gravetap::config {
+class ZombieConfig;
+struct CustomWaveSettings;
+}  // namespace gravetap::config
 
 namespace gravetap::zombies {
 class Zombie;
 class ZombieController;
+class ZombiePool;
 }  // namespace gravetap::zombies
 
 namespace gravetap::waves {
 
-class ZombieConfig;
 class ZombieFactory;
-class ZombiePool;
-struct CustomWaveSettings;
 struct WaveSave;
 
 class ZombieManager final : public save::SavableCollection,
-                            public core::IInitializable,
-                            public core::IDisposable {
+                            public shared::IInitializable,
+                            public shared::IDisposable {
 public:
     static constexpr std::string_view FileName = "zombies.json";
 
     /// A fresh game before its first wave; registers itself with `tutorial`. The collaborators passed
     /// as pointers may be null while they do not exist: no tutorial plays as a disabled one, no night
     /// is never active, no analytics reports nothing.
-    ZombieManager(const core::GameConfig& gameConfig, const ZombieConfig& zombieConfig,
-                  ZombiePool& zombiePool, ZombieFactory& factory, core::Signals& signals,
+    ZombieManager(const config::GameConfig& gameConfig, const config::ZombieConfig& zombieConfig,
+                  zombies::ZombiePool& zombiePool, ZombieFactory& factory, shared::Signals& signals,
                   const engine::IClock& clock, engine::IRandom& random,
-                  const engine::PersistentStorage& storage, tutorial::ITutorialWaves* tutorial,
-                  boosts::INightState* night, boosts::INightEndWindowOpener* nightEndWindow,
-                  services::IWaveAnalytics* analytics);
+                  const engine::PersistentStorage& storage, waves::ITutorialWaves* tutorial,
+                  waves::INightState* night, waves::INightEndWindowOpener* nightEndWindow,
+                  waves::IWaveAnalytics* analytics);
 
     /// Subscribes to the start-wave and zombie-died signals, then loads the save.
     void Initialize() override;
@@ -91,7 +94,7 @@ public:
     void OnDebugRemoveZombies();
     void StartTestWave();
     /// An Unknown type is refused: no zombie of it could ever spawn.
-    void StartTestBossWave(zombies::ZombieType type);
+    void StartTestBossWave(shared::ZombieType type);
 
     // State, for the HUD, the cheats and the tests.
     [[nodiscard]] std::span<zombies::Zombie* const> LiveZombies() const noexcept { return _zombies; }
@@ -103,13 +106,13 @@ public:
     [[nodiscard]] int CurrentZombieCount() const noexcept { return _currentZombieCount; }
     [[nodiscard]] int CurrentDecadeZombieCount() const noexcept { return _currentDecadeZombieCount; }
     [[nodiscard]] int ZombieCountBeforeBoss() const noexcept { return _zombieCountBeforeBoss; }
-    [[nodiscard]] zombies::ZombieType CurrentMainZombieType() const noexcept {
+    [[nodiscard]] shared::ZombieType CurrentMainZombieType() const noexcept {
         return _currentMainZombieType;
     }
-    [[nodiscard]] std::span<const zombies::ZombieType> OtherMainTypes() const noexcept {
+    [[nodiscard]] std::span<const shared::ZombieType> OtherMainTypes() const noexcept {
         return _otherMainTypes;
     }
-    [[nodiscard]] std::span<const zombies::ZombieType> OtherAddTypes() const noexcept {
+    [[nodiscard]] std::span<const shared::ZombieType> OtherAddTypes() const noexcept {
         return _otherAddTypes;
     }
     [[nodiscard]] bool IsWaveStarted() const noexcept { return _waveStarted; }
@@ -132,10 +135,10 @@ private:
 
     void ResumeSavedWave();
     void UpdateWaveForKind(WaveType kind);
-    void FillZombieList(WaveType kind, int mainCount, int extraCount, const CustomWaveSettings* customWave);
-    void AddZombies(zombies::ZombieType type, int count, bool isBoss);
-    [[nodiscard]] zombies::ZombieType DrawAddType();
-    [[nodiscard]] zombies::ZombieType ExtraWaveType(const CustomWaveSettings* customWave);
+    void FillZombieList(WaveType kind, int mainCount, int extraCount, const config::CustomWaveSettings* customWave);
+    void AddZombies(shared::ZombieType type, int count, bool isBoss);
+    [[nodiscard]] shared::ZombieType DrawAddType();
+    [[nodiscard]] shared::ZombieType ExtraWaveType(const config::CustomWaveSettings* customWave);
     /// Forgets every live record; records loaded but never handed to the spawner go back to the pool.
     void ClearLiveList();
     void ClearForCheat();
@@ -143,23 +146,23 @@ private:
     void RaiseZombiesCount();
     void LogWave(std::string_view label) const;
 
-    [[nodiscard]] tutorial::TutorialAction ActiveTutorialAction() const noexcept;
+    [[nodiscard]] shared::TutorialAction ActiveTutorialAction() const noexcept;
     [[nodiscard]] bool IsTutorialEnabled() const noexcept;
     [[nodiscard]] bool IsTutorialWave() const noexcept;
     [[nodiscard]] int WavesOffset() const noexcept;
 
-    const core::WaveSetting& _waveSettings;
-    const core::NightSettings& _nightSettings;
-    const ZombieConfig& _zombieConfig;
-    ZombiePool& _zombiePool;
+    const config::WaveSetting& _waveSettings;
+    const config::NightSettings& _nightSettings;
+    const config::ZombieConfig& _zombieConfig;
+    zombies::ZombiePool& _zombiePool;
     ZombieFactory& _goFactory;
-    core::Signals& _signals;
+    shared::Signals& _signals;
     const engine::IClock& _clock;
     engine::IRandom& _random;
-    tutorial::ITutorialWaves* _tutorial;
-    boosts::INightState* _night;
-    boosts::INightEndWindowOpener* _nightEndWindow;
-    services::IWaveAnalytics* _analytics;
+    waves::ITutorialWaves* _tutorial;
+    waves::INightState* _night;
+    waves::INightEndWindowOpener* _nightEndWindow;
+    waves::IWaveAnalytics* _analytics;
     WaveFormulas _formulas;
 
     std::vector<zombies::Zombie*> _zombies;
@@ -169,13 +172,13 @@ private:
     int _currentZombieCount = 0;
     bignum::InfInt _currentDecadeStartHP;
     int _currentDecadeZombieCount = 0;
-    zombies::ZombieType _currentMainZombieType = zombies::ZombieType::Basic;
-    std::vector<zombies::ZombieType> _otherMainTypes;
-    std::vector<zombies::ZombieType> _otherAddTypes;
+    shared::ZombieType _currentMainZombieType = shared::ZombieType::Basic;
+    std::vector<shared::ZombieType> _otherMainTypes;
+    std::vector<shared::ZombieType> _otherAddTypes;
     int _zombieCountBeforeBoss = 0;
     bignum::InfInt _hpPerZombie;
     bool _autoStartNewWave = false;
-    zombies::ZombieType _testBossType = zombies::ZombieType::Unknown;
+    shared::ZombieType _testBossType = shared::ZombieType::Unknown;
     bool _waveStarted = false;
     bool _timeTravelStartLock = false;
     bool _lastBossAlive = false;

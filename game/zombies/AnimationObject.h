@@ -4,9 +4,9 @@
 
 #include "engine/tween/SequenceHandle.h"
 #include "engine/tween/TweenCallback.h"
+#include "game/shared/ZombieFX.h"
 #include "game/zombies/CharacterAnimation.h"
 #include "game/zombies/ZombieAnimation.h"
-#include "game/zombies/ZombieFX.h"
 
 namespace gravetap::zombies {
 
@@ -18,7 +18,7 @@ struct AnimationObject {
     /// Defender animation played when the step starts; Unknown plays none.
     CharacterAnimation CharacterAnim = CharacterAnimation::Unknown;
     /// The effect of a zombie hit or death step, carried for whoever shows it; the queues do not.
-    ZombieFX FX = ZombieFX::Unknown;
+    shared::ZombieFX FX = shared::ZombieFX::Unknown;
     /// Run when the step's animation is reported finished to its queue.
     engine::TweenCallback AnimationCallback;
     /// Starting this step stops the sequence of the step it replaces.

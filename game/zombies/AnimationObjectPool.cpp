@@ -13,7 +13,7 @@
 namespace gravetap::zombies {
 namespace {
 
-using combat::DamageType;
+using shared::DamageType;
 using engine::Tween;
 
 constexpr int WalkCount = 4;
@@ -44,15 +44,15 @@ engine::SequenceHandle RequireSequence(AnimationObjectType kind, const Animation
     return parameters.sequence;
 }
 
-ZombieFX HitFX(DamageType damageType) {
+shared::ZombieFX HitFX(DamageType damageType) {
     switch (damageType) {
         case DamageType::Armor:
         case DamageType::Basic:
-            return ZombieFX::HitPila;
+            return shared::ZombieFX::HitPila;
         case DamageType::Fire:
-            return ZombieFX::Fire;
+            return shared::ZombieFX::Fire;
         default:
-            return ZombieFX::Unknown;
+            return shared::ZombieFX::Unknown;
     }
 }
 
@@ -63,11 +63,11 @@ void FillDeath(AnimationObject& step, DamageType damageType) {
             break;
         case DamageType::Armor:
             step.ZombieAnim = ZombieAnimation::Death;
-            step.FX = ZombieFX::HitSuperWeapon;
+            step.FX = shared::ZombieFX::HitSuperWeapon;
             break;
         case DamageType::Basic:
             step.ZombieAnim = ZombieAnimation::ShotDie;
-            step.FX = ZombieFX::HitStandartDeath;
+            step.FX = shared::ZombieFX::HitStandartDeath;
             break;
         case DamageType::Fire:
             step.ZombieAnim = ZombieAnimation::FireDie;

@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/tween/SequenceHandle.h"
-#include "game/combat/DamageType.h"
+#include "game/shared/DamageType.h"
 #include "game/zombies/ZombieAnimation.h"
 
 namespace gravetap::engine {
@@ -18,7 +18,7 @@ struct AnimationParameters {
     /// ZombieWalk: a boss walks with its own animation.
     bool isBoss = false;
     /// ZombieHit, ZombieHitWithoutAnimation, ZombieDeath, ZombieFlyDeath.
-    combat::DamageType damageType = combat::DamageType::None;
+    shared::DamageType damageType = shared::DamageType::None;
     /// ZombieJump, ZombieFlyDeath, ZombieBossFail: built and not yet played. The step owns it from
     /// here on: it plays when the step starts, and is killed if the step is dropped before that.
     engine::SequenceHandle sequence{};

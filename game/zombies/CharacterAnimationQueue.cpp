@@ -10,7 +10,7 @@ std::unique_ptr<CharacterAnimationQueue> CharacterAnimationQueue::Factory::Creat
     return std::make_unique<CharacterAnimationQueue>(_animationPool);
 }
 
-void CharacterAnimationQueue::UpdateInfo(ICharacterAnimationView& view, combat::Character owner) {
+void CharacterAnimationQueue::UpdateInfo(ICharacterAnimationView& view, shared::Character owner) {
     _charView = &view;
     SetInstanceId(engine::EnumName(owner));
 }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "game/combat/Character.h"
+#include "game/shared/Character.h"
 #include "game/zombies/AnimationQueue.h"
 #include "game/zombies/ICharacterAnimationView.h"
 
@@ -24,7 +24,7 @@ public:
     explicit CharacterAnimationQueue(AnimationObjectPool& animationPool) : AnimationQueue(animationPool) {}
 
     /// Binds the queue to the view it plays on and the defender its log lines name.
-    void UpdateInfo(ICharacterAnimationView& view, combat::Character owner);
+    void UpdateInfo(ICharacterAnimationView& view, shared::Character owner);
 
 protected:
     void OnPlayNext() override;

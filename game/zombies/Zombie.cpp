@@ -9,8 +9,8 @@
 
 #include "engine/enums/EnumNames.h"
 #include "engine/logging/Log.h"
+#include "game/config/ZombieConfig.h"
 #include "game/save/SaveJson.h"
-#include "game/waves/ZombieConfig.h"
 #include "game/zombies/ZombieController.h"
 
 namespace gravetap::zombies {
@@ -18,29 +18,29 @@ namespace gravetap::zombies {
 namespace {
 
 using bignum::InfInt;
-using combat::DamageInfo;
-using combat::DotItem;
+using shared::DamageInfo;
+using shared::DotItem;
 
 constexpr double DotTickSeconds = 1.0;
 /// Items one zombie usually holds at once; room for them is made once, up front.
 constexpr std::size_t ExpectedDotCount = 8;
 
 /// Only the declared kinds: a saved number that names no kind loads as Unknown too.
-ZombieType ParseSavedType(const std::string& name) {
-    if (const auto parsed = engine::ParseEnumName<ZombieType>(name, true)) {
-        for (const auto& entry : engine::EnumTraits<ZombieType>::Entries) {
+shared::ZombieType ParseSavedType(const std::string& name) {
+    if (const auto parsed = engine::ParseEnumName<shared::ZombieType>(name, true)) {
+        for (const auto& entry : engine::EnumTraits<shared::ZombieType>::Entries) {
             if (entry.value == *parsed) {
                 return *parsed;
             }
         }
     }
     engine::Log::Warn("Zombie: unknown type \"{}\" in the save, loaded as Unknown", name);
-    return ZombieType::Unknown;
+    return shared::ZombieType::Unknown;
 }
 
 }  // namespace
 
-Zombie::Zombie(const waves::ZombieConfig& config, const combat::DamageInfo::Factory& damageFactory,
+Zombie::Zombie(const config::ZombieConfig& config, const shared::DamageInfo::Factory& damageFactory,
                engine::Scheduler& scheduler)
     : _config(config), _damageFactory(damageFactory), _scheduler(scheduler) {
     _dots.reserve(ExpectedDotCount);
@@ -50,7 +50,7 @@ Zombie::~Zombie() {
     StopDotTimer();
 }
 
-void Zombie::Init(ZombieType type, const InfInt& health, bool isBoss) {
+void Zombie::Init(shared::ZombieType type, const InfInt& health, bool isBoss) {
     _type = type;
     _health.Set(health);
     _healthMax.Set(health);
@@ -90,11 +90,11 @@ void Zombie::TakeDamage(const DamageInfo& damageInfo) {
 bool Zombie::TakesFullDamage(const DamageInfo& damageInfo) const noexcept {
     const bool matches =
         (static_cast<std::int32_t>(damageInfo.DamageType) & static_cast<std::int32_t>(_type)) != 0;
-    return matches || _type == ZombieType::Basic || damageInfo.Modifier == combat::DamageModifier::HandDD;
+    return matches || _type == shared::ZombieType::Basic || damageInfo.Modifier == shared::DamageModifier::HandDD;
 }
 
 void Zombie::ApplyHit(const DamageInfo& damageInfo) {
-    if (damageInfo.Modifier == combat::DamageModifier::Night) {
+    if (damageInfo.Modifier == shared::DamageModifier::Night) {
         _health.Set(0);
         return;
     }
@@ -108,11 +108,11 @@ void Zombie::ApplyHit(const DamageInfo& damageInfo) {
 }
 
 void Zombie::AddDot(const std::shared_ptr<DotItem>& dot) {
-    if (dot->DamageType == combat::DamageType::Acid) {
+    if (dot->DamageType == shared::DamageType::Acid) {
         // Acid never stacks: only the strongest item stays.
         const auto held =
             std::find_if(_dots.rbegin(), _dots.rend(), [](const std::shared_ptr<DotItem>& item) {
-                return item->DamageType == combat::DamageType::Acid;
+                return item->DamageType == shared::DamageType::Acid;
             });
         if (held != _dots.rend()) {
             if (!(dot->DPS > (*held)->DPS)) {

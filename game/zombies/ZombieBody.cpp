@@ -15,7 +15,7 @@ namespace gravetap::zombies {
 
 namespace {
 
-constexpr waves::ZombieMeshSettings StandardShape{};
+constexpr config::ZombieMeshSettings StandardShape{};
 // Head and arms in the standard shape's metres; they grow with its height.
 constexpr glm::vec3 HeadSize{0.34F, 0.34F, 0.34F};
 constexpr glm::vec3 ArmSize{0.13F, 0.6F, 0.13F};
@@ -68,7 +68,7 @@ ZombieBody& ZombieBody::Build(engine::SceneObject& parent, engine::MeshRegistry&
     return body;
 }
 
-void ZombieBody::SetShape(const waves::ZombieMeshSettings& shape) {
+void ZombieBody::SetShape(const config::ZombieMeshSettings& shape) {
     _shape = shape;
     const float widen = shape.radius / StandardShape.radius;
     const float lengthen = shape.height / StandardShape.height;

@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Component.h"
-#include "game/waves/ZombieMeshSettings.h"
+#include "game/config/ZombieMeshSettings.h"
 #include "game/zombies/ZombiePose.h"
 
 namespace gravetap::engine {
@@ -28,8 +28,8 @@ public:
                                            const glm::vec3& colour);
 
     /// Radius and full height of the torso; the head and arms follow them.
-    void SetShape(const waves::ZombieMeshSettings& shape);
-    [[nodiscard]] const waves::ZombieMeshSettings& Shape() const noexcept { return _shape; }
+    void SetShape(const config::ZombieMeshSettings& shape);
+    [[nodiscard]] const config::ZombieMeshSettings& Shape() const noexcept { return _shape; }
     void SetColour(const glm::vec3& colour);
     [[nodiscard]] const glm::vec3& Colour() const noexcept { return _colour; }
 
@@ -45,7 +45,7 @@ private:
 
     std::array<engine::MeshRenderer*, PartCount> _parts{};
     std::array<engine::Transform*, 2> _shoulders{};
-    waves::ZombieMeshSettings _shape;
+    config::ZombieMeshSettings _shape;
     glm::vec3 _colour{1.0F};
     ZombiePose _pose;
     const engine::AnimationPlayback* _player = nullptr;

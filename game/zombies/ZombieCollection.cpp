@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "engine/logging/Log.h"
-#include "game/core/Signals.h"
-#include "game/waves/MapData.h"
-#include "game/waves/ZombiePool.h"
+#include "game/shared/Signals.h"
+#include "game/world/MapData.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieController.h"
+#include "game/zombies/ZombiePool.h"
 
 namespace gravetap::zombies {
 
@@ -18,8 +18,8 @@ namespace {
 constexpr double PhysicsForceSeconds = 1.0;
 }
 
-ZombieCollection::ZombieCollection(core::Signals& signals, engine::Scheduler& scheduler,
-                                   waves::MapData& mapData, waves::ZombiePool& pool,
+ZombieCollection::ZombieCollection(shared::Signals& signals, engine::Scheduler& scheduler,
+                                   world::MapData& mapData, zombies::ZombiePool& pool,
                                    IBarricadesZombieListener* barricades)
     : _signals(signals), _scheduler(scheduler), _mapData(mapData), _pool(pool), _barricades(barricades) {
     // The list never holds more than the fixed number of scene halves: no step has to grow it.
@@ -34,7 +34,7 @@ ZombieCollection::~ZombieCollection() {
 
 void ZombieCollection::Initialize() {
     _languageChanged =
-        _signals.Get<core::LanguageChangedSignal>().Connect<&ZombieCollection::OnLanguageChanged>(*this);
+        _signals.Get<shared::LanguageChangedSignal>().Connect<&ZombieCollection::OnLanguageChanged>(*this);
     RestartPhysicsForceTimer();
 }
 
@@ -72,7 +72,7 @@ void ZombieCollection::OnPhysicsForceTimer() {
     ForEachListed([](ZombieController& controller) { controller.OnPhysicsForceTimer(); });
 }
 
-void ZombieCollection::DealDamageToZombie(int instanceId, const combat::DamageInfo& damageInfo) {
+void ZombieCollection::DealDamageToZombie(int instanceId, const shared::DamageInfo& damageInfo) {
     const auto found =
         std::find_if(_zombies.begin(), _zombies.end(), [instanceId](const ZombieController* controller) {
             return controller->GetInstanceID() == instanceId;
@@ -86,8 +86,8 @@ void ZombieCollection::OnZombieDied(ZombieController& controller, Zombie& record
     if (_barricades != nullptr) {
         _barricades->OnZombieDied(controller, record);
     }
-    _mapData.OnZombieDied(controller, record);
-    _signals.Get<core::ZombieDiedSignal>().Fire(controller, record);
+    _mapData.OnZombieDied(controller.Owner(), controller, record);
+    _signals.Get<shared::ZombieDiedSignal>().Fire(controller, record);
     --_aliveCount;
     RaiseZombieObjectsCount();
 }
@@ -133,7 +133,7 @@ void ZombieCollection::OnLanguageChanged() {
 }
 
 void ZombieCollection::RaiseZombieObjectsCount() {
-    _signals.Get<core::UpdateZombieObjectsCountSignal>().Fire(_aliveCount);
+    _signals.Get<shared::UpdateZombieObjectsCountSignal>().Fire(_aliveCount);
 }
 
 }  // namespace gravetap::zombies

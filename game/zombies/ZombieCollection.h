@@ -6,29 +6,31 @@
 
 #include "engine/scheduling/Scheduler.h"
 #include "engine/signals/Connection.h"
-#include "game/combat/DamageInfo.h"
-#include "game/core/IDisposable.h"
-#include "game/core/IInitializable.h"
+#include "game/shared/DamageInfo.h"
+#include "game/shared/IDisposable.h"
+#include "game/shared/IInitializable.h"
 #include "game/zombies/IBarricadesZombieListener.h"
 
-namespace gravetap::core {
+namespace gravetap::shared {
 class Signals;
-}
-namespace gravetap::waves {
+}  // namespace gravetap::shared
+
+namespace gravetap::world {
 class MapData;
-class ZombiePool;
-}  // namespace gravetap::waves
+}  // namespace gravetap::world
+
 
 namespace gravetap::zombies {
 
 class Zombie;
 class ZombieController;
+class ZombiePool;
 
-class ZombieCollection final : public core::IInitializable, public core::IDisposable {
+class ZombieCollection final : public shared::IInitializable, public shared::IDisposable {
 public:
     /// Everything given must outlive the collection; `barricades` may be null (no barricades).
-    ZombieCollection(core::Signals& signals, engine::Scheduler& scheduler, waves::MapData& mapData,
-                     waves::ZombiePool& pool, IBarricadesZombieListener* barricades);
+    ZombieCollection(shared::Signals& signals, engine::Scheduler& scheduler, world::MapData& mapData,
+                     zombies::ZombiePool& pool, IBarricadesZombieListener* barricades);
     ZombieCollection(const ZombieCollection&) = delete;
     ZombieCollection& operator=(const ZombieCollection&) = delete;
     ~ZombieCollection() override;
@@ -50,7 +52,7 @@ public:
     /// Every physics step: every listed zombie walks.
     void OnFixedUpdate();
     /// The first listed zombie with that id takes the hit; an id of nothing listed is ignored.
-    void DealDamageToZombie(int instanceId, const combat::DamageInfo& damageInfo);
+    void DealDamageToZombie(int instanceId, const shared::DamageInfo& damageInfo);
     /// From the controller at its death: barricades, map, death signal, alive count.
     void OnZombieDied(ZombieController& controller, Zombie& record);
     /// Leaves the list and goes back to its pool; one that is not listed is not ours to return.
@@ -75,10 +77,10 @@ private:
     template <typename Action>
     void ForEachListed(Action&& action);
 
-    core::Signals& _signals;
+    shared::Signals& _signals;
     engine::Scheduler& _scheduler;
-    waves::MapData& _mapData;
-    waves::ZombiePool& _pool;
+    world::MapData& _mapData;
+    zombies::ZombiePool& _pool;
     IBarricadesZombieListener* _barricades;
 
     std::vector<ZombieController*> _zombies;

@@ -24,9 +24,9 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenEngine.h"
-#include "game/core/Signals.h"
-#include "game/waves/MapData.h"
-#include "game/waves/ZombieConfig.h"
+#include "game/config/ZombieConfig.h"
+#include "game/shared/Signals.h"
+#include "game/world/MapData.h"
 #include "game/zombies/AnimationObjectPool.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieAnimation.h"
@@ -37,7 +37,7 @@
 namespace gravetap::zombies {
 namespace {
 
-using combat::DamageInfo;
+using shared::DamageInfo;
 using engine::ForceMode;
 using engine::RigidbodyConstraints;
 
@@ -63,9 +63,9 @@ bool IsDeathAnimation(ZombieAnimation animation) {
 
 }  // namespace
 
-ZombieController::ZombieController(const waves::ZombieConfig& config, waves::MapData& mapData,
+ZombieController::ZombieController(const config::ZombieConfig& config, world::MapData& mapData,
                                    const DamageInfo::Factory& damageFactory, AnimationObjectPool& animationObjPool,
-                                   core::Signals& signals, engine::TweenEngine& tweens, engine::IRandom& random)
+                                   shared::Signals& signals, engine::TweenEngine& tweens, engine::IRandom& random)
     : _config(config),
       _mapData(mapData),
       _damageFactory(damageFactory),
@@ -258,7 +258,7 @@ void ZombieController::TakeDamage(const DamageInfo& damage) {
     _model->TakeDamage(damage);
 }
 
-void ZombieController::EnableDot(std::shared_ptr<combat::DotItem> dot) {
+void ZombieController::EnableDot(std::shared_ptr<shared::DotItem> dot) {
     if (_model == nullptr || !IsAlive() || _model->IsDead()) {
         return;
     }
@@ -266,7 +266,7 @@ void ZombieController::EnableDot(std::shared_ptr<combat::DotItem> dot) {
     _model->TakeDamage(*handOver);
 }
 
-void ZombieController::DisableDot(const combat::DotItem& dot) {
+void ZombieController::DisableDot(const shared::DotItem& dot) {
     if (_model != nullptr) {
         _model->DisableDot(dot);
     }
@@ -278,7 +278,7 @@ void ZombieController::ZombieModelHit(const DamageInfo& damage) {
     }
     _view->PlayHitFX(damage.HitFX);
     RaiseGold(damage);
-    if (damage.HasTag(combat::WeaponTag::Physics) && IsAlive() && !_isBoss) {
+    if (damage.HasTag(shared::WeaponTag::Physics) && IsAlive() && !_isBoss) {
         _rigidBody->SetVelocity(glm::vec3(0.0F));
         ApplyPhysicsReaction(damage);
         return;
@@ -315,24 +315,24 @@ void ZombieController::ZombieModelDied(const DamageInfo& damage) {
 }
 
 void ZombieController::RaiseGold(const DamageInfo& damage) {
-    _signals.Get<core::ProfileAddGoldSignal>().Fire(damage.GetDamage());
+    _signals.Get<shared::ProfileAddGoldSignal>().Fire(damage.GetDamage());
 }
 
 void ZombieController::ApplyPhysicsReaction(const DamageInfo& damage) {
-    const waves::ZombiePhysicsSettings& physics = _config.physics;
+    const config::ZombiePhysicsSettings& physics = _config.physics;
     switch (damage.Physics) {
-        case combat::PhysicsType::HandExplosion:
-        case combat::PhysicsType::Jump: {
+        case shared::PhysicsType::HandExplosion:
+        case shared::PhysicsType::Jump: {
             _lastForceType = ForceType::ExplosionFly;
             _stateTimer = 0;
             StopWalkingForPush();
-            const float force = damage.Physics == combat::PhysicsType::HandExplosion ? physics.handExplosionFlyForce
+            const float force = damage.Physics == shared::PhysicsType::HandExplosion ? physics.handExplosionFlyForce
                                                                                      : physics.jumpImpulse;
             _rigidBody->AddExplosionForce(force, damage.TargetPosition, damage.ExplosionSphereRadius,
                                           ExplosionUpwardsModifier, ForceMode::Impulse);
             return;
         }
-        case combat::PhysicsType::Knockback: {
+        case shared::PhysicsType::Knockback: {
             _stateTimer = 0;
             StopWalkingForPush();
             const glm::vec3 away = _rigidBody->Position() - damage.CharPosition;
@@ -341,7 +341,7 @@ void ZombieController::ApplyPhysicsReaction(const DamageInfo& damage) {
             }
             return;
         }
-        case combat::PhysicsType::Salto: {
+        case shared::PhysicsType::Salto: {
             _lastForceType = ForceType::Salto;
             StopWalkingForPush();
             const glm::vec3 away = GetTransform().Position() - damage.CharPosition;
@@ -359,7 +359,7 @@ void ZombieController::ApplyPhysicsReaction(const DamageInfo& damage) {
             }
             return;
         }
-        case combat::PhysicsType::None:
+        case shared::PhysicsType::None:
             return;
     }
 }
@@ -503,8 +503,8 @@ void ZombieController::MoveToBarricades(ZombieAction previousAction) {
         return;
     }
     // Acid and fire bosses walk like ordinary zombies.
-    const ZombieType type = _model != nullptr ? _model->Type() : ZombieType::Unknown;
-    const bool walksAsBoss = _isBoss && type != ZombieType::Acid && type != ZombieType::Fire;
+    const shared::ZombieType type = _model != nullptr ? _model->Type() : shared::ZombieType::Unknown;
+    const bool walksAsBoss = _isBoss && type != shared::ZombieType::Acid && type != shared::ZombieType::Fire;
     AddAnimation(AnimationObjectType::ZombieWalk, {.isBoss = walksAsBoss});
 }
 
@@ -633,8 +633,8 @@ void ZombieController::OnDeathFinished() {
 
 // ---- helpers -------------------------------------------------------------------------------------
 
-combat::DamageType ZombieController::DamageTypeOf(const DamageInfo* damage) const noexcept {
-    return damage != nullptr ? damage->DamageType : combat::DamageType::None;
+shared::DamageType ZombieController::DamageTypeOf(const DamageInfo* damage) const noexcept {
+    return damage != nullptr ? damage->DamageType : shared::DamageType::None;
 }
 
 glm::quat ZombieController::LookRotation(const glm::vec3& direction, const glm::quat& fallback) noexcept {

@@ -12,7 +12,7 @@
 #include "engine/physics/RigidbodyConstraints.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenCallback.h"
-#include "game/combat/DamageInfo.h"
+#include "game/shared/DamageInfo.h"
 #include "game/zombies/AnimationObjectType.h"
 #include "game/zombies/AnimationParameters.h"
 #include "game/zombies/ForceType.h"
@@ -28,16 +28,20 @@ class IRandom;
 class Rigidbody;
 class TweenEngine;
 }  // namespace gravetap::engine
-namespace gravetap::core {
-class Signals;
-}
-namespace gravetap::combat {
+
+namespace gravetap::shared {
 class DotItem;
-}
-namespace gravetap::waves {
-class MapData;
+class Signals;
+}  // namespace gravetap::shared
+
+namespace gravetap::config {
 class ZombieConfig;
-}  // namespace gravetap::waves
+}  // namespace gravetap::config
+
+namespace gravetap::world {
+class MapData;
+}  // namespace gravetap::world
+
 
 namespace gravetap::zombies {
 
@@ -66,9 +70,9 @@ public:
 
     /// The object must already hold its Rigidbody, CapsuleCollider, BoxCollider and, in a child,
     /// its ZombieView (ZombieObjectBuilder makes it so). Everything given must outlive it.
-    ZombieController(const waves::ZombieConfig& config, waves::MapData& mapData,
-                     const combat::DamageInfo::Factory& damageFactory, AnimationObjectPool& animationObjPool,
-                     core::Signals& signals, engine::TweenEngine& tweens, engine::IRandom& random);
+    ZombieController(const config::ZombieConfig& config, world::MapData& mapData,
+                     const shared::DamageInfo::Factory& damageFactory, AnimationObjectPool& animationObjPool,
+                     shared::Signals& signals, engine::TweenEngine& tweens, engine::IRandom& random);
     ~ZombieController() override;
 
     /// Creation of the object: finds its parts and starts from the walking, living state.
@@ -88,14 +92,14 @@ public:
     /// stay stuck after their push.
     void OnPhysicsForceTimer();
 
-    void TakeDamage(const combat::DamageInfo& damage);
+    void TakeDamage(const shared::DamageInfo& damage);
     /// From the record, after a hit that left it alive.
-    void ZombieModelHit(const combat::DamageInfo& damage);
+    void ZombieModelHit(const shared::DamageInfo& damage);
     /// From the record, after the hit that killed it.
-    void ZombieModelDied(const combat::DamageInfo& damage);
+    void ZombieModelDied(const shared::DamageInfo& damage);
     /// A puddle's item starts on the zombie (and deals its first tick).
-    void EnableDot(std::shared_ptr<combat::DotItem> dot);
-    void DisableDot(const combat::DotItem& dot);
+    void EnableDot(std::shared_ptr<shared::DotItem> dot);
+    void DisableDot(const shared::DotItem& dot);
 
     /// A baked animation of the body (or the turn to the target) ended; the name is matched
     /// ignoring case, and names of no animation are ignored.
@@ -132,18 +136,18 @@ public:
 private:
     void AppendAction(ZombieAction action) { _actionList.push_back(action); }
     /// Takes the first pending action and runs its handler; `damage` is the hit behind it, if any.
-    void PlayNextAction(const combat::DamageInfo* damage = nullptr);
+    void PlayNextAction(const shared::DamageInfo* damage = nullptr);
     /// A step of `kind` from the pool, queued and started at once.
     void AddAnimation(AnimationObjectType kind, const AnimationParameters& parameters = {},
                       engine::TweenCallback callback = {});
 
     // ---- action handlers --------------------------------------------------------------------
     void MoveToBarricades(ZombieAction previousAction);
-    void HitAndAliveOnGround(const combat::DamageInfo* damage);
-    void DieOnGround(const combat::DamageInfo* damage);
+    void HitAndAliveOnGround(const shared::DamageInfo* damage);
+    void DieOnGround(const shared::DamageInfo* damage);
     void TakeOff();
     void Fly();
-    void DieInFly(const combat::DamageInfo* damage);
+    void DieInFly(const shared::DamageInfo* damage);
     void LandAlive();
     void LandDied();
     void Jump();
@@ -151,7 +155,7 @@ private:
     void GetUp();
     void SinkAndReturnToPool();
 
-    void ApplyPhysicsReaction(const combat::DamageInfo& damage);
+    void ApplyPhysicsReaction(const shared::DamageInfo& damage);
     /// A walking zombie hands its body to the push until the take-off or the second timer tick.
     void StopWalkingForPush() noexcept;
     /// Collider off, no gravity, nothing moves: the body is no longer part of the physics.
@@ -160,17 +164,17 @@ private:
     [[nodiscard]] bool IsSettlingAfterLanding() const noexcept;
     /// The body's sink has ended.
     void OnDeathFinished();
-    void RaiseGold(const combat::DamageInfo& damage);
+    void RaiseGold(const shared::DamageInfo& damage);
     [[nodiscard]] bool IsAlive() const noexcept { return _lifeState == ZombieLifeState::Alive; }
-    [[nodiscard]] combat::DamageType DamageTypeOf(const combat::DamageInfo* damage) const noexcept;
+    [[nodiscard]] shared::DamageType DamageTypeOf(const shared::DamageInfo* damage) const noexcept;
     /// The rotation that turns the body's +z along `direction`; `fallback` for a vertical one.
     [[nodiscard]] static glm::quat LookRotation(const glm::vec3& direction, const glm::quat& fallback) noexcept;
 
-    const waves::ZombieConfig& _config;
-    waves::MapData& _mapData;
-    const combat::DamageInfo::Factory& _damageFactory;
+    const config::ZombieConfig& _config;
+    world::MapData& _mapData;
+    const shared::DamageInfo::Factory& _damageFactory;
     AnimationObjectPool& _animationObjPool;
-    core::Signals& _signals;
+    shared::Signals& _signals;
     engine::TweenEngine& _tweens;
     engine::IRandom& _random;
 

@@ -9,12 +9,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/waves/ZombieConfig.h"
+#include "game/config/ZombieConfig.h"
 #include "game/zombies/ZombieFXPool.h"
 
 namespace gravetap::zombies {
 
-ZombieFXController::ZombieFXController(const ZombieFXContext& context, const ZombieFXSettings& settings)
+ZombieFXController::ZombieFXController(const ZombieFXContext& context, const config::ZombieFXSettings& settings)
     : _context(context),
       _settings(settings),
       _removeZombie(settings._removeZombie),
@@ -40,11 +40,11 @@ void ZombieFXController::UpdateInfo(bool isBoss, engine::Transform* parent, cons
         transform.SetPosition(target != nullptr ? target->Position() : glm::vec3{0.0F});
     }
     transform.SetLocalRotation(glm::quat{1.0F, 0.0F, 0.0F, 0.0F});
-    const waves::ZombieMiscSettings& misc = _context.zombieConfig.miscSettings;
+    const config::ZombieMiscSettings& misc = _context.zombieConfig.miscSettings;
     transform.SetLocalScale(glm::vec3{isBoss ? misc.zombieFxBossScale : misc.zombieFxScale});
 }
 
-void ZombieFXController::Init(ZombieFXPool& pool, ZombieFX type) {
+void ZombieFXController::Init(ZombieFXPool& pool, shared::ZombieFX type) {
     _pool = &pool;
     _fxType = type;
     GetTransform().SetLocalScale(glm::vec3{1.0F});

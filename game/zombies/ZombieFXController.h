@@ -10,8 +10,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scheduling/Routine.h"
 #include "engine/scheduling/Scheduler.h"
-#include "game/zombies/ZombieFX.h"
-#include "game/zombies/ZombieFXConfig.h"
+#include "game/config/ZombieFXConfig.h"
+#include "game/shared/ZombieFX.h"
 #include "game/zombies/ZombiePose.h"
 
 namespace gravetap::engine {
@@ -22,10 +22,11 @@ class ParticleSystem;
 class Scene;
 class Transform;
 }  // namespace gravetap::engine
-namespace gravetap::waves {
+namespace gravetap::config {
 class ZombieConfig;
 struct ZombieSettings;
-}  // namespace gravetap::waves
+}  // namespace gravetap::config
+
 
 namespace gravetap::zombies {
 
@@ -40,14 +41,14 @@ struct ZombieFXContext {
     engine::IRandom& random;
     engine::ParticleRegistry& particles;
     engine::MeshRegistry& meshes;
-    const waves::ZombieConfig& zombieConfig;
-    const ZombieFXConfig& fxConfig;
+    const config::ZombieConfig& zombieConfig;
+    const config::ZombieFXConfig& fxConfig;
 };
 
 /// What a death effect that replaces the body is told of the zombie it replaces.
 struct ZombieFXExtra {
     const ZombiePose& pose;                 ///< the body's pose as it shows now
-    const waves::ZombieSettings& settings;  ///< the zombie's looks
+    const config::ZombieSettings& settings;  ///< the zombie's looks
 };
 
 /// Told when an effect goes back to its pool, whoever sent it there.
@@ -62,7 +63,7 @@ public:
     /// Seconds between stopping the particles and going back to the pool: the last ones fade out.
     static constexpr double FadeOutSeconds = 1.0;
 
-    ZombieFXController(const ZombieFXContext& context, const ZombieFXSettings& settings);
+    ZombieFXController(const ZombieFXContext& context, const config::ZombieFXSettings& settings);
 
     /// Makes one particle system per authored look, each on a child object.
     void Awake() override;
@@ -72,7 +73,7 @@ public:
     virtual void UpdateInfo(bool isBoss, engine::Transform* parent, const engine::Transform* target,
                             const ZombieFXExtra* extra);
     /// When taken from the pool: remembers the pool and the kind, scale one, any old play stopped.
-    virtual void Init(ZombieFXPool& pool, ZombieFX type);
+    virtual void Init(ZombieFXPool& pool, shared::ZombieFX type);
     /// Starts every particle system and the play routine, which ends by returning the effect.
     virtual void Play();
     /// Stops the routine and hands the effect to its pool; harmless when it is already back.
@@ -86,7 +87,7 @@ public:
 
     [[nodiscard]] bool RemovesZombie() const noexcept { return _removeZombie; }
     [[nodiscard]] float PlayTime() const noexcept { return _playTime; }
-    [[nodiscard]] ZombieFX FXType() const noexcept { return _fxType; }
+    [[nodiscard]] shared::ZombieFX FXType() const noexcept { return _fxType; }
     /// Taken from the pool and not yet given back.
     [[nodiscard]] bool IsTaken() const noexcept { return _pool != nullptr; }
     /// The play routine runs.
@@ -101,10 +102,10 @@ protected:
 
 private:
     ZombieFXContext _context;
-    const ZombieFXSettings& _settings;
+    const config::ZombieFXSettings& _settings;
     bool _removeZombie;
     float _playTime;
-    ZombieFX _fxType = ZombieFX::Unknown;
+    shared::ZombieFX _fxType = shared::ZombieFX::Unknown;
     std::vector<engine::ParticleSystem*> _particles;
     engine::ScheduleHandle _playRoutine;
     ZombieFXPool* _pool = nullptr;

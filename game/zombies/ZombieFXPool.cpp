@@ -7,10 +7,10 @@
 #include "engine/logging/Log.h"
 #include "engine/pool/SceneObjectPool.h"
 #include "engine/scene/Scene.h"
-#include "game/fx/ObjectPoolConfig.h"
-#include "game/fx/ObjectPoolContainers.h"
-#include "game/fx/PoolContainer.h"
-#include "game/waves/ZombieConfig.h"
+#include "game/config/ObjectPoolConfig.h"
+#include "game/config/ZombieConfig.h"
+#include "game/shared/ObjectPoolContainers.h"
+#include "game/shared/PoolContainer.h"
 #include "game/zombies/ZombieAcidFX.h"
 #include "game/zombies/ZombieAcidFountainDieFX.h"
 #include "game/zombies/ZombieBodyExplosionDieFX.h"
@@ -28,8 +28,8 @@ namespace gravetap::zombies {
 namespace {
 
 template <typename T>
-void Bind(fx::PoolContainer& pools, const char* className, const fx::PoolObject& size,
-          const ZombieFXSettings& settings, engine::Transform& parent, const ZombieFXContext& context) {
+void Bind(shared::PoolContainer& pools, const char* className, const config::PoolObject& size,
+          const config::ZombieFXSettings& settings, engine::Transform& parent, const ZombieFXContext& context) {
     auto factory = [context, &settings, className](engine::Transform* container) -> T& {
         engine::SceneObject& object = context.scene.CreateObject(className, container);
         return object.AddComponent<T>(context, settings);
@@ -40,10 +40,10 @@ void Bind(fx::PoolContainer& pools, const char* className, const fx::PoolObject&
 
 }  // namespace
 
-void ZombieFXPool::BindPools(fx::PoolContainer& pools, const fx::ObjectPoolConfig& config,
-                             const fx::ObjectPoolContainers& containers, const ZombieFXContext& context) {
+void ZombieFXPool::BindPools(shared::PoolContainer& pools, const config::ObjectPoolConfig& config,
+                             const shared::ObjectPoolContainers& containers, const ZombieFXContext& context) {
     engine::Transform& parent = containers.ZombieFX();
-    const ZombieFXConfig& looks = context.fxConfig;
+    const config::ZombieFXConfig& looks = context.fxConfig;
     Bind<ZombieAcidFX>(pools, "ZombieAcidFX", config.zombieAcidFX, looks.zombieAcidFX, parent, context);
     Bind<ZombieElectroFX>(pools, "ZombieElectroFX", config.zombieElectroFX, looks.zombieElectroFX, parent,
                           context);
@@ -66,23 +66,23 @@ void ZombieFXPool::BindPools(fx::PoolContainer& pools, const fx::ObjectPoolConfi
                               looks.zombieLaserAshDieFX, parent, context);
 }
 
-ZombieFXPool::ZombieFXPool(fx::PoolContainer& pools, const fx::ObjectPoolContainers& containers,
-                           const waves::ZombieConfig& config)
+ZombieFXPool::ZombieFXPool(shared::PoolContainer& pools, const shared::ObjectPoolContainers& containers,
+                           const config::ZombieConfig& config)
     : _containers(containers), _zombieConfig(config) {
-    Register<ZombieAcidFX>(pools, ZombieFX::Acid);
-    Register<ZombieElectroFX>(pools, ZombieFX::Electro);
-    Register<ZombieFireFX>(pools, ZombieFX::Fire);
-    Register<ZombieHitPilaFX>(pools, ZombieFX::HitPila);
-    Register<ZombieStandartDeathFX>(pools, ZombieFX::HitStandartDeath);
-    Register<ZombieSuperWeaponFX>(pools, ZombieFX::HitSuperWeapon);
-    Register<ZombieFireAshDieFX>(pools, ZombieFX::FireAshDie);
-    Register<ZombieAcidFountainDieFX>(pools, ZombieFX::AcidFountainDie);
-    Register<ZombieBodyExplosionDieFX>(pools, ZombieFX::BodyExplosionDie);
-    Register<ZombieLaserAshDieFX>(pools, ZombieFX::LaserAshDie);
+    Register<ZombieAcidFX>(pools, shared::ZombieFX::Acid);
+    Register<ZombieElectroFX>(pools, shared::ZombieFX::Electro);
+    Register<ZombieFireFX>(pools, shared::ZombieFX::Fire);
+    Register<ZombieHitPilaFX>(pools, shared::ZombieFX::HitPila);
+    Register<ZombieStandartDeathFX>(pools, shared::ZombieFX::HitStandartDeath);
+    Register<ZombieSuperWeaponFX>(pools, shared::ZombieFX::HitSuperWeapon);
+    Register<ZombieFireAshDieFX>(pools, shared::ZombieFX::FireAshDie);
+    Register<ZombieAcidFountainDieFX>(pools, shared::ZombieFX::AcidFountainDie);
+    Register<ZombieBodyExplosionDieFX>(pools, shared::ZombieFX::BodyExplosionDie);
+    Register<ZombieLaserAshDieFX>(pools, shared::ZombieFX::LaserAshDie);
 }
 
 template <typename T>
-void ZombieFXPool::Register(fx::PoolContainer& pools, ZombieFX type) {
+void ZombieFXPool::Register(shared::PoolContainer& pools, shared::ZombieFX type) {
     KindPool& kind = _kinds[static_cast<std::size_t>(type)];
     kind.pool = &pools.GetSceneObjectPool<T>();
     kind.take = [](void* pool) -> ZombieFXController* {
@@ -96,7 +96,7 @@ void ZombieFXPool::Register(fx::PoolContainer& pools, ZombieFX type) {
     };
 }
 
-const ZombieFXPool::KindPool* ZombieFXPool::Find(ZombieFX type) const noexcept {
+const ZombieFXPool::KindPool* ZombieFXPool::Find(shared::ZombieFX type) const noexcept {
     const auto index = static_cast<std::size_t>(type);
     if (index >= KindCount || _kinds[index].pool == nullptr) {
         return nullptr;
@@ -104,8 +104,8 @@ const ZombieFXPool::KindPool* ZombieFXPool::Find(ZombieFX type) const noexcept {
     return &_kinds[index];
 }
 
-ZombieFXController* ZombieFXPool::GetFX(ZombieFX type) {
-    if (type == ZombieFX::Armor || type == ZombieFX::Basic) {
+ZombieFXController* ZombieFXPool::GetFX(shared::ZombieFX type) {
+    if (type == shared::ZombieFX::Armor || type == shared::ZombieFX::Basic) {
         return nullptr;
     }
     const KindPool* kind = Find(type);
@@ -124,8 +124,8 @@ void ZombieFXPool::ReturnFX(ZombieFXController& fx) {
     if (!fx.IsTaken()) {
         return;  // already back: a reset after the effect returned by itself
     }
-    const ZombieFX type = fx.FXType();
-    if (type == ZombieFX::Armor || type == ZombieFX::Basic) {
+    const shared::ZombieFX type = fx.FXType();
+    if (type == shared::ZombieFX::Armor || type == shared::ZombieFX::Basic) {
         return;
     }
     const KindPool* kind = Find(type);
@@ -142,7 +142,7 @@ void ZombieFXPool::ReturnFX(ZombieFXController& fx) {
     kind->give(kind->pool, fx);
 }
 
-std::size_t ZombieFXPool::ActiveCount(ZombieFX type) const noexcept {
+std::size_t ZombieFXPool::ActiveCount(shared::ZombieFX type) const noexcept {
     const KindPool* kind = Find(type);
     return kind == nullptr ? 0 : kind->activeCount(kind->pool);
 }

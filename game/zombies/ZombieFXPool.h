@@ -6,14 +6,18 @@
 #include <cstddef>
 #include <string_view>
 
-#include "game/zombies/ZombieFX.h"
+#include "game/shared/ZombieFX.h"
 #include "game/zombies/ZombieFXController.h"
 
-namespace gravetap::fx {
+namespace gravetap::config {
+struct ObjectPoolConfig;
+}  // namespace gravetap::config
+
+namespace gravetap::shared {
 class ObjectPoolContainers;
 class PoolContainer;
-struct ObjectPoolConfig;
-}  // namespace gravetap::fx
+}  // namespace gravetap::shared
+
 
 namespace gravetap::zombies {
 
@@ -26,25 +30,25 @@ public:
     /// and their objects under the zombie-effect container. Effects are made from `context`, which
     /// is copied; what it refers to must outlive the pools. Throws std::logic_error when one of
     /// them is already bound.
-    static void BindPools(fx::PoolContainer& pools, const fx::ObjectPoolConfig& config,
-                          const fx::ObjectPoolContainers& containers, const ZombieFXContext& context);
+    static void BindPools(shared::PoolContainer& pools, const config::ObjectPoolConfig& config,
+                          const shared::ObjectPoolContainers& containers, const ZombieFXContext& context);
 
     /// The pools must already be bound; everything given must outlive the service.
-    ZombieFXPool(fx::PoolContainer& pools, const fx::ObjectPoolContainers& containers,
-                 const waves::ZombieConfig& config);
+    ZombieFXPool(shared::PoolContainer& pools, const shared::ObjectPoolContainers& containers,
+                 const config::ZombieConfig& config);
     ZombieFXPool(const ZombieFXPool&) = delete;
     ZombieFXPool& operator=(const ZombieFXPool&) = delete;
     ~ZombieFXPool() = default;
 
     /// An effect of `type`, initialised with this pool and its type; null for Armor and Basic, and
     /// null with an error for Explosion, Unknown and values of no kind.
-    [[nodiscard]] ZombieFXController* GetFX(ZombieFX type);
+    [[nodiscard]] ZombieFXController* GetFX(shared::ZombieFX type);
     /// Back under the effect container at its origin, unturned, at the ordinary effect scale, then
     /// to the pool of its recorded type; an effect not taken (already back) is left alone.
     void ReturnFX(ZombieFXController& fx);
 
     /// Effects of `type` lent out now; 0 for kinds without a pool.
-    [[nodiscard]] std::size_t ActiveCount(ZombieFX type) const noexcept;
+    [[nodiscard]] std::size_t ActiveCount(shared::ZombieFX type) const noexcept;
 
 private:
     /// One kind's pool without its element type, so that the kinds fit one table.
@@ -57,11 +61,11 @@ private:
     static constexpr std::size_t KindCount = 14;
 
     template <typename T>
-    void Register(fx::PoolContainer& pools, ZombieFX type);
-    [[nodiscard]] const KindPool* Find(ZombieFX type) const noexcept;
+    void Register(shared::PoolContainer& pools, shared::ZombieFX type);
+    [[nodiscard]] const KindPool* Find(shared::ZombieFX type) const noexcept;
 
-    const fx::ObjectPoolContainers& _containers;
-    const waves::ZombieConfig& _zombieConfig;
+    const shared::ObjectPoolContainers& _containers;
+    const config::ZombieConfig& _zombieConfig;
     std::array<KindPool, KindCount> _kinds{};
 };
 

@@ -8,12 +8,12 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/waves/ZombieSettings.h"
+#include "game/config/ZombieSettings.h"
 #include "game/zombies/ZombieBody.h"
 
 namespace gravetap::zombies {
 
-ZombieFireAshDieFX::ZombieFireAshDieFX(const ZombieFXContext& context, const ZombieFXSettings& settings)
+ZombieFireAshDieFX::ZombieFireAshDieFX(const ZombieFXContext& context, const config::ZombieFXSettings& settings)
     : ZombieFXController(context, settings) {
     ReceiveUpdate(true);
 }
@@ -28,7 +28,7 @@ bool ZombieFireAshDieFX::IsAshShown() const noexcept {
     return _ashBody->Owner().ActiveSelf();
 }
 
-void ZombieFireAshDieFX::Init(ZombieFXPool& pool, ZombieFX type) {
+void ZombieFireAshDieFX::Init(ZombieFXPool& pool, shared::ZombieFX type) {
     ZombieFXController::Init(pool, type);
     _ashBody->Owner().SetActive(false);
     _isCrumbling = false;

@@ -14,7 +14,7 @@ public:
     /// How much darker the ash turns as it crumbles.
     static constexpr float CrumbledShade = 0.35F;
 
-    ZombieFireAshDieFX(const ZombieFXContext& context, const ZombieFXSettings& settings);
+    ZombieFireAshDieFX(const ZombieFXContext& context, const config::ZombieFXSettings& settings);
 
     /// Also makes the ash body, hidden until an effect places it.
     void Awake() override;
@@ -23,7 +23,7 @@ public:
     void UpdateInfo(bool isBoss, engine::Transform* parent, const engine::Transform* target,
                     const ZombieFXExtra* extra) override;
     /// The ash body hidden: an effect taken from the pool shows nothing of its last use.
-    void Init(ZombieFXPool& pool, ZombieFX type) override;
+    void Init(ZombieFXPool& pool, shared::ZombieFX type) override;
 
     /// Sinks and darkens the ash over the last second of its play.
     void Update() override;

@@ -12,7 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "game/waves/ZombieConfig.h"
+#include "game/config/ZombieConfig.h"
 #include "game/zombies/ZombieView.h"
 
 namespace gravetap::zombies {
@@ -48,11 +48,11 @@ engine::SceneObjectPool<ZombieController>::Factory ZombieObjectBuilder::PoolFact
     return [this](engine::Transform* container) -> ZombieController& { return Build(container); };
 }
 
-ZombieObjectBuilder::ColliderSizes ZombieObjectBuilder::MeasureColliders(const waves::ZombieConfig& config) noexcept {
+ZombieObjectBuilder::ColliderSizes ZombieObjectBuilder::MeasureColliders(const config::ZombieConfig& config) noexcept {
     ColliderSizes sizes;
     bool hasOrdinary = false;
     bool hasBoss = false;
-    for (const waves::ZombieSettings& settings : config.AllZombieSettings()) {
+    for (const config::ZombieSettings& settings : config.AllZombieSettings()) {
         // The view carries the scale, so the body's size is the scaled one.
         const float radius = settings.mesh.radius * std::max(settings.scale.x, settings.scale.z);
         const float height = settings.mesh.height * settings.scale.y;
@@ -66,7 +66,7 @@ ZombieObjectBuilder::ColliderSizes ZombieObjectBuilder::MeasureColliders(const w
             hasOrdinary = true;
         }
     }
-    const waves::ZombieMeshSettings fallback;
+    const config::ZombieMeshSettings fallback;
     if (!hasOrdinary) {
         sizes.capsuleRadius = fallback.radius;
         sizes.capsuleHeight = fallback.height;

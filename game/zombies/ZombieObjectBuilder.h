@@ -22,11 +22,11 @@ struct ZombieObjectContext {
     engine::Scene& scene;
     engine::PhysicsWorld& physics;
     ZombieViewContext& view;
-    const waves::ZombieConfig& config;
-    waves::MapData& mapData;
-    const combat::DamageInfo::Factory& damageFactory;
+    const config::ZombieConfig& config;
+    world::MapData& mapData;
+    const shared::DamageInfo::Factory& damageFactory;
     AnimationObjectPool& animationObjPool;
-    core::Signals& signals;
+    shared::Signals& signals;
     engine::TweenEngine& tweens;
     engine::IRandom& random;
 };
@@ -55,7 +55,7 @@ public:
 
     /// The capsule holds the largest ordinary body, the box the largest boss body, each scaled as
     /// its view is; a kind without an entry falls back to the default body.
-    [[nodiscard]] static ColliderSizes MeasureColliders(const waves::ZombieConfig& config) noexcept;
+    [[nodiscard]] static ColliderSizes MeasureColliders(const config::ZombieConfig& config) noexcept;
     [[nodiscard]] const ColliderSizes& Sizes() const noexcept { return _sizes; }
 
 private:

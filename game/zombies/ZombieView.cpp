@@ -13,7 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/waves/ZombieConfig.h"
+#include "game/config/ZombieConfig.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieBody.h"
 #include "game/zombies/ZombieController.h"
@@ -65,7 +65,7 @@ ZombieView& ZombieView::AttachTo(engine::SceneObject& zombieObject, ZombieViewCo
     return view;
 }
 
-int ZombieView::PlayerIndex(ZombieType type, bool isBoss) noexcept {
+int ZombieView::PlayerIndex(shared::ZombieType type, bool isBoss) noexcept {
     const auto bits = static_cast<std::uint32_t>(type);
     // Acid is bit 1 up to Fire at bit 5.
     for (int bit = 1; bit <= 5; ++bit) {
@@ -99,7 +99,7 @@ const engine::ClipPlayer* ZombieView::CurrentPlayer() const noexcept {
     return _currentPlayer < 0 ? nullptr : _animators[static_cast<std::size_t>(_currentPlayer)];
 }
 
-const waves::ZombieSettings* ZombieView::Settings(ZombieType type, bool isBoss) const noexcept {
+const config::ZombieSettings* ZombieView::Settings(shared::ZombieType type, bool isBoss) const noexcept {
     return _context.config.GetZombieSettings(type, isBoss);
 }
 
@@ -107,15 +107,15 @@ void ZombieView::UpdateInfo(const Zombie& model) {
     UpdateInfo(model.Type(), model.IsBoss());
 }
 
-void ZombieView::UpdateInfo(ZombieType type, bool isBoss) {
+void ZombieView::UpdateInfo(shared::ZombieType type, bool isBoss) {
     Reset();
     _isBoss = isBoss;
     ShowShadow(false, !isBoss);
     ShowShadow(true, isBoss);
 
     _settings = Settings(type, isBoss);
-    const waves::ZombieMeshSettings shape =
-        _settings != nullptr ? _settings->mesh : waves::ZombieMeshSettings{};
+    const config::ZombieMeshSettings shape =
+        _settings != nullptr ? _settings->mesh : config::ZombieMeshSettings{};
     if (_settings != nullptr) {
         GetTransform().SetLocalScale(_settings->scale);
         _body->SetColour(_settings->aliveMaterial);
@@ -170,8 +170,8 @@ bool ZombieView::IsShadowShown(bool isBoss) const noexcept {
     return (isBoss ? _bossShadow : _zombieShadow)->Owner().ActiveSelf();
 }
 
-void ZombieView::PlayHitFX(ZombieFX fx) {
-    if (fx == ZombieFX::Unknown) {
+void ZombieView::PlayHitFX(shared::ZombieFX fx) {
+    if (fx == shared::ZombieFX::Unknown) {
         return;
     }
     ZombieFXController* effect = _context.fxPool.GetFX(fx);
@@ -190,16 +190,16 @@ void ZombieView::OnZombieDied(const Zombie& model) {
     OnZombieDied(model.Type(), model.IsBoss());
 }
 
-void ZombieView::OnZombieDied(ZombieType type, bool isBoss) {
+void ZombieView::OnZombieDied(shared::ZombieType type, bool isBoss) {
     ShowShadow(false, false);
     ShowShadow(true, false);
-    if (const waves::ZombieSettings* settings = Settings(type, isBoss)) {
+    if (const config::ZombieSettings* settings = Settings(type, isBoss)) {
         _body->SetColour(settings->deadMaterial);
     }
 }
 
-void ZombieView::PlayDieFX(ZombieFX fx) {
-    if (fx == ZombieFX::Unknown) {
+void ZombieView::PlayDieFX(shared::ZombieFX fx) {
+    if (fx == shared::ZombieFX::Unknown) {
         return;
     }
     ZombieFXController* effect = _context.fxPool.GetFX(fx);

@@ -10,10 +10,10 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/signals/Connection.h"
+#include "game/shared/ZombieFX.h"
+#include "game/shared/ZombieType.h"
 #include "game/zombies/IZombieAnimationView.h"
-#include "game/zombies/ZombieFX.h"
 #include "game/zombies/ZombieFXController.h"
-#include "game/zombies/ZombieType.h"
 
 namespace gravetap::engine {
 class AnimationClipSet;
@@ -22,10 +22,11 @@ class MeshRenderer;
 class SceneObject;
 struct GameTime;
 }  // namespace gravetap::engine
-namespace gravetap::waves {
+namespace gravetap::config {
 class ZombieConfig;
 struct ZombieSettings;
-}  // namespace gravetap::waves
+}  // namespace gravetap::config
+
 
 namespace gravetap::zombies {
 
@@ -37,7 +38,7 @@ class ZombieFXPool;
 /// What every view is made with; all of it must outlive the views.
 struct ZombieViewContext {
     engine::MeshRegistry& meshes;
-    const waves::ZombieConfig& config;
+    const config::ZombieConfig& config;
     ZombieFXPool& fxPool;
     const engine::AnimationClipSet& clips;  ///< the baked zombie clips (data/animation/zombie.json)
     const engine::GameTime& time;           ///< the loop's: the players step with its frame time
@@ -54,7 +55,7 @@ public:
     /// the two shadows, the effect carrier and the players.
     static ZombieView& AttachTo(engine::SceneObject& zombieObject, ZombieViewContext& context);
     /// Player of a type and boss flag: 0..4 ordinary, 5..9 boss; -1 for a type of no body.
-    [[nodiscard]] static int PlayerIndex(ZombieType type, bool isBoss) noexcept;
+    [[nodiscard]] static int PlayerIndex(shared::ZombieType type, bool isBoss) noexcept;
 
     explicit ZombieView(ZombieViewContext& context);
 
@@ -64,17 +65,17 @@ public:
     /// At spawn: resets, shows the right shadow, takes the scale and living colour of the type's
     /// looks and enables only the type's player.
     void UpdateInfo(const Zombie& model);
-    void UpdateInfo(ZombieType type, bool isBoss);
+    void UpdateInfo(shared::ZombieType type, bool isBoss);
     void PlayAnimation(ZombieAnimation animation) override;
     /// The boss shadow for a boss, the ordinary one otherwise.
     void ShowShadow(bool isBoss, bool visible);
     /// An effect of the kind placed on the zombie's effect carrier, played and listed.
-    void PlayHitFX(ZombieFX fx);
+    void PlayHitFX(shared::ZombieFX fx);
     /// Both shadows off, the dead colour on.
     void OnZombieDied(const Zombie& model);
-    void OnZombieDied(ZombieType type, bool isBoss);
+    void OnZombieDied(shared::ZombieType type, bool isBoss);
     /// A death effect; one that replaces the body copies it and sends the zombie back to its pool at once.
-    void PlayDieFX(ZombieFX fx);
+    void PlayDieFX(shared::ZombieFX fx);
     /// Every listed hit effect goes back to its pool.
     void Reset();
     void OnReturnToPool() { Reset(); }
@@ -94,7 +95,7 @@ public:
 private:
     void Build();
     void OnClipEnded(const engine::AnimationClip& clip);
-    [[nodiscard]] const waves::ZombieSettings* Settings(ZombieType type, bool isBoss) const noexcept;
+    [[nodiscard]] const config::ZombieSettings* Settings(shared::ZombieType type, bool isBoss) const noexcept;
 
     ZombieViewContext& _context;
     ZombieBody* _body = nullptr;
@@ -106,7 +107,7 @@ private:
     engine::Transform* _fxContainer = nullptr;
     int _currentPlayer = -1;
     std::vector<ZombieFXController*> _fx;
-    const waves::ZombieSettings* _settings = nullptr;
+    const config::ZombieSettings* _settings = nullptr;
     bool _isBoss = false;
 };
 

@@ -21,30 +21,30 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "game/combat/CharacterConfigAsset.h"
-#include "game/waves/MapData.h"
+#include "game/config/CharacterConfigAsset.h"
+#include "game/world/MapData.h"
 #include "tests/app/HeadlessGame.h"
 
 namespace gravetap::app {
 namespace {
 
-constexpr std::array AnimalsBackwards{combat::Character::Mole,     combat::Character::Squirrel,
-                                      combat::Character::Hedgehog, combat::Character::Pig,
-                                      combat::Character::Racoon,   combat::Character::Lizard,
-                                      combat::Character::Kitty,    combat::Character::Panda};
+constexpr std::array AnimalsBackwards{shared::Character::Mole,     shared::Character::Squirrel,
+                                      shared::Character::Hedgehog, shared::Character::Pig,
+                                      shared::Character::Racoon,   shared::Character::Lizard,
+                                      shared::Character::Kitty,    shared::Character::Panda};
 
 /// The eight places from the Mole to the Panda, so that reading has to put them in the roster's
 /// order; only the Panda has a splash area.
 nlohmann::json DefenderEntries() {
     nlohmann::json entries = nlohmann::json::array();
     float x = -3.5F;
-    for (const combat::Character animal : AnimalsBackwards) {
+    for (const shared::Character animal : AnimalsBackwards) {
         nlohmann::json entry = {{"character", engine::EnumName(animal)},
                                 {"position", {x, 0.16, -3}},
                                 {"shotSpawnPoint", {0, 1, 0.5}},
                                 {"shotSpeedFactor", 10},
                                 {"attackArea", {{"position", {0, 0, 12}}, {"size", {7, 3, 24}}}}};
-        if (animal == combat::Character::Panda) {
+        if (animal == shared::Character::Panda) {
             entry["rotation"] = {0, 10, 0};
             entry["splashArea"] = {{"position", {0, 0, 6}}, {"size", {7, 2, 8}}};
         }
@@ -137,7 +137,7 @@ TEST(BattlefieldMap, TheAuthoredMapReads) {
 
 TEST(BattlefieldMap, TheAuthoredDefendersGuardTheBarricadesAndSplashWhereTheirWeaponsDo) {
     const BattlefieldMap map = BattlefieldMap::FromFile(tests::DataRoot() / "map" / "battlefield.json");
-    const auto characters = combat::CharacterConfigAsset::Load(tests::DataRoot() / "config");
+    const auto characters = config::CharacterConfigAsset::Load(tests::DataRoot() / "config");
     ASSERT_TRUE(map.barricadesTrigger.has_value());
     const float barricadesNear = map.barricadesTrigger->position.z - map.barricadesTrigger->size.z * 0.5F;
     const float barricadesFar = map.barricadesTrigger->position.z + map.barricadesTrigger->size.z * 0.5F;
@@ -153,7 +153,7 @@ TEST(BattlefieldMap, TheAuthoredDefendersGuardTheBarricadesAndSplashWhereTheirWe
         const auto& weapons = characters.GetCharacterData(place.character).Weapons();
         const bool splashes = std::any_of(
             weapons.begin(), weapons.end(),
-            [](const combat::WeaponData& weapon) { return weapon.HasTag(combat::WeaponTag::UseSplash); });
+            [](const config::WeaponData& weapon) { return weapon.HasTag(shared::WeaponTag::UseSplash); });
         EXPECT_EQ(place.splashArea.has_value(), splashes);
     }
 }
@@ -282,8 +282,8 @@ TEST(BattlefieldBuilder, DefendersStandOnTheirPlacesWithTheirAreasBesideThem) {
     engine::Scene scene;
     const Battlefield battlefield = BattlefieldBuilder(scene, meshes, physics).Build(Read(SmallMap()));
     ASSERT_EQ(battlefield.defenders.size(), 8U);
-    const core::DefenderPlace& panda = battlefield.defenders[0];
-    EXPECT_EQ(panda.character, combat::Character::Panda);
+    const world::DefenderPlace& panda = battlefield.defenders[0];
+    EXPECT_EQ(panda.character, shared::Character::Panda);
     EXPECT_EQ(FindByPath(scene, "Battlefield/Defenders/Panda"), panda.root);
     EXPECT_EQ(panda.root->GetTransform().Position(), glm::vec3(3.5F, 0.16F, -3.0F));
     EXPECT_EQ(panda.shotSpeedFactor, 10.0F);
@@ -303,7 +303,7 @@ TEST(BattlefieldBuilder, DefendersStandOnTheirPlacesWithTheirAreasBesideThem) {
     EXPECT_EQ(attackTrigger->Size(), glm::vec3(7.0F, 3.0F, 24.0F));
     EXPECT_EQ(attackTrigger->Center(), glm::vec3(0.0F, 1.5F, 0.0F)) << "standing on the ground";
     EXPECT_EQ(panda.attackArea->GetTransform().Position(), glm::vec3(0.0F, 0.0F, 12.0F));
-    EXPECT_EQ(battlefield.defenders[7].character, combat::Character::Mole);
+    EXPECT_EQ(battlefield.defenders[7].character, shared::Character::Mole);
     EXPECT_EQ(battlefield.defenders[7].splashArea, nullptr);
     EXPECT_EQ(meshes.Renderers().size(), 2U) << "the places are bare until the game dresses them";
 }
@@ -334,11 +334,11 @@ TEST(BattlefieldBuilder, SpawnPointsAreTriggersUnderTheMapData) {
     engine::Scene scene;
     const Battlefield battlefield = BattlefieldBuilder(scene, meshes, physics).Build(Read(SmallMap()));
     ASSERT_NE(battlefield.mapData, nullptr);
-    const waves::MapData& mapData = *battlefield.mapData;
+    const world::MapData& mapData = *battlefield.mapData;
     EXPECT_EQ(&mapData.ZombieTarget(), &battlefield.zombieTarget->GetTransform());
     ASSERT_EQ(mapData.SpawnContainers().size(), 2U);
 
-    const waves::SpawnControllerContainer& tall = *mapData.SpawnContainers()[0];
+    const world::SpawnControllerContainer& tall = *mapData.SpawnContainers()[0];
     EXPECT_EQ(tall.Factor(), 1);
     EXPECT_EQ(&tall.Owner(), battlefield.spawnLayouts[0].container);
     ASSERT_EQ(tall.ZombieSpawnPoints().size(), 2U);
@@ -361,7 +361,7 @@ TEST(BattlefieldBuilder, AZombiePlacedOnAPointOfTheActiveLayoutTakesIt) {
     engine::PhysicsWorld physics;
     engine::Scene scene;
     const Battlefield battlefield = BattlefieldBuilder(scene, meshes, physics).Build(Read(SmallMap()));
-    waves::MapData& mapData = *battlefield.mapData;
+    world::MapData& mapData = *battlefield.mapData;
     mapData.Init(0.5625F);
     engine::Transform* first = mapData.GetFreeZombieSpawnPoint();
     ASSERT_NE(first, nullptr);

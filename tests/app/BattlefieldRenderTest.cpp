@@ -18,7 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
-#include "game/waves/ZombieConfig.h"
+#include "game/config/ZombieConfig.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieCollection.h"
 #include "game/zombies/ZombieController.h"
@@ -142,7 +142,7 @@ TEST(BattlefieldRender, TheFirstWaveWalksDownTheRoadInItsOwnColours) {
         field.begin(), field.end(),
         [](const auto* a, const auto* b) { return a->GetPosition().z < b->GetPosition().z; });
     ASSERT_NE(nearest->Model(), nullptr);
-    const waves::ZombieSettings* settings = game.session.Game().GetZombieConfig().GetZombieSettings(
+    const config::ZombieSettings* settings = game.session.Game().GetZombieConfig().GetZombieSettings(
         nearest->Model()->Type(), nearest->Model()->IsBoss());
     ASSERT_NE(settings, nullptr);
     const glm::vec3 feet = nearest->GetPosition();

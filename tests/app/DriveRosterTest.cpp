@@ -26,7 +26,7 @@ protected:
 
     void SetGold(long long amount) {
         save::ProfileManager& profile = Profile();
-        profile.SpendResource(save::ResourceType::Gold, bignum::InfInt(profile.Gold()));
+        profile.SpendResource(shared::ResourceType::Gold, bignum::InfInt(profile.Gold()));
         profile.AddGold(bignum::InfInt(amount));
     }
 
@@ -53,7 +53,7 @@ TEST_F(DriveRosterTest, StateListsTheCurrenciesWithTheirDisplayTexts) {
     SetGold(1234567);
     const json profile = Send({{"cmd", "state"}})["profile"];
     EXPECT_EQ(profile["gold"],
-              (json{{"amount", "1234567"}, {"text", Profile().GetCurrencyString(save::ResourceType::Gold)}}));
+              (json{{"amount", "1234567"}, {"text", Profile().GetCurrencyString(shared::ResourceType::Gold)}}));
     EXPECT_NE(profile["gold"]["text"], "1234567") << "the display text is the short form";
     EXPECT_EQ(profile["medals"], (json{{"amount", "0"}, {"text", "0"}}));
     EXPECT_EQ(profile["gasoline"], (json{{"amount", 20}, {"text", "20"}})) << "the authored start";
@@ -115,7 +115,7 @@ TEST_P(DriveHire, PaysTheHirePriceAndTheDefenderJoinsWithTheChosenWeapon) {
     ASSERT_EQ(reply["ok"], true) << reply.dump();
     EXPECT_EQ(reply["gold"], "50");
     EXPECT_EQ(Profile().Gold().ToFullString(), "50");
-    EXPECT_TRUE(Roster().IsCharacterPurchased(combat::Character::Panda));
+    EXPECT_TRUE(Roster().IsCharacterPurchased(shared::Character::Panda));
 
     const json& fighter = reply["fighter"];
     EXPECT_EQ(fighter["character"], "Panda");
@@ -124,7 +124,7 @@ TEST_P(DriveHire, PaysTheHirePriceAndTheDefenderJoinsWithTheChosenWeapon) {
     EXPECT_EQ(fighter["weaponId"], hire.id);
     EXPECT_NE(fighter["damage"], "0");
     EXPECT_GT(fighter["cooldown"].get<double>(), 0.0);
-    EXPECT_EQ(fighter["dps"], Roster().GetDPS(combat::Character::Panda).ToFullString());
+    EXPECT_EQ(fighter["dps"], Roster().GetDPS(shared::Character::Panda).ToFullString());
     EXPECT_EQ(Fighter(Send({{"cmd", "state"}}), "Panda"), fighter) << "the state shows the same entry";
 }
 
@@ -195,7 +195,7 @@ TEST_F(DriveRosterTest, OrdersWaitForTheGameToStart) {
         EXPECT_NE(reply["error"].get<std::string>().find("not started"), std::string::npos) << reply.dump();
     }
     EXPECT_EQ(Profile().Gold().ToFullString(), "1000");
-    EXPECT_FALSE(Roster().IsCharacterPurchased(combat::Character::Panda));
+    EXPECT_FALSE(Roster().IsCharacterPurchased(shared::Character::Panda));
 }
 
 TEST_F(DriveRosterTest, ALevelUpCostsTheUpgradePriceAndRaisesTheNext) {

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "game/save/ResourceType.h"
+#include "game/shared/ResourceType.h"
 #include "game/zombies/ZombieCollection.h"
 #include "game/zombies/ZombieController.h"
 #include "tests/app/HeadlessGame.h"
@@ -37,7 +37,7 @@ TEST(GameSession, PauseAndQuitReachTheSceneAndTheSavesOnce) {
     auto& recorder = game.session.GetScene().CreateObject("Recorder").AddComponent<LifecycleRecorder>();
     game.RunFrames(1);
 
-    game.session.Game().GetProfileManager().AddResource(save::ResourceType::Gasoline, 5);
+    game.session.Game().GetProfileManager().AddResource(shared::ResourceType::Gasoline, 5);
     game.session.Pause(true);
     game.session.Pause(true);
     EXPECT_TRUE(std::filesystem::exists(ProfileFile(game)))
@@ -45,7 +45,7 @@ TEST(GameSession, PauseAndQuitReachTheSceneAndTheSavesOnce) {
     game.session.Pause(false);
 
     std::filesystem::remove(ProfileFile(game));
-    game.session.Game().GetProfileManager().AddResource(save::ResourceType::Gasoline, 5);
+    game.session.Game().GetProfileManager().AddResource(shared::ResourceType::Gasoline, 5);
     game.session.Quit();
     game.session.Quit();
     EXPECT_TRUE(std::filesystem::exists(ProfileFile(game)));

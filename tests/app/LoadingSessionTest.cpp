@@ -10,7 +10,7 @@
 #include "app/session/LoadingSession.h"
 #include "engine/config/ConfigError.h"
 #include "engine/ui/Image.h"
-#include "game/core/LoadingScreenController.h"
+#include "game/windows/LoadingScreenController.h"
 #include "tests/app/HeadlessGame.h"
 
 namespace gravetap::app {
@@ -48,7 +48,7 @@ TEST_F(LoadingSessionTest, BuildsTheGameOnAWorkerAndHandsItOverAfterTheSecondRun
     }
     EXPECT_NE(builtOn, std::thread::id());
     EXPECT_NE(builtOn, std::this_thread::get_id());
-    EXPECT_NEAR(loading.ProgressFill().FillAmount(), core::LoadingScreenController::LoadedFill, 1e-4F);
+    EXPECT_NEAR(loading.ProgressFill().FillAmount(), windows::LoadingScreenController::LoadedFill, 1e-4F);
 
     loading.RunFrame(Frame);
     ASSERT_TRUE(loading.IsGameReady());
@@ -56,12 +56,12 @@ TEST_F(LoadingSessionTest, BuildsTheGameOnAWorkerAndHandsItOverAfterTheSecondRun
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(loading.TakeGame(), nullptr) << "handed over once";
     ASSERT_TRUE(game->Loading().IsShowing());
-    EXPECT_NEAR(game->Loading().ProgressFill().FillAmount(), core::LoadingScreenController::LoadedFill,
+    EXPECT_NEAR(game->Loading().ProgressFill().FillAmount(), windows::LoadingScreenController::LoadedFill,
                 1e-4F);
 
     game->RunFrame(Frame);
     const float firstGameFrame = game->Loading().ProgressFill().FillAmount();
-    EXPECT_GT(firstGameFrame, core::LoadingScreenController::LoadedFill) << "it runs on to full from there";
+    EXPECT_GT(firstGameFrame, windows::LoadingScreenController::LoadedFill) << "it runs on to full from there";
     EXPECT_LE(firstGameFrame, 1.0F);
 }
 

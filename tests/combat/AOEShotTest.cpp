@@ -26,7 +26,7 @@ class AOEShotTest : public rig::ProjectileField {
 protected:
     /// Stands still where it is put.
     ZombieController& Place(const glm::vec3& position) {
-        return Spawn(zombies::ZombieType::Basic, false, 0.0F, position);
+        return Spawn(shared::ZombieType::Basic, false, 0.0F, position);
     }
     bool RunUntilBack(const AOEShot& aoe, double limitSeconds = 5.0) {
         return RunUntil([&] { return !aoe.IsTaken(); }, limitSeconds);
@@ -62,9 +62,9 @@ TEST_F(AOEShotTest, StrikesEveryZombieInsideItsSphereOnceAfterItsDelayAndNoneOut
 }
 
 TEST_F(AOEShotTest, LivesForItsTwoDelaysThenGoesBackToThePoolOfItsHit) {
-    const auto hit = MakeHit({.character = Character::Hand,
-                              .damageType = DamageType::Fire,
-                              .physics = PhysicsType::HandExplosion,
+    const auto hit = MakeHit({.character = shared::Character::Hand,
+                              .damageType = shared::DamageType::Fire,
+                              .physics = shared::PhysicsType::HandExplosion,
                               .target = {2.0F, 0.0F, 5.0F}});
     AOEShot& aoe = projectilePool->GetCharacterAOE(*hit);
     aoe.Fire(hit);
@@ -94,11 +94,11 @@ TEST_F(AOEShotTest, TheStrikesRadiusReachesTheZombiesPush) {
     ZombieController& near = Place(centre + glm::vec3{0.0F, 0.0F, 0.5F});
     ZombieController& far = Place(centre + glm::vec3{0.0F, 0.0F, 1.8F});
     RunSeconds(0.2);
-    const auto hit = MakeHit({.character = Character::Hand,
+    const auto hit = MakeHit({.character = shared::Character::Hand,
                               .damage = 1,
-                              .damageType = DamageType::Fire,
-                              .tags = WeaponTag::Physics,
-                              .physics = PhysicsType::HandExplosion,
+                              .damageType = shared::DamageType::Fire,
+                              .tags = shared::WeaponTag::Physics,
+                              .physics = shared::PhysicsType::HandExplosion,
                               .target = centre});
     AOEShot& aoe = projectilePool->GetCharacterAOE(*hit);
     ASSERT_GT(aoe.Radius(), 1.8F);
@@ -119,9 +119,9 @@ TEST_F(AOEShotTest, TheHandsGroundTouchIsFiredByThePoolWhichKeepsTheHitUntilTheS
     RunSeconds(0.2);
     IHandAreaAttacks& handAttacks = *projectilePool;
     handAttacks.FireCharacterAOE(
-        damageFactory.Create(Character::Hand, 4, glm::vec3{0.0F}, InfInt(15), DamageType::Electro,
-                             glm::vec3{1.0F, 0.0F, 6.0F}, WeaponTag::InstantAOE, PhysicsType::None, nullptr,
-                             DamageModifier::None, zombies::ZombieFX::Unknown, zombies::ZombieFX::Unknown));
+        damageFactory.Create(shared::Character::Hand, 4, glm::vec3{0.0F}, InfInt(15), shared::DamageType::Electro,
+                             glm::vec3{1.0F, 0.0F, 6.0F}, shared::WeaponTag::InstantAOE, shared::PhysicsType::None, nullptr,
+                             shared::DamageModifier::None, shared::ZombieFX::Unknown, shared::ZombieFX::Unknown));
     EXPECT_EQ(pools.GetSceneObjectPool<HandElectro>().ActiveCount(), 1U);
     RunSeconds(1.5);
     EXPECT_EQ(zombie.Model()->HP(), InfInt(85));
@@ -131,29 +131,29 @@ TEST_F(AOEShotTest, TheHandsGroundTouchIsFiredByThePoolWhichKeepsTheHitUntilTheS
 /// Notes the sounds asked for: the edge of the sound platform.
 class RecordingExplosionSound final : public IExplosionSound {
 public:
-    void PlayExplosionSound(Character character, int weaponIndex) override {
+    void PlayExplosionSound(shared::Character character, int weaponIndex) override {
         played.emplace_back(character, weaponIndex);
     }
-    std::vector<std::pair<Character, int>> played;
+    std::vector<std::pair<shared::Character, int>> played;
 };
 
 TEST_F(AOEShotTest, TheStrikePlaysTheExplosionSoundOfItsAttackerAndWeapon) {
     RecordingExplosionSound sound;
     ProjectileContext loud = context;
     loud.explosionSound = &sound;
-    fx::PoolContainer loudPools;
+    shared::PoolContainer loudPools;
     ProjectilePool::BindPools(loudPools, poolConfig, poolContainers, loud);
     ProjectilePool loudPool(loudPools);
-    std::shared_ptr<DamageInfo> hit =
-        damageFactory.Create(Character::Mole, 1, glm::vec3{0.0F}, InfInt(5), DamageType::Basic,
-                             glm::vec3{0.0F, 0.0F, 6.0F}, WeaponTag::InstantAOE, PhysicsType::None, nullptr,
-                             DamageModifier::None, zombies::ZombieFX::Unknown, zombies::ZombieFX::Unknown);
+    std::shared_ptr<shared::DamageInfo> hit =
+        damageFactory.Create(shared::Character::Mole, 1, glm::vec3{0.0F}, InfInt(5), shared::DamageType::Basic,
+                             glm::vec3{0.0F, 0.0F, 6.0F}, shared::WeaponTag::InstantAOE, shared::PhysicsType::None, nullptr,
+                             shared::DamageModifier::None, shared::ZombieFX::Unknown, shared::ZombieFX::Unknown);
     AOEShot& aoe = loudPool.GetCharacterAOE(*hit);
     aoe.Fire(hit);
     EXPECT_TRUE(sound.played.empty()) << "only at the strike";
     ASSERT_TRUE(RunUntilBack(aoe));
     ASSERT_EQ(sound.played.size(), 1U);
-    EXPECT_EQ(sound.played.front(), std::make_pair(Character::Mole, 1));
+    EXPECT_EQ(sound.played.front(), std::make_pair(shared::Character::Mole, 1));
 }
 
 TEST_F(AOEShotTest, AStrikeAllocatesNothingOnceWarm) {
@@ -182,8 +182,8 @@ protected:
 
     AOEShotCrowdTest() : rig::ProjectileField(WideFireStrike()) {}
 
-    static ProjectilesConfig WideFireStrike() {
-        ProjectilesConfig wide = LoadLooks();
+    static config::ProjectilesConfig WideFireStrike() {
+        config::ProjectilesConfig wide = LoadLooks();
         wide.fireAOE._radius = 8.0F;
         return wide;
     }
@@ -193,7 +193,7 @@ protected:
             for (int column = 0; column < Side; ++column) {
                 ZombieController& zombie = builder.Build(&container.GetTransform());
                 zombies::Zombie& record =
-                    zombiePool.GetZombieModel(zombies::ZombieType::Basic, InfInt(100), false);
+                    zombiePool.GetZombieModel(shared::ZombieType::Basic, InfInt(100), false);
                 const glm::vec3 position{static_cast<float>(column) - 3.5F, 0.0F,
                                          static_cast<float>(row) + 6.5F};
                 zombie.UpdateInfo(record, position, queueFactory.Create(), collection);

@@ -8,9 +8,10 @@
 #include "engine/files/Files.h"
 #include "engine/random/Random.h"
 #include "engine/scheduling/Scheduler.h"
-#include "game/combat/BarricadesBrokenWindow.h"
-#include "game/core/Signals.h"
-#include "game/ui/IBarricadesHud.h"
+#include "game/combat/IBarricadesHud.h"
+#include "game/shared/Signals.h"
+#include "game/windows/BarricadesBrokenWindow.h"
+#include "game/windows/BarricadesBrokenWindowOpener.h"
 #include "tests/combat/BarricadesGame.h"
 #include "tests/support/LogCapture.h"
 
@@ -26,7 +27,7 @@ protected:
         std::filesystem::create_directories(SavePath().parent_path());
         engine::Files::WriteAtomically(SavePath(), text);
     }
-    bool IsBrokenWindowOpen() const { return game->GetWindowsManager().IsWindowOpened<BarricadesBrokenWindow>(); }
+    bool IsBrokenWindowOpen() const { return game->GetWindowsManager().IsWindowOpened<windows::BarricadesBrokenWindow>(); }
 };
 
 TEST_F(BarricadesControllerTest, ThreeZombiesAndABossTakeSixteenASecondAndHealthTenBreaksOnceAtTheNextFiring) {
@@ -129,11 +130,11 @@ TEST_F(BarricadesControllerTest, DuringTheNightTheHealthStandsStillUntilTheNight
     Enter(Spawn());
     RunSeconds(1.0);
     ASSERT_FLOAT_EQ(Barricades().HP(), 98.0F);
-    game->GetSignals().Get<core::NightActiveChangedSignal>().Fire(true);
+    game->GetSignals().Get<shared::NightActiveChangedSignal>().Fire(true);
     EXPECT_FALSE(Barricades().IsTimerRunning());
     RunSeconds(10.0);
     EXPECT_FLOAT_EQ(Barricades().HP(), 98.0F);
-    game->GetSignals().Get<core::NightActiveChangedSignal>().Fire(false);
+    game->GetSignals().Get<shared::NightActiveChangedSignal>().Fire(false);
     RunSeconds(3.0);
     EXPECT_FLOAT_EQ(Barricades().HP(), 98.0F) << "the night's end alone does not restart it";
 
@@ -185,7 +186,7 @@ TEST_F(BarricadesControllerTest, HealthIsSavedAtTheNextSavePointAndRestoredExact
     Enter(Spawn());
     RunSeconds(1.0);
     EXPECT_FLOAT_EQ(Barricades().HP(), 40.5F);
-    game->GetSignals().Get<core::WindowOpenedSignal>().Fire();
+    game->GetSignals().Get<shared::WindowOpenedSignal>().Fire();
     EXPECT_EQ(nlohmann::json::parse(*engine::Files::ReadAll(SavePath())), nlohmann::json({{"hp", 40.5}}));
 }
 
@@ -207,7 +208,7 @@ TEST_F(BarricadesControllerTest, ADamagedSaveKeepsFullHealthAndAHealthBeyondTheM
 }
 
 /// What the HUD's health bar was told, in order.
-class HudRecord final : public ui::IBarricadesHud {
+class HudRecord final : public combat::IBarricadesHud {
 public:
     void UpdateBarricadesHP(float hp, float hpMax) override { updates.push_back({hp, hpMax}); }
     std::vector<std::pair<float, float>> updates;
@@ -216,9 +217,10 @@ public:
 TEST_F(BarricadesControllerTest, TheHudIsToldOfEveryChangeOfHealth) {
     Start();
     HudRecord hud;
-    core::BarricadesSettings settings{.defaultMaxHP = 10.0F, .hpRegen = 1.0F, .zombieDamage = 3.0F, .bossDamage = 9.0F};
+    config::BarricadesSettings settings{.defaultMaxHP = 10.0F, .hpRegen = 1.0F, .zombieDamage = 3.0F, .bossDamage = 9.0F};
+    windows::BarricadesBrokenWindowOpener brokenWindow{game->GetWindowsManager()};
     auto& barricades = game->Runtime().GetScene().CreateObject("OtherBarricades").AddComponent<BarricadesController>(
-        settings, storage, game->Runtime().GetScheduler(), game->GetSignals(), game->GetWindowsManager(), random,
+        settings, storage, game->Runtime().GetScheduler(), game->GetSignals(), brokenWindow, random,
         &hud, BarricadesController::Parts{});
     ASSERT_EQ(hud.updates.size(), 1U) << "at creation";
     EXPECT_EQ(hud.updates[0], std::make_pair(10.0F, 10.0F));

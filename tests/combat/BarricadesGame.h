@@ -13,11 +13,11 @@
 #include "engine/files/Files.h"
 #include "game/bignum/InfInt.h"
 #include "game/combat/BarricadesController.h"
-#include "game/combat/DamageInfo.h"
+#include "game/shared/DamageInfo.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieAnimationQueue.h"
 #include "game/zombies/ZombieController.h"
-#include "tests/core/ComposedGame.h"
+#include "tests/root/ComposedGame.h"
 
 namespace gravetap::tests {
 
@@ -44,7 +44,7 @@ protected:
 
     /// Composed and initialised; the barricades were created with it, so their timer runs from now.
     void Start() {
-        game = std::make_unique<core::GameInstaller>(Platform(data.Path() / "config"));
+        game = std::make_unique<root::GameInstaller>(Platform(data.Path() / "config"));
         placed = PlaceMap(*game);
         game->InstallBindings(placed);
         game->Initialize();
@@ -56,7 +56,7 @@ protected:
     /// A zombie far up the road, walking, as the spawner leaves it.
     zombies::ZombieController& Spawn(bool isBoss = false, long health = 100) {
         zombies::Zombie& record =
-            game->GetZombiePool().GetZombieModel(zombies::ZombieType::Basic, bignum::InfInt(health), isBoss);
+            game->GetZombiePool().GetZombieModel(shared::ZombieType::Basic, bignum::InfInt(health), isBoss);
         record.SetSpeed(0.1F);
         zombies::ZombieController* controller = game->GetZombiePool().GetZombieController();
         EXPECT_NE(controller, nullptr) << "the controller pool ran dry";
@@ -75,19 +75,19 @@ protected:
     void Leave(zombies::ZombieController& zombie) { Barricades().OnTriggerExit(zombie.ActiveCollider()); }
 
     void Kill(zombies::ZombieController& zombie) {
-        const combat::DamageInfo::Handle hit = damageFactory.Create(
-            combat::Character::Panda, 0, glm::vec3(0.0F), bignum::InfInt(1'000'000), combat::DamageType::Basic,
-            zombie.GetPosition(), combat::WeaponTag::Basic, combat::PhysicsType::None, nullptr,
-            combat::DamageModifier::None, zombies::ZombieFX::Unknown, zombies::ZombieFX::Unknown);
+        const shared::DamageInfo::Handle hit = damageFactory.Create(
+            shared::Character::Panda, 0, glm::vec3(0.0F), bignum::InfInt(1'000'000), shared::DamageType::Basic,
+            zombie.GetPosition(), shared::WeaponTag::Basic, shared::PhysicsType::None, nullptr,
+            shared::DamageModifier::None, shared::ZombieFX::Unknown, shared::ZombieFX::Unknown);
         game->GetZombieCollection().DealDamageToZombie(zombie.GetInstanceID(), *hit);
     }
 
     void RunSeconds(double seconds) { RunFrames(*game, static_cast<int>(seconds * 60.0 + 0.5)); }
 
     TempFolder data;
-    combat::DamageInfo::Factory damageFactory;
-    std::unique_ptr<core::GameInstaller> game;
-    core::SceneReferences placed;
+    shared::DamageInfo::Factory damageFactory;
+    std::unique_ptr<root::GameInstaller> game;
+    world::SceneReferences placed;
     std::unique_ptr<zombies::ZombieAnimationQueue::Factory> queues;
 };
 

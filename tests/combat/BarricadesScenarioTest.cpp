@@ -11,8 +11,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/scene/SceneObject.h"
-#include "game/combat/BarricadesBrokenWindow.h"
 #include "game/combat/BarricadesController.h"
+#include "game/windows/BarricadesBrokenWindow.h"
 #include "tests/app/HeadlessGame.h"
 
 namespace gravetap::combat {
@@ -22,7 +22,7 @@ class BarricadesScenarioTest : public ::testing::Test {
 protected:
     BarricadesController& Barricades() { return headless.session.Game().GetBarricades(); }
     bool IsBrokenWindowOpen() {
-        return headless.session.Game().GetWindowsManager().IsWindowOpened<BarricadesBrokenWindow>();
+        return headless.session.Game().GetWindowsManager().IsWindowOpened<windows::BarricadesBrokenWindow>();
     }
     /// Frames until `condition` holds; false when `limitSeconds` of game time ran out first.
     bool RunUntil(const std::function<bool()>& condition, double limitSeconds) {

@@ -2,15 +2,15 @@
 // reads.
 #pragma once
 
-#include "game/progression/UpgradeBalanceData.h"
-#include "game/progression/UpgradeType.h"
-#include "game/save/ResourceType.h"
+#include "game/config/UpgradeBalanceData.h"
+#include "game/shared/ResourceType.h"
+#include "game/shared/UpgradeType.h"
 
 namespace gravetap::combat::rig {
 
-inline progression::UpgradeBalanceData Bought(progression::UpgradeType type, int parameter,
-                                              save::ResourceType priceType = save::ResourceType::Gold) {
-    progression::UpgradeBalanceData upgrade;
+inline config::UpgradeBalanceData Bought(shared::UpgradeType type, int parameter,
+                                              shared::ResourceType priceType = shared::ResourceType::Gold) {
+    config::UpgradeBalanceData upgrade;
     upgrade.UpgradeType = type;
     upgrade.Parameter = parameter;
     upgrade.PriceType = priceType;

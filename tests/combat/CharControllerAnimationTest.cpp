@@ -14,7 +14,7 @@ using zombies::CharacterAnimation;
 
 struct AnimationCase {
     const char* name;
-    Character character;
+    shared::Character character;
     int weaponIndex;
     CharacterAnimation idle;
     CharacterAnimation shot;
@@ -41,36 +41,36 @@ TEST_P(CharControllerAnimationTest, IdlesAndShootsWithTheStatesOfItsWeapon) {
 INSTANTIATE_TEST_SUITE_P(
     Animals, CharControllerAnimationTest,
     ::testing::Values(
-        AnimationCase{"PandaMinigun", Character::Panda, 3, CharacterAnimation::PandaMinigunIdle,
+        AnimationCase{"PandaMinigun", shared::Character::Panda, 3, CharacterAnimation::PandaMinigunIdle,
                       CharacterAnimation::PandaMinigunShot},
-        AnimationCase{"PandaGun", Character::Panda, 0, CharacterAnimation::PandaMachinegunIdle,
+        AnimationCase{"PandaGun", shared::Character::Panda, 0, CharacterAnimation::PandaMachinegunIdle,
                       CharacterAnimation::PandaMachinegunShot},
-        AnimationCase{"PandaOther", Character::Panda, 1, CharacterAnimation::PandaMachinegunIdle,
+        AnimationCase{"PandaOther", shared::Character::Panda, 1, CharacterAnimation::PandaMachinegunIdle,
                       CharacterAnimation::PandaMachinegunShot},
-        AnimationCase{"KittyFrostIdlesWithTheUzi", Character::Kitty, 3, CharacterAnimation::KittyUziIdle,
+        AnimationCase{"KittyFrostIdlesWithTheUzi", shared::Character::Kitty, 3, CharacterAnimation::KittyUziIdle,
                       CharacterAnimation::KittyFrostShot},
-        AnimationCase{"KittyUzi", Character::Kitty, 0, CharacterAnimation::KittyUziIdle,
+        AnimationCase{"KittyUzi", shared::Character::Kitty, 0, CharacterAnimation::KittyUziIdle,
                       CharacterAnimation::KittyUziShot},
-        AnimationCase{"LizardFire", Character::Lizard, 0, CharacterAnimation::LizardFireIdle,
+        AnimationCase{"LizardFire", shared::Character::Lizard, 0, CharacterAnimation::LizardFireIdle,
                       CharacterAnimation::LizardFireShot},
-        AnimationCase{"LizardShotgun", Character::Lizard, 2, CharacterAnimation::LizardShotgunIdle,
+        AnimationCase{"LizardShotgun", shared::Character::Lizard, 2, CharacterAnimation::LizardShotgunIdle,
                       CharacterAnimation::LizardShotgunShot},
-        AnimationCase{"LizardAcid", Character::Lizard, 1, CharacterAnimation::LizardAcidIdle,
+        AnimationCase{"LizardAcid", shared::Character::Lizard, 1, CharacterAnimation::LizardAcidIdle,
                       CharacterAnimation::LizardAcidShot},
-        AnimationCase{"LizardAcidToo", Character::Lizard, 3, CharacterAnimation::LizardAcidIdle,
+        AnimationCase{"LizardAcidToo", shared::Character::Lizard, 3, CharacterAnimation::LizardAcidIdle,
                       CharacterAnimation::LizardAcidShot},
-        AnimationCase{"Racoon", Character::Racoon, 2, CharacterAnimation::RacoonRevolverIdle,
+        AnimationCase{"Racoon", shared::Character::Racoon, 2, CharacterAnimation::RacoonRevolverIdle,
                       CharacterAnimation::RacoonRevolverShot},
-        AnimationCase{"Pig", Character::Pig, 1, CharacterAnimation::PigBatIdle, CharacterAnimation::PigBatShot},
-        AnimationCase{"Hedgehog", Character::Hedgehog, 3, CharacterAnimation::HedgehogGrenadeIdle,
+        AnimationCase{"Pig", shared::Character::Pig, 1, CharacterAnimation::PigBatIdle, CharacterAnimation::PigBatShot},
+        AnimationCase{"Hedgehog", shared::Character::Hedgehog, 3, CharacterAnimation::HedgehogGrenadeIdle,
                       CharacterAnimation::HedgehogGrenadeShot},
-        AnimationCase{"SquirrelGun", Character::Squirrel, 0, CharacterAnimation::SquirrelGunIdle,
+        AnimationCase{"SquirrelGun", shared::Character::Squirrel, 0, CharacterAnimation::SquirrelGunIdle,
                       CharacterAnimation::SquirrelGunShot},
-        AnimationCase{"SquirrelRifle", Character::Squirrel, 1, CharacterAnimation::SquirrelRifleIdle,
+        AnimationCase{"SquirrelRifle", shared::Character::Squirrel, 1, CharacterAnimation::SquirrelRifleIdle,
                       CharacterAnimation::SquirrelRifleShot},
-        AnimationCase{"SquirrelRay", Character::Squirrel, 2, CharacterAnimation::SquirrelRayIdle,
+        AnimationCase{"SquirrelRay", shared::Character::Squirrel, 2, CharacterAnimation::SquirrelRayIdle,
                       CharacterAnimation::SquirrelRayShot},
-        AnimationCase{"Mole", Character::Mole, 0, CharacterAnimation::MoleRocketIdle,
+        AnimationCase{"Mole", shared::Character::Mole, 0, CharacterAnimation::MoleRocketIdle,
                       CharacterAnimation::MoleRocketShot}),
     [](const ::testing::TestParamInfo<AnimationCase>& param) { return param.param.name; });
 

@@ -18,9 +18,9 @@ struct DPSCase {
 class CharControllerDPSTest : public rig::DefenderField, public ::testing::WithParamInterface<DPSCase> {
 protected:
     /// A Panda of damage 100 (base 100, weapon bonus 1) with `cooldownSeconds` of its own.
-    static CharacterConfigAsset PandaWith(float cooldownSeconds) {
-        CharacterData row;
-        row.character = Character::Panda;
+    static config::CharacterConfigAsset PandaWith(float cooldownSeconds) {
+        config::CharacterData row;
+        row.character = shared::Character::Panda;
         row.priceCreate = "500";
         row.priceUpgradeBase = "100";
         row.priceUpgradeMultiplier = 1.5F;
@@ -28,7 +28,7 @@ protected:
         row.cooldown = cooldownSeconds;
         row.weaponsConfig.Add(Weapon("PandaGun"));
         row.puzzleIds.emplace_back("PandaGun");
-        CharacterConfigAsset asset(std::vector<CharacterData>{row});
+        config::CharacterConfigAsset asset(std::vector<config::CharacterData>{row});
         asset.Init();
         return asset;
     }
@@ -36,7 +36,7 @@ protected:
 
 TEST_P(CharControllerDPSTest, DividesTheDamageByTheCooldown) {
     const DPSCase& dpsCase = GetParam();
-    const CharacterConfigAsset pandaRoster = PandaWith(dpsCase.cooldownSeconds);
+    const config::CharacterConfigAsset pandaRoster = PandaWith(dpsCase.cooldownSeconds);
     CharModel::Factory models{{milestones, profile, pandaRoster, puzzles, clock}};
     const CharController::Services own{.modelFactory = models,
                                        .characters = pandaRoster,
@@ -50,8 +50,8 @@ TEST_P(CharControllerDPSTest, DividesTheDamageByTheCooldown) {
                                        .hud = nullptr,
                                        .fxManager = nullptr,
                                        .sound = nullptr};
-    const rig::Defender panda = Build(Character::Panda, DefenderPosition, AreaCentre, &own);
-    panda->OnBuyCharacter(*pandaRoster.GetCharacterData(Character::Panda).GetWeaponData(0), {});
+    const rig::Defender panda = Build(shared::Character::Panda, DefenderPosition, AreaCentre, &own);
+    panda->OnBuyCharacter(*pandaRoster.GetCharacterData(shared::Character::Panda).GetWeaponData(0), {});
     ASSERT_EQ(panda->Damage(), bignum::InfInt(100));
     EXPECT_EQ(panda->DPS(), bignum::InfInt(dpsCase.expected)) << panda->DPS().DebugToString();
 }

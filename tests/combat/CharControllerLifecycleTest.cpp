@@ -18,25 +18,25 @@ using zombies::ZombieController;
 class CharControllerLifecycleTest : public rig::DefenderField {};
 
 TEST_F(CharControllerLifecycleTest, TheHireShowsTheDefenderIdlingAndTellsTheHud) {
-    const rig::Defender lizard = Build(Character::Lizard);
+    const rig::Defender lizard = Build(shared::Character::Lizard);
     EXPECT_FALSE(lizard->IsPurchased());
     EXPECT_EQ(lizard->HirePrice(), bignum::InfInt(500));
-    lizard->OnBuyCharacter(*roster.GetCharacterData(Character::Lizard).GetWeaponData(2), {});
+    lizard->OnBuyCharacter(*roster.GetCharacterData(shared::Character::Lizard).GetWeaponData(2), {});
     EXPECT_TRUE(lizard->IsPurchased());
     EXPECT_TRUE(lizard.body->ActiveSelf());
     EXPECT_EQ(PlayingState(lizard), "LizardShotgunIdle");
     ASSERT_EQ(hud.infos.size(), 1U);
-    EXPECT_EQ(hud.infos[0].character, Character::Lizard);
+    EXPECT_EQ(hud.infos[0].character, shared::Character::Lizard);
     EXPECT_EQ(hud.infos[0].damage, ShotDamage);
-    EXPECT_EQ(hud.infos[0].damageType, DamageType::Basic);
+    EXPECT_EQ(hud.infos[0].damageType, shared::DamageType::Basic);
 }
 
 TEST_F(CharControllerLifecycleTest, TheHudBarFillsOverTheCooldownAndEmptiesAtTheShot) {
     static_cast<void>(Stand({0.0F, 0.0F, 8.0F}, false, 1'000'000));
-    const rig::Defender panda = Build(Character::Panda);
+    const rig::Defender panda = Build(shared::Character::Panda);
     RunSeconds(0.5);
     EXPECT_TRUE(hud.lines.empty()) << "an unhired defender has no line";
-    panda->OnBuyCharacter(*roster.GetCharacterData(Character::Panda).GetWeaponData(0), {});
+    panda->OnBuyCharacter(*roster.GetCharacterData(shared::Character::Panda).GetWeaponData(0), {});
     const engine::DateTime hired = panda->Model().LastShotTime();
     ASSERT_TRUE(RunUntil([&] { return panda->Model().LastShotTime() != hired; }, 2.0));
     RunSeconds(0.5);
@@ -44,10 +44,10 @@ TEST_F(CharControllerLifecycleTest, TheHudBarFillsOverTheCooldownAndEmptiesAtThe
     float previous = -1.0F;
     int refills = 0;
     for (const auto& line : hud.lines) {
-        EXPECT_EQ(line.character, Character::Panda);
+        EXPECT_EQ(line.character, shared::Character::Panda);
         EXPECT_FLOAT_EQ(line.cooldownSeconds, CooldownSeconds);
         EXPECT_FALSE(line.hasDamage || line.hasWeapon);
-        EXPECT_EQ(line.damageType, DamageType::None);
+        EXPECT_EQ(line.damageType, shared::DamageType::None);
         EXPECT_GE(line.progress, 0.0F);
         EXPECT_LE(line.progress, 1.0F);
         refills += line.progress < previous ? 1 : 0;
@@ -58,30 +58,30 @@ TEST_F(CharControllerLifecycleTest, TheHudBarFillsOverTheCooldownAndEmptiesAtThe
 }
 
 TEST_F(CharControllerLifecycleTest, LevelUpsAndUpgradesRefreshTheHudLineOfAHiredDefenderOnly) {
-    const rig::Defender pig = Build(Character::Pig);
-    pig->ApplyUpgrade(rig::Bought(progression::UpgradeType::MultiProfit, 2));
+    const rig::Defender pig = Build(shared::Character::Pig);
+    pig->ApplyUpgrade(rig::Bought(shared::UpgradeType::MultiProfit, 2));
     pig->OnPuzzleUpgraded();
     EXPECT_TRUE(hud.infos.empty());
 
-    pig->OnBuyCharacter(*roster.GetCharacterData(Character::Pig).GetWeaponData(0), {});
+    pig->OnBuyCharacter(*roster.GetCharacterData(shared::Character::Pig).GetWeaponData(0), {});
     EXPECT_EQ(hud.infos.back().damage, 2 * ShotDamage) << "the multiplier bought before the hire counts";
     pig->Upgrade();
     EXPECT_EQ(hud.infos.size(), 2U);
     EXPECT_EQ(hud.infos.back().damage, pig->Damage().ToInt64Saturated());
-    pig->ApplyUpgrade(rig::Bought(progression::UpgradeType::MultiProfit, 3));
+    pig->ApplyUpgrade(rig::Bought(shared::UpgradeType::MultiProfit, 3));
     EXPECT_EQ(hud.infos.size(), 3U);
     EXPECT_EQ(hud.infos.back().damage, pig->Damage().ToInt64Saturated());
     const CharacterUpgradeData data = pig->GetUpgradeData();
     EXPECT_EQ(data.Level, 2);
-    EXPECT_EQ(data.DamageType, DamageType::Basic);
+    EXPECT_EQ(data.DamageType, shared::DamageType::Basic);
 }
 
 TEST_F(CharControllerLifecycleTest, TheSaveBringsAHiredDefenderBackShownAndIdling) {
-    const rig::Defender saved = Hire(Character::Squirrel, 1);
+    const rig::Defender saved = Hire(shared::Character::Squirrel, 1);
     saved->Upgrade();
     const nlohmann::json entry = saved->Serialize();
 
-    const rig::Defender loaded = Build(Character::Squirrel, DefenderPosition + glm::vec3{2.0F, 0.0F, 0.0F});
+    const rig::Defender loaded = Build(shared::Character::Squirrel, DefenderPosition + glm::vec3{2.0F, 0.0F, 0.0F});
     loaded->Deserialize(entry);
     EXPECT_TRUE(loaded->IsPurchased());
     EXPECT_EQ(loaded->Model().Level(), 2);
@@ -89,18 +89,18 @@ TEST_F(CharControllerLifecycleTest, TheSaveBringsAHiredDefenderBackShownAndIdlin
     EXPECT_TRUE(loaded.body->ActiveSelf());
     EXPECT_EQ(PlayingState(loaded), "SquirrelRifleIdle");
     ASSERT_EQ(hud.loaded.size(), 1U);
-    EXPECT_EQ(hud.loaded[0].character, Character::Squirrel);
+    EXPECT_EQ(hud.loaded[0].character, shared::Character::Squirrel);
     EXPECT_EQ(hud.loaded[0].damage, loaded->Damage().ToInt64Saturated());
 }
 
 TEST_F(CharControllerLifecycleTest, AnUnhiredEntryStaysHiddenAndAFaultyOneChangesNothing) {
-    const rig::Defender unhired = Build(Character::Mole);
-    unhired->Deserialize(Build(Character::Mole)->Serialize());
+    const rig::Defender unhired = Build(shared::Character::Mole);
+    unhired->Deserialize(Build(shared::Character::Mole)->Serialize());
     EXPECT_FALSE(unhired->IsPurchased());
     EXPECT_FALSE(unhired.body->ActiveSelf());
     EXPECT_TRUE(hud.loaded.empty());
 
-    const rig::Defender hired = Hire(Character::Mole);
+    const rig::Defender hired = Hire(shared::Character::Mole);
     nlohmann::json faulty = hired->Serialize();
     faulty["level"] = "many";
     EXPECT_ANY_THROW(unhired->Deserialize(faulty));
@@ -108,16 +108,16 @@ TEST_F(CharControllerLifecycleTest, AnUnhiredEntryStaysHiddenAndAFaultyOneChange
     EXPECT_FALSE(unhired.body->ActiveSelf());
 
     // Another fighter's entry would hand the Mole that fighter's balance row and weapons.
-    const nlohmann::json kitty = Hire(Character::Kitty)->Serialize();
+    const nlohmann::json kitty = Hire(shared::Character::Kitty)->Serialize();
     EXPECT_THROW(unhired->Deserialize(kitty), std::invalid_argument);
     EXPECT_FALSE(unhired->IsPurchased());
-    EXPECT_EQ(unhired->Model().Data()->Character(), Character::Mole);
+    EXPECT_EQ(unhired->Model().Data()->Character(), shared::Character::Mole);
     EXPECT_TRUE(hud.loaded.empty());
 }
 
 TEST_F(CharControllerLifecycleTest, TheResetsForgetTheTargetAndEmptyTheirArea) {
     ZombieController& zombie = Stand({0.0F, 0.0F, 8.0F}, false, 1'000'000);
-    const rig::Defender panda = Hire(Character::Panda, rig::Splash);
+    const rig::Defender panda = Hire(shared::Character::Panda, rig::Splash);
     RunSeconds(Step);
     ASSERT_EQ(panda->GetTarget(), &zombie);
     ASSERT_EQ(panda.splashArea->GetZombiesInSplash().size(), 1U);

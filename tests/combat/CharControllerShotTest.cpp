@@ -48,7 +48,7 @@ protected:
 
 TEST_F(CharControllerShotTest, ConsecutiveShotsStartOneCooldownRoundedUpToAStepApart) {
     ZombieController& zombie = Stand(InArea(0.0F), false, Tough);
-    const rig::Defender panda = Hire(Character::Panda);
+    const rig::Defender panda = Hire(shared::Character::Panda);
     std::vector<double> starts;
     engine::DateTime last = panda->Model().LastShotTime();
     RunUntil(
@@ -69,12 +69,12 @@ TEST_F(CharControllerShotTest, ConsecutiveShotsStartOneCooldownRoundedUpToAStepA
     RunSeconds(0.3);
     EXPECT_EQ(Health(zombie), Hp(Tough - 6 * ShotDamage)) << "every started shot hit";
     EXPECT_EQ(sound.shots.size(), 6U);
-    EXPECT_EQ(sound.shots.front().character, Character::Panda);
+    EXPECT_EQ(sound.shots.front().character, shared::Character::Panda);
 }
 
 TEST_F(CharControllerShotTest, AStepBetweenShotsAllocatesNothing) {
     static_cast<void>(Stand(InArea(0.0F), false, Tough));
-    const rig::Defender panda = Hire(Character::Panda);
+    const rig::Defender panda = Hire(shared::Character::Panda);
     ASSERT_TRUE(RunUntilShot());
     hud.lines.reserve(hud.lines.size() + 16);
     const tests::AllocationCounter allocations;
@@ -88,7 +88,7 @@ TEST_F(CharControllerShotTest, ABossInTheAreaIsAlwaysChosenOverOrdinaryZombies) 
     ZombieController& first = Stand(InArea(-2.0F), false, Tough);
     ZombieController& boss = Stand(InArea(0.0F), true, Tough);
     ZombieController& second = Stand(InArea(2.0F), false, Tough);
-    const rig::Defender panda = Hire(Character::Panda);
+    const rig::Defender panda = Hire(shared::Character::Panda);
     for (int shot = 0; shot < 4; ++shot) {
         ASSERT_TRUE(RunUntilShot());
         // A new choice at every shot: the target is forgotten as the cycle starts over.
@@ -104,7 +104,7 @@ TEST_F(CharControllerShotTest, ABossInTheAreaIsAlwaysChosenOverOrdinaryZombies) 
 TEST_F(CharControllerShotTest, WhileTheBarricadesAreHitOnlyZombiesAtThemInTheAreaAreTargets) {
     ZombieController& roaming = Stand(InArea(-2.0F), false, Tough);
     ZombieController& breakingIn = Stand(InArea(2.0F), false, Tough);
-    const rig::Defender panda = Hire(Character::Panda);
+    const rig::Defender panda = Hire(shared::Character::Panda);
     barricades.OnTriggerEnter(breakingIn.ActiveCollider());
     for (int shot = 0; shot < 4; ++shot) {
         ASSERT_TRUE(RunUntilShot());
@@ -119,7 +119,7 @@ TEST_F(CharControllerShotTest, WhileOthersHitTheBarricadesAnAreaOfZombiesElsewhe
     ZombieController& atBarricades = Stand(FarAway, false, Tough);
     RunSeconds(0.1);
     barricades.OnTriggerEnter(atBarricades.ActiveCollider());
-    const rig::Defender panda = Hire(Character::Panda);
+    const rig::Defender panda = Hire(shared::Character::Panda);
     const engine::DateTime before = panda->Model().LastShotTime();
 
     RunSeconds(1.5);
@@ -136,7 +136,7 @@ TEST_F(CharControllerShotTest, ATargetThatLeavesDuringTheTurnIsReplacedAtTheShot
     ZombieController& one = Stand(InArea(-2.0F), false, Tough);
     ZombieController& other = Stand(InArea(2.0F), false, Tough);
     RunSeconds(0.1);
-    const rig::Defender panda = Hire(Character::Panda);
+    const rig::Defender panda = Hire(shared::Character::Panda);
     ASSERT_TRUE(RunUntilShotStarts(panda));
     ASSERT_EQ(panda->AnimationQueue().CurrentStep()->CharacterAnim, zombies::CharacterAnimation::Unknown)
         << "turning";
@@ -155,7 +155,7 @@ TEST_F(CharControllerShotTest, ATargetThatLeavesDuringTheTurnIsReplacedAtTheShot
 TEST_F(CharControllerShotTest, WithNoTargetAtTheShotMomentTheShotIsHeardButLost) {
     ZombieController& zombie = Stand(InArea(0.0F), false, Tough);
     RunSeconds(0.1);
-    const rig::Defender panda = Hire(Character::Panda, rig::Minigun);
+    const rig::Defender panda = Hire(shared::Character::Panda, rig::Minigun);
     ASSERT_TRUE(RunUntilShotStarts(panda));
     const engine::DateTime started = panda->Model().LastShotTime();
     zombie.Body().SetPosition(FarAway);
@@ -178,7 +178,7 @@ TEST_F(CharControllerShotTest, ASplashHitsEveryZombieInTheSplashOnceHoweverManyI
         zombies.push_back(&Stand(InArea(-2.0F + static_cast<float>(index), 6.0F + static_cast<float>(index)),
                                  false, health));
     }
-    const rig::Defender panda = Hire(Character::Panda, rig::Splash);
+    const rig::Defender panda = Hire(shared::Character::Panda, rig::Splash);
     ASSERT_TRUE(RunUntilShotStarts(panda));
     ASSERT_EQ(panda.splashArea->GetZombiesInSplash().size(), static_cast<std::size_t>(count));
 
@@ -192,7 +192,7 @@ TEST_F(CharControllerShotTest, ASplashHitsEveryZombieInTheSplashOnceHoweverManyI
 
 TEST_F(CharControllerShotTest, ALandWeaponThrowsAProjectileThatComesDownAtTheTarget) {
     ZombieController& zombie = Stand(InArea(-1.0F, 10.0F), false, Tough);
-    const rig::Defender panda = Hire(Character::Panda, rig::Mortar);
+    const rig::Defender panda = Hire(shared::Character::Panda, rig::Mortar);
     ASSERT_TRUE(RunUntilShot());
     panda->ResetOnNight();  // one shot only; what is on its way goes on
     const glm::vec3 aim = zombie.GetPosition();
@@ -223,7 +223,7 @@ TEST_F(CharControllerShotTest, ALandWeaponThrowsAProjectileThatComesDownAtTheTar
 
 TEST_F(CharControllerShotTest, AnInstantAreaWeaponStrikesAtTheTargetWithoutAProjectile) {
     ZombieController& zombie = Stand(InArea(0.0F), false, Tough);
-    const rig::Defender panda = Hire(Character::Panda, rig::Bomb);
+    const rig::Defender panda = Hire(shared::Character::Panda, rig::Bomb);
     ASSERT_TRUE(RunUntilShot());
     panda->ResetOnNight();
     EXPECT_EQ(pools.GetSceneObjectPool<CharacterShot>().ActiveCount(), 0U);
@@ -235,7 +235,7 @@ TEST_F(CharControllerShotTest, AnInstantAreaWeaponStrikesAtTheTargetWithoutAProj
 
 TEST_F(CharControllerShotTest, APuddleWeaponHitsTheTargetAndLeavesItsPuddleThere) {
     ZombieController& zombie = Stand(InArea(1.0F), false, Tough);
-    Hire(Character::Panda, rig::AcidGun);
+    Hire(shared::Character::Panda, rig::AcidGun);
     ASSERT_TRUE(RunUntilShot());
     // The hit and, at once, the first tick of the acid it carries (a fifth of it).
     EXPECT_EQ(Health(zombie), Hp(Tough - ShotDamage - ShotDamage / 5));
@@ -252,12 +252,12 @@ TEST_F(CharControllerShotTest, APuddleWeaponHitsTheTargetAndLeavesItsPuddleThere
 
 TEST_F(CharControllerShotTest, AnUnhiredDefenderNeverShootsAndTheNightStopsAHiredOne) {
     ZombieController& zombie = Stand(InArea(0.0F), false, Tough);
-    const rig::Defender idle = Build(Character::Kitty);
+    const rig::Defender idle = Build(shared::Character::Kitty);
     RunSeconds(1.5);
     EXPECT_TRUE(sound.shots.empty());
     EXPECT_FALSE(idle.body->ActiveSelf()) << "hidden until hired";
 
-    const rig::Defender panda = Hire(Character::Panda);
+    const rig::Defender panda = Hire(shared::Character::Panda);
     EXPECT_TRUE(panda.body->ActiveSelf());
     ASSERT_TRUE(RunUntilShot());
     panda->ResetOnNight();

@@ -18,9 +18,9 @@
 #include "game/bignum/InfInt.h"
 #include "game/combat/CharModel.h"
 #include "game/combat/CharacterUpgradeData.h"
-#include "game/core/Signals.h"
-#include "game/core/config/StartSettings.h"
+#include "game/config/StartSettings.h"
 #include "game/progression/MacroUpgradeTable.h"
+#include "game/shared/Signals.h"
 #include "tests/combat/BoughtUpgrade.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/LogCapture.h"
@@ -32,60 +32,60 @@ namespace {
 using bignum::InfInt;
 using engine::TimeSpan;
 using nlohmann::json;
-using progression::PuzzleLevel;
-using progression::UpgradeType;
+using shared::PuzzleLevel;
+using shared::UpgradeType;
 using rig::Bought;
 
 /// Item grades by id, as the collection would report them.
-class PuzzleGradesDouble final : public progression::IPuzzleGrades {
+class PuzzleGradesDouble final : public combat::IPuzzleGrades {
 public:
-    std::map<std::string, progression::PuzzleGrade, std::less<>> grades;
+    std::map<std::string, combat::PuzzleGrade, std::less<>> grades;
 
-    [[nodiscard]] std::optional<progression::PuzzleGrade> GetPuzzleGrade(std::string_view id) const override {
+    [[nodiscard]] std::optional<combat::PuzzleGrade> GetPuzzleGrade(std::string_view id) const override {
         const auto found = grades.find(id);
         return found == grades.end() ? std::nullopt : std::optional(found->second);
     }
 };
 
-WeaponData Weapon(const char* id, int damageBonus, float cooldown = 0.0F) {
-    WeaponData weapon;
+config::WeaponData Weapon(const char* id, int damageBonus, float cooldown = 0.0F) {
+    config::WeaponData weapon;
     weapon.id = id;
-    weapon.damageType = DamageType::Basic;
+    weapon.damageType = shared::DamageType::Basic;
     weapon.damageBonus = damageBonus;
     weapon.cooldown = cooldown;
-    weapon.tags = WeaponTag::Basic;
+    weapon.tags = shared::WeaponTag::Basic;
     return weapon;
 }
 
-CharacterData Row(Character character, const char* damageBase, float cooldown,
-                  std::vector<WeaponData> weapons) {
-    CharacterData row;
+config::CharacterData Row(shared::Character character, const char* damageBase, float cooldown,
+                  std::vector<config::WeaponData> weapons) {
+    config::CharacterData row;
     row.character = character;
     row.priceCreate = "500";
     row.priceUpgradeBase = "100";
     row.priceUpgradeMultiplier = 1.5F;
     row.damageBase = damageBase;
     row.cooldown = cooldown;
-    for (const WeaponData& weapon : weapons) {
+    for (const config::WeaponData& weapon : weapons) {
         row.weaponsConfig.Add(weapon);
         row.puzzleIds.push_back(weapon.id);
     }
     return row;
 }
 
-CharacterConfigAsset MakeRoster() {
-    CharacterConfigAsset asset({
-        Row(Character::Hand, "1", 0.0F, {Weapon("HandBase", 2, 0.25F), Weapon("HandFire", 3, 1.0F)}),
-        Row(Character::Panda, "10", 2.0F, {Weapon("PandaGun", 2), Weapon("PandaMinigun", 4)}),
+config::CharacterConfigAsset MakeRoster() {
+    config::CharacterConfigAsset asset({
+        Row(shared::Character::Hand, "1", 0.0F, {Weapon("HandBase", 2, 0.25F), Weapon("HandFire", 3, 1.0F)}),
+        Row(shared::Character::Panda, "10", 2.0F, {Weapon("PandaGun", 2), Weapon("PandaMinigun", 4)}),
         // No cooldown of its own: the weapon's applies.
-        Row(Character::Kitty, "10", 0.0F, {Weapon("KittyUzi", 2, 2.0F)}),
+        Row(shared::Character::Kitty, "10", 0.0F, {Weapon("KittyUzi", 2, 2.0F)}),
     });
     asset.Init();
     return asset;
 }
 
-core::MacroUpgradesSettings EveryHundred() {
-    core::MacroUpgradesSettings settings;
+config::MacroUpgradesSettings EveryHundred() {
+    config::MacroUpgradesSettings settings;
     settings.upgradeType = UpgradeType::MultiProfit;
     settings.parameter = 2;
     return settings;
@@ -93,20 +93,20 @@ core::MacroUpgradesSettings EveryHundred() {
 
 class CharModelTest : public ::testing::Test {
 protected:
-    static core::StartSettings TenPercentPerMedal() {
-        core::StartSettings settings;
+    static config::StartSettings TenPercentPerMedal() {
+        config::StartSettings settings;
         settings.medalsProfit = 10;
         return settings;
     }
 
-    std::unique_ptr<CharModel> Make(Character character) {
+    std::unique_ptr<CharModel> Make(shared::Character character) {
         std::unique_ptr<CharModel> model = factory.Create();
         model->Init(character);
         return model;
     }
 
     /// A hired fighter with weapon `index` of its row.
-    std::unique_ptr<CharModel> Hire(Character character, int index = 0, std::string_view equip = {}) {
+    std::unique_ptr<CharModel> Hire(shared::Character character, int index = 0, std::string_view equip = {}) {
         std::unique_ptr<CharModel> model = Make(character);
         model->OnBuyCharacter(*model->Data()->GetWeaponData(index), equip);
         return model;
@@ -120,9 +120,9 @@ protected:
 
     tests::TempFolder folder;
     engine::PersistentStorage storage{folder.Path()};
-    std::unique_ptr<core::Signals> signals = core::Signals::BindAllSignals();
+    std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
     save::ProfileManager profile{TenPercentPerMedal(), storage, *signals, nullptr, nullptr};
-    CharacterConfigAsset roster = MakeRoster();
+    config::CharacterConfigAsset roster = MakeRoster();
     progression::MacroUpgradeTable milestones{{
                                                   {UpgradeType::MultiProfit, 2, 25},
                                                   {UpgradeType::SpeedUp, 2, 50},
@@ -139,8 +139,8 @@ struct DamageCase {
     const char* name;
     int level;
     int medals;
-    std::optional<progression::PuzzleGrade> weaponGrade;
-    std::optional<progression::PuzzleGrade> equipGrade;
+    std::optional<combat::PuzzleGrade> weaponGrade;
+    std::optional<combat::PuzzleGrade> equipGrade;
     long long expected;
 };
 
@@ -155,7 +155,7 @@ TEST_P(CharModelDamage, FollowsTheFormula) {
     if (damageCase.equipGrade) {
         puzzles.grades["PandaHelmet"] = *damageCase.equipGrade;
     }
-    const auto panda = Hire(Character::Panda, 0, damageCase.equipGrade ? "PandaHelmet" : "");
+    const auto panda = Hire(shared::Character::Panda, 0, damageCase.equipGrade ? "PandaHelmet" : "");
     LevelUpTo(*panda, damageCase.level);
     EXPECT_EQ(panda->Damage(), InfInt(damageCase.expected)) << panda->Damage().DebugToString();
 }
@@ -174,15 +174,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DamageCase>& param) { return param.param.name; });
 
 TEST_F(CharModelTest, UnknownItemAndUnhiredFighterMultiplyNothing) {
-    const auto panda = Hire(Character::Panda, 0, "NoSuchItem");
+    const auto panda = Hire(shared::Character::Panda, 0, "NoSuchItem");
     EXPECT_EQ(panda->Damage(), InfInt(20));
-    const auto kitty = Make(Character::Kitty);
+    const auto kitty = Make(shared::Character::Kitty);
     EXPECT_EQ(kitty->Damage(), InfInt(0)) << "not hired: no weapon, no damage";
     EXPECT_EQ(kitty->CalculateDamage(3), InfInt(0));
 }
 
 TEST_F(CharModelTest, DamageBonusIsWhatTheNextLevelAddsAndLeavesTheDamage) {
-    const auto panda = Hire(Character::Panda);
+    const auto panda = Hire(shared::Character::Panda);
     EXPECT_EQ(panda->GetDamageBonus(), InfInt(20));
     EXPECT_EQ(panda->Damage(), InfInt(20));
     LevelUpTo(*panda, 24);
@@ -194,7 +194,7 @@ TEST_F(CharModelTest, DamageBonusIsWhatTheNextLevelAddsAndLeavesTheDamage) {
 }
 
 TEST_F(CharModelTest, UpgradeSnapshotKeepsItsNumbersWhenTheModelMovesOn) {
-    const auto panda = Hire(Character::Panda);
+    const auto panda = Hire(shared::Character::Panda);
     const CharacterUpgradeData snapshot = CharacterUpgradeData::Factory().GetUpgradeData(
         panda->UpgradePrice(), panda->GetDamageBonus(), panda->Level(), panda->PrevMacroUpgradeLevel(),
         panda->GetNextMacroUpgradeLevel(), panda->Weapon()->damageType);
@@ -204,14 +204,14 @@ TEST_F(CharModelTest, UpgradeSnapshotKeepsItsNumbersWhenTheModelMovesOn) {
     EXPECT_EQ(snapshot.DamageBonus, InfInt(20));
     EXPECT_EQ(snapshot.Level, 1);
     EXPECT_EQ(snapshot.NextMacroUpgradeLevel, 25);
-    EXPECT_EQ(snapshot.DamageType, DamageType::Basic);
+    EXPECT_EQ(snapshot.DamageType, shared::DamageType::Basic);
 }
 
 TEST_F(CharModelTest, DamageComputationAllocatesNothingOnceWarm) {
     profile.AddMedals(InfInt(7));
     puzzles.grades["PandaGun"] = {PuzzleLevel::Silver, 3};
     puzzles.grades["PandaHelmet"] = {PuzzleLevel::Bronze, 2};
-    const auto panda = Hire(Character::Panda, 0, "PandaHelmet");
+    const auto panda = Hire(shared::Character::Panda, 0, "PandaHelmet");
     LevelUpTo(*panda, 30);
     panda->OnPuzzleUpgraded();
     (void)panda->GetDamageBonus();
@@ -228,7 +228,7 @@ TEST_F(CharModelTest, DamageComputationAllocatesNothingOnceWarm) {
 
 struct CooldownCase {
     const char* name;
-    Character character;
+    shared::Character character;
     int speedUp;
     std::int64_t expectedTicks;
 };
@@ -246,18 +246,18 @@ constexpr std::int64_t Ms = TimeSpan::TicksPerMillisecond;
 INSTANTIATE_TEST_SUITE_P(
     Cooldowns, CharModelCooldown,
     ::testing::Values(
-        CooldownCase{"OwnCooldown", Character::Panda, 1, 2000 * Ms},
-        CooldownCase{"SpeedUpFour", Character::Panda, 4, 500 * Ms},
-        CooldownCase{"SpeedUpThreeRoundsUp", Character::Panda, 3, 667 * Ms},
-        CooldownCase{"SpeedUpSevenRoundsDown", Character::Panda, 7, 286 * Ms},
-        CooldownCase{"WeaponCooldownWhenOwnIsZero", Character::Kitty, 1, 2000 * Ms},
+        CooldownCase{"OwnCooldown", shared::Character::Panda, 1, 2000 * Ms},
+        CooldownCase{"SpeedUpFour", shared::Character::Panda, 4, 500 * Ms},
+        CooldownCase{"SpeedUpThreeRoundsUp", shared::Character::Panda, 3, 667 * Ms},
+        CooldownCase{"SpeedUpSevenRoundsDown", shared::Character::Panda, 7, 286 * Ms},
+        CooldownCase{"WeaponCooldownWhenOwnIsZero", shared::Character::Kitty, 1, 2000 * Ms},
         // 250 ms / 500 = 0.5 ms: the tie goes to the even 0, which becomes one tick; 2.5 ms goes to 2.
-        CooldownCase{"TieToEvenZeroIsOneTick", Character::Hand, 500, 1},
-        CooldownCase{"TieToEvenTwo", Character::Hand, 100, 2 * Ms}),
+        CooldownCase{"TieToEvenZeroIsOneTick", shared::Character::Hand, 500, 1},
+        CooldownCase{"TieToEvenTwo", shared::Character::Hand, 100, 2 * Ms}),
     [](const ::testing::TestParamInfo<CooldownCase>& param) { return param.param.name; });
 
 TEST_F(CharModelTest, HugeSpeedUpsSaturateInsteadOfOverflowing) {
-    const auto panda = Hire(Character::Panda);
+    const auto panda = Hire(shared::Character::Panda);
     panda->ApplyUpgrade(Bought(UpgradeType::SpeedUp, std::numeric_limits<int>::max()));
     panda->ApplyUpgrade(Bought(UpgradeType::SpeedUp, 4));
     EXPECT_EQ(panda->SpeedUpMultiplier(), std::numeric_limits<int>::max());
@@ -265,7 +265,7 @@ TEST_F(CharModelTest, HugeSpeedUpsSaturateInsteadOfOverflowing) {
 }
 
 TEST_F(CharModelTest, ShotTimingWaitsOneCooldownAndNeverMuchMoreWhenTheClockGoesBack) {
-    const auto panda = Hire(Character::Panda);  // 2 s
+    const auto panda = Hire(shared::Character::Panda);  // 2 s
     EXPECT_EQ(panda->GetTimeToShot(), TimeSpan::FromSeconds(2));
     clock.Advance(TimeSpan::FromMilliseconds(500));
     EXPECT_EQ(panda->GetTimeToShot(), TimeSpan::FromMilliseconds(1500));
@@ -287,7 +287,7 @@ TEST_F(CharModelTest, ShotTimingWaitsOneCooldownAndNeverMuchMoreWhenTheClockGoes
 }
 
 TEST_F(CharModelTest, OneTickCooldownIsReadyAtOnce) {
-    const auto hand = Hire(Character::Hand);
+    const auto hand = Hire(shared::Character::Hand);
     hand->ApplyUpgrade(Bought(UpgradeType::SpeedUp, 1000));
     ASSERT_EQ(hand->Cooldown().Ticks(), 1);
     EXPECT_EQ(hand->GetTimeToShot(), TimeSpan::FromTicks(1));
@@ -298,7 +298,7 @@ TEST_F(CharModelTest, OneTickCooldownIsReadyAtOnce) {
 // ---- levels and upgrades -----------------------------------------------------------------------------
 
 TEST_F(CharModelTest, LevelUpPriceGrowsByTheMultiplierInWholePercents) {
-    const auto panda = Hire(Character::Panda);
+    const auto panda = Hire(shared::Character::Panda);
     EXPECT_EQ(panda->UpgradePrice(), InfInt(100));
     panda->Upgrade();
     EXPECT_EQ(panda->UpgradePrice(), InfInt(150));
@@ -309,7 +309,7 @@ TEST_F(CharModelTest, LevelUpPriceGrowsByTheMultiplierInWholePercents) {
 }
 
 TEST_F(CharModelTest, MilestonesArriveOnTheLevelUpThatReachesThem) {
-    const auto panda = Hire(Character::Panda);
+    const auto panda = Hire(shared::Character::Panda);
     EXPECT_EQ(panda->GetNextMacroUpgradeLevel(), 25);
     panda->ApplyUpgrade(Bought(UpgradeType::Upgrade, 23));
     EXPECT_EQ(panda->Level(), 24);
@@ -328,10 +328,10 @@ TEST_F(CharModelTest, MilestonesArriveOnTheLevelUpThatReachesThem) {
 }
 
 TEST_F(CharModelTest, BoughtUpgradesMultiplyDamageAndCooldown) {
-    const auto panda = Hire(Character::Panda);
+    const auto panda = Hire(shared::Character::Panda);
     panda->ApplyUpgrade(Bought(UpgradeType::MultiProfit, 3));
     EXPECT_EQ(panda->Damage(), InfInt(60));
-    panda->ApplyUpgrade(Bought(UpgradeType::MultiProfit, 5, save::ResourceType::Gasoline));
+    panda->ApplyUpgrade(Bought(UpgradeType::MultiProfit, 5, shared::ResourceType::Gasoline));
     EXPECT_EQ(panda->GasolineMultiProfitMultiplier(), InfInt(5));
     EXPECT_EQ(panda->MultiProfitMultiplier(), InfInt(3));
     EXPECT_EQ(panda->Damage(), InfInt(300));
@@ -346,7 +346,7 @@ TEST_F(CharModelTest, BoughtUpgradesMultiplyDamageAndCooldown) {
 }
 
 TEST_F(CharModelTest, UpgradesOfAnUnhiredFighterWaitForTheHire) {
-    const auto kitty = Make(Character::Kitty);
+    const auto kitty = Make(shared::Character::Kitty);
     kitty->ApplyUpgrade(Bought(UpgradeType::MultiProfit, 3));
     kitty->ApplyUpgrade(Bought(UpgradeType::SpeedUp, 2));
     kitty->ApplyUpgrade(Bought(UpgradeType::Upgrade, 30));  // passes the milestone at 25 unhired
@@ -362,8 +362,8 @@ TEST_F(CharModelTest, UpgradesOfAnUnhiredFighterWaitForTheHire) {
 }
 
 TEST_F(CharModelTest, HireRefusesAWeaponOfAnotherRow) {
-    const auto panda = Make(Character::Panda);
-    const WeaponData& kittyWeapon = *roster.GetCharacterData(Character::Kitty).GetWeaponData(0);
+    const auto panda = Make(shared::Character::Panda);
+    const config::WeaponData& kittyWeapon = *roster.GetCharacterData(shared::Character::Kitty).GetWeaponData(0);
     EXPECT_THROW(panda->OnBuyCharacter(kittyWeapon, ""), std::invalid_argument);
     EXPECT_FALSE(panda->IsPurchased());
 }
@@ -371,10 +371,10 @@ TEST_F(CharModelTest, HireRefusesAWeaponOfAnotherRow) {
 // ---- night -------------------------------------------------------------------------------------------
 
 TEST_F(CharModelTest, NightUnhiresADefenderAndKeepsItsGasolineMultiplier) {
-    const auto panda = Hire(Character::Panda, 1);
+    const auto panda = Hire(shared::Character::Panda, 1);
     LevelUpTo(*panda, 30);
     panda->ApplyUpgrade(Bought(UpgradeType::MultiProfit, 3));
-    panda->ApplyUpgrade(Bought(UpgradeType::MultiProfit, 5, save::ResourceType::Gasoline));
+    panda->ApplyUpgrade(Bought(UpgradeType::MultiProfit, 5, shared::ResourceType::Gasoline));
     panda->ApplyUpgrade(Bought(UpgradeType::SpeedUp, 2));
     clock.Advance(TimeSpan::FromMinutes(5));
 
@@ -395,8 +395,8 @@ TEST_F(CharModelTest, NightUnhiresADefenderAndKeepsItsGasolineMultiplier) {
 }
 
 TEST_F(CharModelTest, NightKeepsTheHandHiredAtLevelOne) {
-    const auto hand = Hire(Character::Hand);
-    hand->ApplyUpgrade(Bought(UpgradeType::MultiProfit, 5, save::ResourceType::Gasoline));
+    const auto hand = Hire(shared::Character::Hand);
+    hand->ApplyUpgrade(Bought(UpgradeType::MultiProfit, 5, shared::ResourceType::Gasoline));
     LevelUpTo(*hand, 26);
     hand->ResetOnNight();
     EXPECT_TRUE(hand->IsPurchased());
@@ -407,7 +407,7 @@ TEST_F(CharModelTest, NightKeepsTheHandHiredAtLevelOne) {
 }
 
 TEST_F(CharModelTest, NightLeavesAnUnhiredFighterAlone) {
-    const auto kitty = Make(Character::Kitty);
+    const auto kitty = Make(shared::Character::Kitty);
     kitty->ApplyUpgrade(Bought(UpgradeType::Upgrade, 4));
     kitty->ResetOnNight();
     EXPECT_EQ(kitty->Level(), 5);
@@ -417,15 +417,15 @@ TEST_F(CharModelTest, NightLeavesAnUnhiredFighterAlone) {
 // ---- save entry --------------------------------------------------------------------------------------
 
 TEST_F(CharModelTest, UnhiredEntryHoldsOnlyItsFlag) {
-    EXPECT_EQ(Make(Character::Panda)->Serialize(), json({{"isPurchased", false}}));
+    EXPECT_EQ(Make(shared::Character::Panda)->Serialize(), json({{"isPurchased", false}}));
 }
 
 TEST_F(CharModelTest, HiredEntryRoundTrips) {
     puzzles.grades["PandaHelmet"] = {PuzzleLevel::Bronze, 3};
-    const auto panda = Hire(Character::Panda, 1, "PandaHelmet");
+    const auto panda = Hire(shared::Character::Panda, 1, "PandaHelmet");
     LevelUpTo(*panda, 27);
     panda->ApplyUpgrade(Bought(UpgradeType::MultiProfit, 3));
-    panda->ApplyUpgrade(Bought(UpgradeType::MultiProfit, 7, save::ResourceType::Gasoline));
+    panda->ApplyUpgrade(Bought(UpgradeType::MultiProfit, 7, shared::ResourceType::Gasoline));
     panda->ApplyUpgrade(Bought(UpgradeType::SpeedUp, 3));
     clock.Advance(TimeSpan::FromMilliseconds(1234));
     panda->OnShotPerformed();
@@ -444,7 +444,7 @@ TEST_F(CharModelTest, HiredEntryRoundTrips) {
     EXPECT_EQ(saved["lastShotTime"], clock.UtcNow().ToUnixMilliseconds());
 
     clock.Advance(TimeSpan::FromHours(3));
-    const auto loaded = Make(Character::Panda);
+    const auto loaded = Make(shared::Character::Panda);
     loaded->Deserialize(saved);
     EXPECT_TRUE(loaded->IsPurchased());
     EXPECT_EQ(loaded->Weapon(), panda->Weapon());
@@ -460,24 +460,24 @@ TEST_F(CharModelTest, HiredEntryRoundTrips) {
 }
 
 TEST_F(CharModelTest, LoadingAnUnhiredEntryKeepsTheInitialState) {
-    const auto panda = Make(Character::Panda);
+    const auto panda = Make(shared::Character::Panda);
     panda->Deserialize(json({{"isPurchased", false}, {"level", 40}}));
     EXPECT_FALSE(panda->IsPurchased());
     EXPECT_EQ(panda->Level(), 1);
 }
 
 TEST_F(CharModelTest, UnknownCharacterNameReadsAsTheHand) {
-    json saved = Hire(Character::Panda)->Serialize();
+    json saved = Hire(shared::Character::Panda)->Serialize();
     saved["character"] = "Dragon";
-    const auto model = Make(Character::Panda);
+    const auto model = Make(shared::Character::Panda);
     model->Deserialize(saved);
-    EXPECT_EQ(model->Data()->Character(), Character::Hand);
+    EXPECT_EQ(model->Data()->Character(), shared::Character::Hand);
     EXPECT_EQ(model->Weapon()->id, "HandBase");
     EXPECT_EQ(model->Damage(), InfInt(2));
 }
 
 TEST_F(CharModelTest, FaultyEntriesThrowAndChangeNothing) {
-    const json good = Hire(Character::Panda, 1)->Serialize();
+    const json good = Hire(shared::Character::Panda, 1)->Serialize();
     const std::vector<std::pair<const char*, std::function<void(json&)>>> faults{
         {"weapon past the end", [](json& saved) { saved["weapon"] = 2; }},
         {"negative weapon", [](json& saved) { saved["weapon"] = -1; }},
@@ -489,19 +489,19 @@ TEST_F(CharModelTest, FaultyEntriesThrowAndChangeNothing) {
     for (const auto& [name, fault] : faults) {
         json saved = good;
         fault(saved);
-        const auto panda = Make(Character::Panda);
+        const auto panda = Make(shared::Character::Panda);
         EXPECT_ANY_THROW(panda->Deserialize(saved)) << name;
         EXPECT_FALSE(panda->IsPurchased()) << name;
         EXPECT_EQ(panda->Weapon(), nullptr) << name;
-        EXPECT_EQ(panda->Data()->Character(), Character::Panda) << name;
+        EXPECT_EQ(panda->Data()->Character(), shared::Character::Panda) << name;
     }
 }
 
 TEST_F(CharModelTest, WeaponIndexOutOfRangeIsLogged) {
-    json saved = Hire(Character::Panda)->Serialize();
+    json saved = Hire(shared::Character::Panda)->Serialize();
     saved["weapon"] = 9;
     tests::LogCapture log;
-    EXPECT_THROW(Make(Character::Panda)->Deserialize(saved), std::out_of_range);
+    EXPECT_THROW(Make(shared::Character::Panda)->Deserialize(saved), std::out_of_range);
     EXPECT_NE(log.Text().find("Try to get WRONG weapon balance data"), std::string::npos);
 }
 

@@ -11,7 +11,7 @@ using zombies::ZombieController;
 
 class CharSplashAreaTest : public rig::DefenderField {
 protected:
-    CharSplashArea& splash = *Build(Character::Panda).splashArea;
+    CharSplashArea& splash = *Build(shared::Character::Panda).splashArea;
     void Enter(ZombieController& zombie) { splash.OnTriggerEnter(zombie.ActiveCollider()); }
     void Kill(ZombieController& zombie) { Deal(zombie, {.damage = 1'000}); }
     ZombieController& Elsewhere(float z = 19.0F) { return Stand({0.0F, 0.0F, z}); }

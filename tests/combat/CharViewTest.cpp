@@ -43,7 +43,7 @@ protected:
 
     std::unique_ptr<CharModel> HiredModel(int weaponIndex) {
         std::unique_ptr<CharModel> model = modelFactory.Create();
-        model->Init(Character::Squirrel);
+        model->Init(shared::Character::Squirrel);
         model->OnBuyCharacter(*model->Data()->GetWeaponData(weaponIndex), {});
         return model;
     }
@@ -65,7 +65,7 @@ TEST_F(CharViewTest, ShowsTheHiredWeaponAloneInBothHandsAndFlashesItsMuzzlesForT
     const Hand first = MakeHand("Right", body);
     const Hand second = MakeHand("Left", body);
     auto& view = body.AddComponent<CharViewDoubleWeapon>(
-        Character::Squirrel, CharView::Parts{.shadow = &shadow, .weapons = first.weapons, .muzzles = first.muzzles,
+        shared::Character::Squirrel, CharView::Parts{.shadow = &shadow, .weapons = first.weapons, .muzzles = first.muzzles,
                                              .animator = nullptr},
         second.weapons, second.muzzles);
     EXPECT_FALSE(body.ActiveSelf());
@@ -95,7 +95,7 @@ TEST_F(CharViewTest, ShowsTheHiredWeaponAloneInBothHandsAndFlashesItsMuzzlesForT
 TEST_F(CharViewTest, AWeaponWithoutModelShowsNoneAndFlashesNothing) {
     const Hand hand = MakeHand("Gun", body);
     auto& view = body.AddComponent<CharView>(
-        Character::Squirrel,
+        shared::Character::Squirrel,
         CharView::Parts{.shadow = nullptr, .weapons = hand.weapons, .muzzles = hand.muzzles, .animator = nullptr});
     view.OnBuyCharacter(*HiredModel(1));
     view.OnBuyCharacter(*HiredModel(3));  // the roster's fourth weapon has no model here
@@ -109,9 +109,9 @@ TEST_F(CharViewTest, AWeaponWithoutModelShowsNoneAndFlashesNothing) {
 
 TEST_F(CharViewTest, LoadingShowsOnlyAHiredDefender) {
     auto& view = body.AddComponent<CharView>(
-        Character::Squirrel, CharView::Parts{.shadow = &shadow, .weapons = {}, .muzzles = {}, .animator = nullptr});
+        shared::Character::Squirrel, CharView::Parts{.shadow = &shadow, .weapons = {}, .muzzles = {}, .animator = nullptr});
     std::unique_ptr<CharModel> unhired = modelFactory.Create();
-    unhired->Init(Character::Squirrel);
+    unhired->Init(shared::Character::Squirrel);
     view.OnDeserialize(*unhired);
     EXPECT_FALSE(body.ActiveSelf() || shadow.ActiveSelf());
     view.OnDeserialize(*HiredModel(0));
@@ -120,7 +120,7 @@ TEST_F(CharViewTest, LoadingShowsOnlyAHiredDefender) {
 
 TEST_F(CharViewTest, WithoutAnimatorPlayingOnlyLogs) {
     auto& view = body.AddComponent<CharView>(
-        Character::Mole, CharView::Parts{.shadow = nullptr, .weapons = {}, .muzzles = {}, .animator = nullptr});
+        shared::Character::Mole, CharView::Parts{.shadow = nullptr, .weapons = {}, .muzzles = {}, .animator = nullptr});
     const tests::LogCapture log;
     view.PlayAnimation(zombies::CharacterAnimation::MoleRocketShot);
     EXPECT_NE(log.Text().find("Mole ANIMATOR == NULL"), std::string::npos) << log.Text();

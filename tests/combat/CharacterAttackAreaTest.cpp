@@ -15,7 +15,7 @@ using zombies::ZombieController;
 
 class CharacterAttackAreaTest : public rig::DefenderField {
 protected:
-    CharacterAttackArea& area = *Build(Character::Panda).attackArea;
+    CharacterAttackArea& area = *Build(shared::Character::Panda).attackArea;
     /// Far up the road, out of the area, standing.
     ZombieController& Elsewhere() { return Stand({0.0F, 0.0F, 19.0F}); }
     void Enter(ZombieController& zombie) { area.OnTriggerEnter(zombie.ActiveCollider()); }
@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(CharacterAttackAreaTest, AZombieWalkingThroughIsTrackedFromItsEntryToItsExit) {
-    ZombieController& zombie = Spawn(zombies::ZombieType::Basic, false, 4.0F);
+    ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, 4.0F);
     RunSeconds(0.5);
     EXPECT_FALSE(area.Contains(zombie));
     ASSERT_TRUE(RunUntil([&] { return area.Contains(zombie); }, 5.0)) << "it never entered";

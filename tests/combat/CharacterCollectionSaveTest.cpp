@@ -9,7 +9,7 @@
 #include "engine/files/Files.h"
 #include "game/bignum/InfInt.h"
 #include "game/combat/CharacterCollection.h"
-#include "game/progression/UpgradeType.h"
+#include "game/shared/UpgradeType.h"
 #include "tests/combat/BoughtUpgrade.h"
 #include "tests/combat/RosterRig.h"
 #include "tests/support/LogCapture.h"
@@ -25,20 +25,20 @@ protected:
     /// A roster worth saving: four animals with their own weapons, levels and factors, the tankist,
     /// and a Hand with another weapon and two levels.
     void Play(CharacterCollection& roster) {
-        Hire(roster, Character::Panda, 1);
-        roster.UpgradeCharacter(Character::Panda);
-        roster.UpgradeCharacter(Character::Panda);
-        Hire(roster, Character::Kitty);
-        progression::UpgradeBalanceData gasoline =
-            rig::Bought(progression::UpgradeType::MultiProfit, 4, save::ResourceType::Gasoline);
-        gasoline.Character = Character::Kitty;
+        Hire(roster, shared::Character::Panda, 1);
+        roster.UpgradeCharacter(shared::Character::Panda);
+        roster.UpgradeCharacter(shared::Character::Panda);
+        Hire(roster, shared::Character::Kitty);
+        config::UpgradeBalanceData gasoline =
+            rig::Bought(shared::UpgradeType::MultiProfit, 4, shared::ResourceType::Gasoline);
+        gasoline.Character = shared::Character::Kitty;
         roster.ApplyUpgrade(gasoline);
-        Hire(roster, Character::Lizard);
-        roster.BuyCharacter(Character::Mole, *roster.Find(Character::Mole)->Model().Data()->GetWeaponData(0),
+        Hire(roster, shared::Character::Lizard);
+        roster.BuyCharacter(shared::Character::Mole, *roster.Find(shared::Character::Mole)->Model().Data()->GetWeaponData(0),
                             "MoleHelmet");
-        Hire(roster, Character::Tankist);
-        roster.UpgradeCharacter(Character::Hand);
-        roster.UpgradeCharacter(Character::Hand);
+        Hire(roster, shared::Character::Tankist);
+        roster.UpgradeCharacter(shared::Character::Hand);
+        roster.UpgradeCharacter(shared::Character::Hand);
         roster.ChangeHandWeapon("HandFire");
         clock.Advance(engine::TimeSpan::FromSeconds(3.0));
     }
@@ -47,8 +47,8 @@ protected:
         engine::Files::WriteAtomically(roster.SaveFilePath(), saved.dump());
     }
 
-    [[nodiscard]] static std::vector<Character> Hired(const CharacterCollection& roster) {
-        std::vector<Character> hired;
+    [[nodiscard]] static std::vector<shared::Character> Hired(const CharacterCollection& roster) {
+        std::vector<shared::Character> hired;
         for (const CharController* animal : roster.Animals()) {
             if (animal->IsPurchased()) {
                 hired.push_back(animal->GetCharacter());
@@ -75,33 +75,33 @@ TEST_F(CharacterCollectionSaveTest, ASecondRosterReadsBackTheWholeRoster) {
     reread.erase("tankist");
     written.erase("tankist");
     EXPECT_EQ(reread.dump(2), written.dump(2));
-    EXPECT_EQ(Hired(*second), (std::vector<Character>{Character::Panda, Character::Kitty, Character::Lizard,
-                                                      Character::Mole}));
-    EXPECT_TRUE(second->IsCharacterPurchased(Character::Tankist));
-    EXPECT_EQ(second->Find(Character::Mole)->Model().Equipment(), "MoleHelmet");
-    EXPECT_EQ(second->Find(Character::Kitty)->Model().GasolineMultiProfitMultiplier(), InfInt(4));
-    EXPECT_EQ(second->Find(Character::Panda)->Model().Cooldown(),
-              first.Find(Character::Panda)->Model().Cooldown());
+    EXPECT_EQ(Hired(*second), (std::vector<shared::Character>{shared::Character::Panda, shared::Character::Kitty, shared::Character::Lizard,
+                                                      shared::Character::Mole}));
+    EXPECT_TRUE(second->IsCharacterPurchased(shared::Character::Tankist));
+    EXPECT_EQ(second->Find(shared::Character::Mole)->Model().Equipment(), "MoleHelmet");
+    EXPECT_EQ(second->Find(shared::Character::Kitty)->Model().GasolineMultiProfitMultiplier(), InfInt(4));
+    EXPECT_EQ(second->Find(shared::Character::Panda)->Model().Cooldown(),
+              first.Find(shared::Character::Panda)->Model().Cooldown());
     EXPECT_EQ(second->Hand().WeaponID(), "HandFire");
     EXPECT_EQ(second->Hand().Model().Level(), 3);
-    EXPECT_EQ(second->GetDPS(Character::All), first.GetDPS(Character::All));
+    EXPECT_EQ(second->GetDPS(shared::Character::All), first.GetDPS(shared::Character::All));
     EXPECT_TRUE(second.animals[0].body->ActiveSelf());
     EXPECT_FALSE(second.animals[1 + 2].body->ActiveSelf()) << "the Racoon was never hired";
     EXPECT_FALSE(second->IsDirty()) << "loading changes nothing worth writing";
 
     // Every hired fighter is told to the HUD in roster order, then the Hand's line is shown.
-    std::vector<Character> told;
+    std::vector<shared::Character> told;
     for (const rig::HudRecorder::Info& info : hud.deserialized) {
         told.push_back(info.character);
     }
-    EXPECT_EQ(told, (std::vector<Character>{Character::Panda, Character::Kitty, Character::Lizard,
-                                            Character::Mole, Character::Tankist}));
+    EXPECT_EQ(told, (std::vector<shared::Character>{shared::Character::Panda, shared::Character::Kitty, shared::Character::Lizard,
+                                            shared::Character::Mole, shared::Character::Tankist}));
     EXPECT_EQ(hud.lastHandWeapon, "HandFire");
 }
 
 TEST_F(CharacterCollectionSaveTest, TheFileHoldsOneEntryPerFighterAndOnlyHiredOnesInFull) {
     CharacterCollection& roster = *BuildRoster();
-    Hire(roster, Character::Kitty);
+    Hire(roster, shared::Character::Kitty);
     roster.TryDump();
 
     const json saved = json::parse(*engine::Files::ReadAll(roster.SaveFilePath()));
@@ -121,14 +121,14 @@ TEST_F(CharacterCollectionSaveTest, TheFileHoldsOneEntryPerFighterAndOnlyHiredOn
 
 TEST_F(CharacterCollectionSaveTest, WithoutTankForcesTheirEntriesAreWrittenUnhiredAndNotRead) {
     CharacterCollection& full = *BuildRoster();
-    Hire(full, Character::Panda);
-    Hire(full, Character::Tankist);
+    Hire(full, shared::Character::Panda);
+    Hire(full, shared::Character::Tankist);
     full.TryDump();
 
     CharacterCollection& early = *BuildRoster({.withTankForces = false});
 
-    EXPECT_TRUE(early.IsCharacterPurchased(Character::Panda));
-    EXPECT_FALSE(early.IsCharacterPurchased(Character::Tankist));
+    EXPECT_TRUE(early.IsCharacterPurchased(shared::Character::Panda));
+    EXPECT_FALSE(early.IsCharacterPurchased(shared::Character::Tankist));
     EXPECT_EQ(early.Serialize()["tankist"], (json{{"isPurchased", false}}));
     EXPECT_EQ(early.Serialize()["tank"], (json{{"isPurchased", false}}));
 }
@@ -139,28 +139,28 @@ TEST_F(CharacterCollectionSaveTest, AFaultyOrMissingEntryStopsTheLoadThere) {
         const char* key;
         json entry;  ///< null: the entry is left out
         const char* logged;
-        std::vector<Character> hired;
+        std::vector<shared::Character> hired;
     };
     const Case cases[] = {
         {"weapon out of range",
          "2",
          json{{"weapon", 5}},
          "Try to get WRONG weapon balance data",
-         {Character::Panda, Character::Kitty}},
+         {shared::Character::Panda, shared::Character::Kitty}},
         {"missing entry",
          "3",
          json(),
          "no entry \"3\"",
-         {Character::Panda, Character::Kitty, Character::Lizard}},
-        {"entry that is no object", "1", json(7), "is a JSON number", {Character::Panda}},
+         {shared::Character::Panda, shared::Character::Kitty, shared::Character::Lizard}},
+        {"entry that is no object", "1", json(7), "is a JSON number", {shared::Character::Panda}},
     };
     CharacterCollection& writer = *BuildRoster();
-    for (const Character character :
-         {Character::Panda, Character::Kitty, Character::Lizard, Character::Racoon, Character::Pig}) {
+    for (const shared::Character character :
+         {shared::Character::Panda, shared::Character::Kitty, shared::Character::Lizard, shared::Character::Racoon, shared::Character::Pig}) {
         Hire(writer, character);
     }
-    Hire(writer, Character::Tankist);
-    writer.UpgradeCharacter(Character::Hand);
+    Hire(writer, shared::Character::Tankist);
+    writer.UpgradeCharacter(shared::Character::Hand);
     const json good = writer.Serialize();
 
     for (const Case& c : cases) {
@@ -179,7 +179,7 @@ TEST_F(CharacterCollectionSaveTest, AFaultyOrMissingEntryStopsTheLoadThere) {
         CharacterCollection& reader = *BuildRoster();
 
         EXPECT_EQ(Hired(reader), c.hired) << "the animals after the fault stay unhired";
-        EXPECT_FALSE(reader.IsCharacterPurchased(Character::Tankist));
+        EXPECT_FALSE(reader.IsCharacterPurchased(shared::Character::Tankist));
         EXPECT_EQ(reader.Hand().Model().Level(), 2) << "the Hand comes first and was loaded";
         EXPECT_NE(log.Text().find(c.logged), std::string::npos) << log.Text();
         EXPECT_NE(log.Text().find("characters.json"), std::string::npos) << "the save system names the file";
@@ -203,8 +203,8 @@ TEST_F(CharacterCollectionSaveTest, AFileThatIsNoRosterSaveLeavesTheStartingRost
         EXPECT_EQ(reader.Hand().Damage(), InfInt(HandDamage));
         EXPECT_NE(log.Text().find("characters.json"), std::string::npos) << log.Text();
         // The game goes on with it.
-        Hire(reader, Character::Panda);
-        EXPECT_TRUE(reader.IsCharacterPurchased(Character::Panda));
+        Hire(reader, shared::Character::Panda);
+        EXPECT_TRUE(reader.IsCharacterPurchased(shared::Character::Panda));
     }
 }
 
@@ -215,7 +215,7 @@ TEST_F(CharacterCollectionSaveTest, AFirstStartWithoutASaveLogsItsStartAndShowsT
 
     EXPECT_NE(log.Text().find("CharacterCollection ManualStart"), std::string::npos);
     EXPECT_EQ(log.Text().find("error"), std::string::npos) << log.Text();
-    EXPECT_EQ(hud.StepLines(), std::vector<Character>{Character::Hand});
+    EXPECT_EQ(hud.StepLines(), std::vector<shared::Character>{shared::Character::Hand});
     EXPECT_EQ(hud.lastHandDamage, HandDamage);
     EXPECT_TRUE(Hired(roster).empty());
 }

@@ -16,9 +16,9 @@
 #include "engine/time/TimeSpan.h"
 #include "game/bignum/InfInt.h"
 #include "game/combat/CharacterCollection.h"
-#include "game/core/Signals.h"
-#include "game/progression/PuzzleLevel.h"
-#include "game/progression/UpgradeType.h"
+#include "game/shared/PuzzleLevel.h"
+#include "game/shared/Signals.h"
+#include "game/shared/UpgradeType.h"
 #include "tests/combat/BoughtUpgrade.h"
 #include "tests/combat/RosterRig.h"
 #include "tests/support/AllocationCounter.h"
@@ -27,11 +27,11 @@ namespace gravetap::combat {
 namespace {
 
 using bignum::InfInt;
-using boosts::TimerType;
+using shared::TimerType;
 using engine::TimeSpan;
-using progression::UpgradeType;
+using shared::UpgradeType;
 using rig::Bought;
-using tutorial::TutorialAction;
+using shared::TutorialAction;
 
 /// Counts the raises of a signal without arguments.
 class Raises {
@@ -45,15 +45,15 @@ private:
     engine::Connection _connection;
 };
 
-progression::UpgradeBalanceData For(Character target, progression::UpgradeBalanceData upgrade) {
+config::UpgradeBalanceData For(shared::Character target, config::UpgradeBalanceData upgrade) {
     upgrade.Character = target;
     return upgrade;
 }
 
 class CharacterCollectionTest : public rig::RosterField {
 protected:
-    [[nodiscard]] CharModel& Model(Character character) { return roster.Find(character)->Model(); }
-    [[nodiscard]] long DamageOf(Character character) {
+    [[nodiscard]] CharModel& Model(shared::Character character) { return roster.Find(character)->Model(); }
+    [[nodiscard]] long DamageOf(shared::Character character) {
         return static_cast<long>(Model(character).Damage().ToInt64Saturated());
     }
     [[nodiscard]] long HandDamageNow() const {
@@ -77,23 +77,23 @@ protected:
 // ---- hiring ---------------------------------------------------------------------------------------
 
 TEST_F(CharacterCollectionTest, AHireArmsTheAnimalAndTellsTheHudAnalyticsAndTheSignal) {
-    Raises purchases(signals->Get<core::CharacterPurchasedSignal>());
+    Raises purchases(signals->Get<shared::CharacterPurchasedSignal>());
     const rig::Defender& panda = built.animals[0];
     ASSERT_FALSE(panda.body->ActiveSelf()) << "an unhired animal is not on the field";
     ASSERT_FALSE(roster.IsDirty());
 
-    Hire(roster, Character::Panda, 1);
+    Hire(roster, shared::Character::Panda, 1);
 
-    EXPECT_TRUE(roster.IsCharacterPurchased(Character::Panda));
-    EXPECT_EQ(Model(Character::Panda).Weapon()->id, "PandaMinigun");
-    EXPECT_EQ(Model(Character::Panda).WeaponIndex(), 1);
-    EXPECT_EQ(DamageOf(Character::Panda), 50 * 4);
+    EXPECT_TRUE(roster.IsCharacterPurchased(shared::Character::Panda));
+    EXPECT_EQ(Model(shared::Character::Panda).Weapon()->id, "PandaMinigun");
+    EXPECT_EQ(Model(shared::Character::Panda).WeaponIndex(), 1);
+    EXPECT_EQ(DamageOf(shared::Character::Panda), 50 * 4);
     EXPECT_TRUE(panda.body->ActiveSelf());
     EXPECT_EQ(roster.GetPurchasedCharactersCount(), 1);
     EXPECT_EQ(purchases.Count(), 1);
-    EXPECT_EQ(analytics.unlocked, std::vector<Character>{Character::Panda});
+    EXPECT_EQ(analytics.unlocked, std::vector<shared::Character>{shared::Character::Panda});
     ASSERT_EQ(hud.infos.size(), 1U);
-    EXPECT_EQ(hud.infos[0].character, Character::Panda);
+    EXPECT_EQ(hud.infos[0].character, shared::Character::Panda);
     EXPECT_EQ(hud.infos[0].damage, 200);
     EXPECT_TRUE(roster.IsDirty());
     EXPECT_TRUE(tutorial.steps.empty());
@@ -141,7 +141,7 @@ TEST_F(CharacterCollectionTest, AHireAfterTheNightLockEndedStartsItAgain) {
 TEST_F(CharacterCollectionTest, WithoutTimersTutorialAnalyticsOrHudHiringStillWorks) {
     CharacterCollection& bare = *BuildRoster({.withCollaborators = false});
     hud.Clear();
-    for (const Character character : rig::AnimalOrder) {
+    for (const shared::Character character : rig::AnimalOrder) {
         Hire(bare, character);
     }
     bare.OnFixedUpdate();
@@ -173,28 +173,28 @@ TEST_F(CharacterCollectionTest, TheUnitsBadgeShowsWhenTheGoldPaysForAnAnimalNotY
 }
 
 TEST_F(CharacterCollectionTest, OnlyAnimalsCountAsHiredAndTheHandAlwaysIs) {
-    Hire(roster, Character::Tankist);
-    Hire(roster, Character::Kitty);
+    Hire(roster, shared::Character::Tankist);
+    Hire(roster, shared::Character::Kitty);
 
     EXPECT_EQ(roster.GetPurchasedCharactersCount(), 1);
-    EXPECT_TRUE(roster.IsCharacterPurchased(Character::Hand));
-    EXPECT_TRUE(roster.IsCharacterPurchased(Character::Tankist));
-    EXPECT_FALSE(roster.IsCharacterPurchased(Character::Tank));
-    EXPECT_FALSE(roster.IsCharacterPurchased(Character::All));
-    EXPECT_EQ(roster.Find(Character::Hand), nullptr);
+    EXPECT_TRUE(roster.IsCharacterPurchased(shared::Character::Hand));
+    EXPECT_TRUE(roster.IsCharacterPurchased(shared::Character::Tankist));
+    EXPECT_FALSE(roster.IsCharacterPurchased(shared::Character::Tank));
+    EXPECT_FALSE(roster.IsCharacterPurchased(shared::Character::All));
+    EXPECT_EQ(roster.Find(shared::Character::Hand), nullptr);
     EXPECT_EQ(roster.Animals().size(), 8U);
 }
 
 TEST_F(CharacterCollectionTest, AHireOfTheHandOrWithAnotherFightersWeaponIsRefusedAndChangesNothing) {
-    Raises purchases(signals->Get<core::CharacterPurchasedSignal>());
-    const WeaponData& handWeapon = *roster.Hand().Model().Weapon();
+    Raises purchases(signals->Get<shared::CharacterPurchasedSignal>());
+    const config::WeaponData& handWeapon = *roster.Hand().Model().Weapon();
 
-    EXPECT_THROW(roster.BuyCharacter(Character::Hand, handWeapon), std::invalid_argument);
+    EXPECT_THROW(roster.BuyCharacter(shared::Character::Hand, handWeapon), std::invalid_argument);
     // The save keeps the index in the fighter's own row: a foreign weapon could never be read back.
-    EXPECT_THROW(roster.BuyCharacter(Character::Panda, handWeapon), std::invalid_argument);
-    EXPECT_THROW(roster.UpgradeCharacter(Character::All), std::invalid_argument);
+    EXPECT_THROW(roster.BuyCharacter(shared::Character::Panda, handWeapon), std::invalid_argument);
+    EXPECT_THROW(roster.UpgradeCharacter(shared::Character::All), std::invalid_argument);
 
-    EXPECT_FALSE(roster.IsCharacterPurchased(Character::Panda));
+    EXPECT_FALSE(roster.IsCharacterPurchased(shared::Character::Panda));
     EXPECT_EQ(purchases.Count(), 0);
     EXPECT_TRUE(analytics.unlocked.empty());
     EXPECT_FALSE(roster.IsDirty());
@@ -203,24 +203,24 @@ TEST_F(CharacterCollectionTest, AHireOfTheHandOrWithAnotherFightersWeaponIsRefus
 // ---- level-ups and bought upgrades ---------------------------------------------------------------
 
 TEST_F(CharacterCollectionTest, PaidLevelUpsGrowDamageAndPriceAndReachTheMilestone) {
-    Hire(roster, Character::Panda);
+    Hire(roster, shared::Character::Panda);
     Saved();
     hud.Clear();
 
-    roster.UpgradeCharacter(Character::Panda);
-    roster.UpgradeCharacter(Character::Panda);  // level 3: the milestone doubles the speed
+    roster.UpgradeCharacter(shared::Character::Panda);
+    roster.UpgradeCharacter(shared::Character::Panda);  // level 3: the milestone doubles the speed
 
-    const CharModel& panda = Model(Character::Panda);
+    const CharModel& panda = Model(shared::Character::Panda);
     EXPECT_EQ(panda.Level(), 3);
     EXPECT_EQ(panda.PrevMacroUpgradeLevel(), 3);
     EXPECT_EQ(panda.Cooldown(), TimeSpan::FromMilliseconds(1250));
-    EXPECT_EQ(DamageOf(Character::Panda), 50 * 3 * 2);
+    EXPECT_EQ(DamageOf(shared::Character::Panda), 50 * 3 * 2);
     EXPECT_EQ(panda.UpgradePrice(), InfInt(225));
     EXPECT_TRUE(roster.IsDirty());
     ASSERT_EQ(hud.infos.size(), 2U);
     EXPECT_EQ(hud.infos[1].damage, 300);
 
-    const CharacterUpgradeData button = roster.GetCharacterUpgradeData(Character::Panda);
+    const CharacterUpgradeData button = roster.GetCharacterUpgradeData(shared::Character::Panda);
     EXPECT_EQ(button.UpgradePrice, InfInt(225));
     EXPECT_EQ(button.DamageBonus, InfInt(100));
     EXPECT_EQ(button.Level, 3);
@@ -229,44 +229,44 @@ TEST_F(CharacterCollectionTest, PaidLevelUpsGrowDamageAndPriceAndReachTheMilesto
 }
 
 TEST_F(CharacterCollectionTest, TheHandLevelsUpThroughTheCollection) {
-    roster.UpgradeCharacter(Character::Hand);
+    roster.UpgradeCharacter(shared::Character::Hand);
 
     EXPECT_EQ(roster.Hand().Model().Level(), 2);
     EXPECT_EQ(HandDamageNow(), 2 * HandDamage);
-    EXPECT_EQ(roster.GetCharacterUpgradeData(Character::Hand).Level, 2);
-    EXPECT_EQ(roster.GetCharacterUpgradeData(Character::Hand).UpgradePrice, InfInt(150));
+    EXPECT_EQ(roster.GetCharacterUpgradeData(shared::Character::Hand).Level, 2);
+    EXPECT_EQ(roster.GetCharacterUpgradeData(shared::Character::Hand).UpgradePrice, InfInt(150));
     EXPECT_TRUE(roster.IsDirty());
 }
 
 TEST_F(CharacterCollectionTest, ABoughtUpgradeReachesItsTargetAndTheHudOnlyForHiredFighters) {
     struct Case {
-        Character target;
+        shared::Character target;
         long hand;
         long panda;
         int kittyMultiplier;
-        std::vector<Character> hudLines;
+        std::vector<shared::Character> hudLines;
     };
     const Case cases[] = {
-        {Character::All, 3 * HandDamage, 300, 3, {Character::Panda}},
-        {Character::Hand, 3 * HandDamage, 100, 1, {}},
-        {Character::Panda, HandDamage, 300, 1, {Character::Panda}},
-        {Character::Kitty, HandDamage, 100, 3, {}},
+        {shared::Character::All, 3 * HandDamage, 300, 3, {shared::Character::Panda}},
+        {shared::Character::Hand, 3 * HandDamage, 100, 1, {}},
+        {shared::Character::Panda, HandDamage, 300, 1, {shared::Character::Panda}},
+        {shared::Character::Kitty, HandDamage, 100, 3, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::EnumName(c.target));
         CharacterCollection& fresh = *BuildRoster();
-        Hire(fresh, Character::Panda);
+        Hire(fresh, shared::Character::Panda);
         Forget(fresh);
         hud.Clear();
 
         fresh.ApplyUpgrade(For(c.target, Bought(UpgradeType::MultiProfit, 3)));
 
         EXPECT_EQ(fresh.Hand().Damage(), InfInt(c.hand));
-        EXPECT_EQ(fresh.Find(Character::Panda)->Damage(), InfInt(c.panda));
-        const CharModel& kitty = fresh.Find(Character::Kitty)->Model();
+        EXPECT_EQ(fresh.Find(shared::Character::Panda)->Damage(), InfInt(c.panda));
+        const CharModel& kitty = fresh.Find(shared::Character::Kitty)->Model();
         EXPECT_EQ(kitty.MultiProfitMultiplier(), InfInt(c.kittyMultiplier));
         EXPECT_TRUE(kitty.Damage().IsZero()) << "an unhired animal only keeps the factor";
-        std::vector<Character> lines;
+        std::vector<shared::Character> lines;
         for (const rig::HudRecorder::Info& info : hud.infos) {
             lines.push_back(info.character);
         }
@@ -276,19 +276,19 @@ TEST_F(CharacterCollectionTest, ABoughtUpgradeReachesItsTargetAndTheHudOnlyForHi
 }
 
 TEST_F(CharacterCollectionTest, AFactorGivenToAnUnhiredAnimalCountsOnceItIsHired) {
-    roster.ApplyUpgrade(For(Character::All, Bought(UpgradeType::MultiProfit, 3)));
-    Hire(roster, Character::Kitty);
-    EXPECT_EQ(DamageOf(Character::Kitty), 30);
+    roster.ApplyUpgrade(For(shared::Character::All, Bought(UpgradeType::MultiProfit, 3)));
+    Hire(roster, shared::Character::Kitty);
+    EXPECT_EQ(DamageOf(shared::Character::Kitty), 30);
 }
 
 TEST_F(CharacterCollectionTest, FreeLevelsAndTankRecomputationFollowABoughtUpgrade) {
-    Hire(roster, Character::Tankist);
-    const int tankistLevel = Model(Character::Tankist).Level();
+    Hire(roster, shared::Character::Tankist);
+    const int tankistLevel = Model(shared::Character::Tankist).Level();
 
-    roster.ApplyUpgrade(For(Character::Panda, Bought(UpgradeType::Upgrade, 2)));
+    roster.ApplyUpgrade(For(shared::Character::Panda, Bought(UpgradeType::Upgrade, 2)));
 
-    EXPECT_EQ(Model(Character::Panda).Level(), 3) << "free levels reach an unhired animal too";
-    EXPECT_EQ(Model(Character::Tankist).Level(), tankistLevel + 1) << "the tankist's damage was recomputed";
+    EXPECT_EQ(Model(shared::Character::Panda).Level(), 3) << "free levels reach an unhired animal too";
+    EXPECT_EQ(Model(shared::Character::Tankist).Level(), tankistLevel + 1) << "the tankist's damage was recomputed";
 }
 
 TEST_F(CharacterCollectionTest, ChangingTheHandsWeaponShowsItOnTheHud) {
@@ -308,35 +308,35 @@ TEST_F(CharacterCollectionTest, ChangingTheHandsWeaponShowsItOnTheHud) {
 
 TEST_F(CharacterCollectionTest, DamagePerSecondByCharacter) {
     struct Case {
-        std::vector<Character> hired;
-        Character asked;
+        std::vector<shared::Character> hired;
+        shared::Character asked;
         long dps;
     };
     const Case cases[] = {
         // Nobody fights yet: the Hand's touch stands in.
-        {{}, Character::All, HandDamage},
-        {{}, Character::Tankist, HandDamage},
-        {{}, Character::Tank, HandDamage / TankDamageFactor},
-        {{}, Character::Hand, HandDamage},
-        {{}, Character::Panda, 0},
+        {{}, shared::Character::All, HandDamage},
+        {{}, shared::Character::Tankist, HandDamage},
+        {{}, shared::Character::Tank, HandDamage / TankDamageFactor},
+        {{}, shared::Character::Hand, HandDamage},
+        {{}, shared::Character::Panda, 0},
         // 100 every 2.5 s counts whole seconds: 50.
-        {{Character::Panda}, Character::All, 50},
-        {{Character::Panda}, Character::Panda, 50},
-        {{Character::Panda}, Character::Hand, HandDamage},
-        {{Character::Panda}, Character::Tank, 25},
+        {{shared::Character::Panda}, shared::Character::All, 50},
+        {{shared::Character::Panda}, shared::Character::Panda, 50},
+        {{shared::Character::Panda}, shared::Character::Hand, HandDamage},
+        {{shared::Character::Panda}, shared::Character::Tank, 25},
         // 10 every half second: 20, not a division by zero.
-        {{Character::Kitty}, Character::All, 20},
-        {{Character::Kitty}, Character::Kitty, 20},
-        {{Character::Panda, Character::Kitty, Character::Mole}, Character::All, 50 + 20 + 5},
-        {{Character::Panda, Character::Kitty, Character::Mole}, Character::Tank, 75 / TankDamageFactor},
+        {{shared::Character::Kitty}, shared::Character::All, 20},
+        {{shared::Character::Kitty}, shared::Character::Kitty, 20},
+        {{shared::Character::Panda, shared::Character::Kitty, shared::Character::Mole}, shared::Character::All, 50 + 20 + 5},
+        {{shared::Character::Panda, shared::Character::Kitty, shared::Character::Mole}, shared::Character::Tank, 75 / TankDamageFactor},
         // The tank forces do not count themselves.
-        {{Character::Tankist, Character::Tank}, Character::All, HandDamage},
+        {{shared::Character::Tankist, shared::Character::Tank}, shared::Character::All, HandDamage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << engine::EnumName(c.asked) << " with " << c.hired.size() << " hired");
         CharacterCollection& fresh = *BuildRoster();
-        for (const Character character : c.hired) {
+        for (const shared::Character character : c.hired) {
             Hire(fresh, character);
         }
         EXPECT_EQ(fresh.GetDPS(c.asked), InfInt(c.dps));
@@ -344,7 +344,7 @@ TEST_F(CharacterCollectionTest, DamagePerSecondByCharacter) {
 }
 
 TEST_F(CharacterCollectionTest, AskingTheDamagePerSecondOfTheHandGivesACopy) {
-    InfInt dps = roster.GetDPS(Character::Hand);
+    InfInt dps = roster.GetDPS(shared::Character::Hand);
     dps.Add(InfInt(1000));
     EXPECT_EQ(roster.Hand().Damage(), InfInt(HandDamage));
 }
@@ -352,18 +352,18 @@ TEST_F(CharacterCollectionTest, AskingTheDamagePerSecondOfTheHandGivesACopy) {
 // ---- night, boosts and collection upgrades -------------------------------------------------------
 
 TEST_F(CharacterCollectionTest, TheNightSendsTheAnimalsHomeAndTheHandBackToItsBaseWeapon) {
-    Hire(roster, Character::Panda);
-    roster.UpgradeCharacter(Character::Panda);
+    Hire(roster, shared::Character::Panda);
+    roster.UpgradeCharacter(shared::Character::Panda);
     roster.ApplyUpgrade(
-        For(Character::Panda, Bought(UpgradeType::MultiProfit, 2, save::ResourceType::Gasoline)));
-    roster.UpgradeCharacter(Character::Hand);
+        For(shared::Character::Panda, Bought(UpgradeType::MultiProfit, 2, shared::ResourceType::Gasoline)));
+    roster.UpgradeCharacter(shared::Character::Hand);
     roster.ChangeHandWeapon("HandFire");
     Saved();
     hud.Clear();
 
     roster.ResetOnNight();
 
-    const CharModel& panda = Model(Character::Panda);
+    const CharModel& panda = Model(shared::Character::Panda);
     EXPECT_FALSE(panda.IsPurchased());
     EXPECT_EQ(panda.Level(), 1);
     EXPECT_EQ(panda.GasolineMultiProfitMultiplier(), InfInt(2));
@@ -373,24 +373,24 @@ TEST_F(CharacterCollectionTest, TheNightSendsTheAnimalsHomeAndTheHandBackToItsBa
     EXPECT_EQ(roster.Hand().WeaponID(), "HandBase");
     EXPECT_EQ(HandDamageNow(), HandDamage);
     ASSERT_FALSE(hud.infos.empty());
-    EXPECT_EQ(hud.infos.back().character, Character::Hand);
+    EXPECT_EQ(hud.infos.back().character, shared::Character::Hand);
     EXPECT_EQ(hud.infos.back().damage, HandDamage);
     EXPECT_EQ(hud.icons, std::vector<std::string>{"HandBase"});
     EXPECT_TRUE(roster.IsDirty());
 }
 
 TEST_F(CharacterCollectionTest, TheEndOfTheTankBoostDismissesOnlyTheTankForces) {
-    Hire(roster, Character::Panda);
-    Hire(roster, Character::Tankist);
-    Hire(roster, Character::Tank);
+    Hire(roster, shared::Character::Panda);
+    Hire(roster, shared::Character::Tankist);
+    Hire(roster, shared::Character::Tank);
     Saved();
 
     timers.End(TimerType::Tank);
 
-    EXPECT_FALSE(roster.IsCharacterPurchased(Character::Tankist));
-    EXPECT_FALSE(roster.IsCharacterPurchased(Character::Tank));
+    EXPECT_FALSE(roster.IsCharacterPurchased(shared::Character::Tankist));
+    EXPECT_FALSE(roster.IsCharacterPurchased(shared::Character::Tank));
     EXPECT_FALSE(built.tank.body->ActiveSelf());
-    EXPECT_TRUE(roster.IsCharacterPurchased(Character::Panda));
+    EXPECT_TRUE(roster.IsCharacterPurchased(shared::Character::Panda));
     EXPECT_TRUE(roster.IsDirty());
 }
 
@@ -417,27 +417,27 @@ TEST_F(CharacterCollectionTest, EveryTimerStartAndEndIsSavedButOnlyWhileEnabled)
     Saved();
     roster.SetEnabled(false);
     timers.StartTimer(TimerType::HandDD);
-    signals->Get<core::PuzzleUpgradedSignal>().Fire();
+    signals->Get<shared::PuzzleUpgradedSignal>().Fire();
     EXPECT_FALSE(roster.IsDirty());
     EXPECT_EQ(HandDamageNow(), HandDamage);
 }
 
 TEST_F(CharacterCollectionTest, ACollectionUpgradeRecomputesTheHandAndTheHiredAnimals) {
-    Hire(roster, Character::Panda);
-    Hire(roster, Character::Tankist);
-    const int tankistLevel = Model(Character::Tankist).Level();
-    const progression::PuzzleGrade bronze{progression::PuzzleLevel::Bronze, 2};
+    Hire(roster, shared::Character::Panda);
+    Hire(roster, shared::Character::Tankist);
+    const int tankistLevel = Model(shared::Character::Tankist).Level();
+    const combat::PuzzleGrade bronze{shared::PuzzleLevel::Bronze, 2};
     puzzles.grades["PandaGun"] = bronze;
     puzzles.grades["HandBase"] = bronze;
     puzzles.grades["KittyUzi"] = bronze;
     Saved();
 
-    signals->Get<core::PuzzleUpgradedSignal>().Fire();
+    signals->Get<shared::PuzzleUpgradedSignal>().Fire();
 
-    EXPECT_EQ(DamageOf(Character::Panda), 200);
+    EXPECT_EQ(DamageOf(shared::Character::Panda), 200);
     EXPECT_EQ(HandDamageNow(), 2 * HandDamage);
-    EXPECT_EQ(DamageOf(Character::Kitty), 0) << "an unhired animal is recomputed at its hire";
-    EXPECT_EQ(Model(Character::Tankist).Level(), tankistLevel + 1);
+    EXPECT_EQ(DamageOf(shared::Character::Kitty), 0) << "an unhired animal is recomputed at its hire";
+    EXPECT_EQ(Model(shared::Character::Tankist).Level(), tankistLevel + 1);
     EXPECT_TRUE(roster.IsDirty());
 }
 
@@ -459,7 +459,7 @@ TEST_F(CharacterCollectionTest, BarricadesTimeTravelAndTheKillCheatEmptyWhatThey
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         rig::Roster& fresh = BuildRoster();
-        zombies::ZombieController& zombie = Spawn(zombies::ZombieType::Basic, false, 0.0F);
+        zombies::ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, 0.0F);
         std::vector<rig::Defender> everyone = fresh.animals;
         everyone.push_back(fresh.tankist);
         everyone.push_back(fresh.tank);
@@ -483,31 +483,31 @@ TEST_F(CharacterCollectionTest, BarricadesTimeTravelAndTheKillCheatEmptyWhatThey
 // ---- driving -------------------------------------------------------------------------------------
 
 TEST_F(CharacterCollectionTest, APhysicsStepDrivesTheHandThenTheAnimalsInOrderThenTheTankForces) {
-    Hire(roster, Character::Mole);
-    Hire(roster, Character::Panda);
-    Hire(roster, Character::Tank);
-    Hire(roster, Character::Tankist);
+    Hire(roster, shared::Character::Mole);
+    Hire(roster, shared::Character::Panda);
+    Hire(roster, shared::Character::Tank);
+    Hire(roster, shared::Character::Tankist);
     hud.Clear();
 
     roster.OnFixedUpdate();
 
-    EXPECT_EQ(hud.StepLines(), (std::vector<Character>{Character::Hand, Character::Panda, Character::Mole,
-                                                       Character::Tankist, Character::Tank}));
+    EXPECT_EQ(hud.StepLines(), (std::vector<shared::Character>{shared::Character::Hand, shared::Character::Panda, shared::Character::Mole,
+                                                       shared::Character::Tankist, shared::Character::Tank}));
     EXPECT_EQ(hud.lastHandWeapon, "HandBase");
     EXPECT_EQ(hud.lastHandDamage, HandDamage);
 }
 
 TEST_F(CharacterCollectionTest, AStepMakesAHiredAnimalShootAtAZombieInItsAreaAndLeavesTheUnhiredIdle) {
-    Hire(roster, Character::Panda);
+    Hire(roster, shared::Character::Panda);
     clock.Advance(TimeSpan::FromSeconds(3.0));  // past the cooldown that starts at the hire
-    zombies::ZombieController& zombie = Spawn(zombies::ZombieType::Basic, false, 0.0F);
+    zombies::ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, 0.0F);
     built.animals[0].attackArea->OnTriggerEnter(zombie.ActiveCollider());
     built.animals[1].attackArea->OnTriggerEnter(zombie.ActiveCollider());
-    ASSERT_EQ(Model(Character::Panda).GetTimeToShot(), TimeSpan::Zero());
+    ASSERT_EQ(Model(shared::Character::Panda).GetTimeToShot(), TimeSpan::Zero());
 
     roster.OnFixedUpdate();
 
-    EXPECT_EQ(Model(Character::Panda).GetTimeToShot(), Model(Character::Panda).Cooldown())
+    EXPECT_EQ(Model(shared::Character::Panda).GetTimeToShot(), Model(shared::Character::Panda).Cooldown())
         << "the Panda fired";
     EXPECT_GT(built.animals[0].controller->AnimationQueue().GetCount(), 0);
     EXPECT_EQ(built.animals[1].controller->AnimationQueue().GetCount(), 0)
@@ -518,7 +518,7 @@ TEST_F(CharacterCollectionTest, AFrameFiresTheHandAtATouchedZombie) {
     cameraObject.GetTransform().SetPosition({0.0F, 8.0F, -4.0F});
     cameraObject.GetTransform().LookAt({0.0F, 0.0F, 10.0F});
     clock.Advance(TimeSpan::FromSeconds(1.0));  // the Hand starts with its cooldown running
-    zombies::ZombieController& zombie = Spawn(zombies::ZombieType::Basic, false, 0.0F, {0.0F, 0.0F, 10.0F});
+    zombies::ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, 0.0F, {0.0F, 0.0F, 10.0F});
     RunSeconds(Step);  // the physics sees the body where the step left it
     const glm::vec3 screen = camera.WorldToScreenPoint(zombie.GetPosition() + glm::vec3{0.0F, 0.9F, 0.0F});
 
@@ -533,10 +533,10 @@ TEST_F(CharacterCollectionTest, AFrameFiresTheHandAtATouchedZombie) {
 }
 
 TEST_F(CharacterCollectionTest, APhysicsStepAllocatesNothing) {
-    for (const Character character : rig::AnimalOrder) {
+    for (const shared::Character character : rig::AnimalOrder) {
         Hire(roster, character);
     }
-    Hire(roster, Character::Tankist);
+    Hire(roster, shared::Character::Tankist);
     roster.OnFixedUpdate();
     hud.Clear();
 
@@ -558,7 +558,7 @@ TEST_F(CharacterCollectionTest, TwoControllersOfOneCharacterOrANullOneAreRefused
                 .storage = storage, .signals = *signals, .gameConfig = gameConfig, .characters = characters},
             std::move(animals), nullptr, nullptr, std::make_unique<HandController>(HandServices()), nullptr);
     };
-    CharController* panda = roster.Find(Character::Panda);
+    CharController* panda = roster.Find(shared::Character::Panda);
     EXPECT_THROW(build({panda, panda}), std::invalid_argument);
     EXPECT_THROW(build({panda, nullptr}), std::invalid_argument);
 }

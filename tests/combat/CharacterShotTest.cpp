@@ -39,18 +39,18 @@ protected:
 };
 
 TEST_F(CharacterShotTest, LandsWhereItWasAimedAndStrikesTheTargetThroughTheZombies) {
-    zombies::ZombieController& zombie = Spawn(zombies::ZombieType::Basic, false, 0.0F, {1.0F, 0.0F, 10.0F});
+    zombies::ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, 0.0F, {1.0F, 0.0F, 10.0F});
     // One more on the way, which the shot flies through.
-    zombies::ZombieController& onTheWay = Spawn(zombies::ZombieType::Basic, false, 0.0F, {0.5F, 0.0F, 5.0F});
+    zombies::ZombieController& onTheWay = Spawn(shared::ZombieType::Basic, false, 0.0F, {0.5F, 0.0F, 5.0F});
     RunSeconds(0.2);
     const glm::vec3 aim = zombie.GetPosition();
-    const auto hit = MakeHit({.character = Character::Hedgehog,
+    const auto hit = MakeHit({.character = shared::Character::Hedgehog,
                               .damage = 30,
-                              .damageType = DamageType::Fire,
-                              .tags = WeaponTag::Physics,
-                              .physics = PhysicsType::Jump,
+                              .damageType = shared::DamageType::Fire,
+                              .tags = shared::WeaponTag::Physics,
+                              .physics = shared::PhysicsType::Jump,
                               .target = aim});
-    CharacterShot& shot = projectilePool->GetCharProjectile(Character::Hedgehog);
+    CharacterShot& shot = projectilePool->GetCharProjectile(shared::Character::Hedgehog);
     shot.Fire(hit, Start, LaunchVelocity(aim, 1.2F));
     EXPECT_EQ(shot.Hit(), hit.get());
 
@@ -68,13 +68,13 @@ TEST_F(CharacterShotTest, LandsWhereItWasAimedAndStrikesTheTargetThroughTheZombi
 
 TEST_F(CharacterShotTest, APuddleWeaponLeavesItsPuddleAtTheTarget) {
     const glm::vec3 aim{-2.0F, 0.0F, 8.0F};
-    const auto hit = MakeHit({.character = Character::Hedgehog,
-                              .damageType = DamageType::Acid,
-                              .tags = static_cast<WeaponTag>(static_cast<std::int32_t>(WeaponTag::Dot) |
-                                                             static_cast<std::int32_t>(WeaponTag::Puddle)),
+    const auto hit = MakeHit({.character = shared::Character::Hedgehog,
+                              .damageType = shared::DamageType::Acid,
+                              .tags = static_cast<shared::WeaponTag>(static_cast<std::int32_t>(shared::WeaponTag::Dot) |
+                                                             static_cast<std::int32_t>(shared::WeaponTag::Puddle)),
                               .target = aim,
-                              .dot = MakeDot(DamageType::Acid, 3.0F, 2)});
-    CharacterShot& shot = projectilePool->GetCharProjectile(Character::Hedgehog);
+                              .dot = MakeDot(shared::DamageType::Acid, 3.0F, 2)});
+    CharacterShot& shot = projectilePool->GetCharProjectile(shared::Character::Hedgehog);
     shot.Fire(hit, Start, LaunchVelocity(aim, 1.0F));
     ASSERT_TRUE(RunUntilLanded(shot));
 
@@ -95,18 +95,18 @@ TEST_F(CharacterShotTest, APuddleWeaponLeavesItsPuddleAtTheTarget) {
 
 TEST_F(CharacterShotTest, TheGrenadeShowsTheModelAndShapeOfItsHitsKind) {
     struct GrenadeCase {
-        DamageType damageType;
+        shared::DamageType damageType;
         int shownModel;  // -1: none
     };
     const GrenadeCase cases[] = {
-        {DamageType::Fire, 0}, {DamageType::Electro, 1}, {DamageType::Armor, 2},
-        {DamageType::Acid, 3}, {DamageType::Basic, -1},
+        {shared::DamageType::Fire, 0}, {shared::DamageType::Electro, 1}, {shared::DamageType::Armor, 2},
+        {shared::DamageType::Acid, 3}, {shared::DamageType::Basic, -1},
     };
     for (const GrenadeCase& grenadeCase : cases) {
         SCOPED_TRACE(engine::EnumName(grenadeCase.damageType));
         auto& grenade =
-            static_cast<HedgehogGrenadeProjectile&>(projectilePool->GetCharProjectile(Character::Hedgehog));
-        const auto hit = MakeHit({.character = Character::Hedgehog,
+            static_cast<HedgehogGrenadeProjectile&>(projectilePool->GetCharProjectile(shared::Character::Hedgehog));
+        const auto hit = MakeHit({.character = shared::Character::Hedgehog,
                                   .damageType = grenadeCase.damageType,
                                   .target = {0.0F, 0.0F, 6.0F}});
         grenade.Fire(hit, Start, LaunchVelocity(hit->TargetPosition, 1.0F));
@@ -115,7 +115,7 @@ TEST_F(CharacterShotTest, TheGrenadeShowsTheModelAndShapeOfItsHitsKind) {
                       static_cast<int>(model) == grenadeCase.shownModel)
                 << "model " << model;
         }
-        const bool isFire = grenadeCase.damageType == DamageType::Fire;
+        const bool isFire = grenadeCase.damageType == shared::DamageType::Fire;
         EXPECT_EQ(grenade.ShapeCollider(0).IsEnabled(), isFire);
         EXPECT_EQ(grenade.ShapeCollider(1).IsEnabled(), !isFire);
         ASSERT_TRUE(RunUntilLanded(grenade));
@@ -124,10 +124,10 @@ TEST_F(CharacterShotTest, TheGrenadeShowsTheModelAndShapeOfItsHitsKind) {
 }
 
 TEST_F(CharacterShotTest, TheRocketFacesAlongItsLaunch) {
-    auto& rocket = static_cast<MoleRocketProjectile&>(projectilePool->GetCharProjectile(Character::Mole));
-    const auto hit = MakeHit({.character = Character::Mole,
-                              .damageType = DamageType::Fire,
-                              .physics = PhysicsType::HandExplosion,
+    auto& rocket = static_cast<MoleRocketProjectile&>(projectilePool->GetCharProjectile(shared::Character::Mole));
+    const auto hit = MakeHit({.character = shared::Character::Mole,
+                              .damageType = shared::DamageType::Fire,
+                              .physics = shared::PhysicsType::HandExplosion,
                               .target = {3.0F, 0.0F, 9.0F}});
     const glm::vec3 speed = LaunchVelocity(hit->TargetPosition, 1.0F);
     rocket.Fire(hit, Start, speed);
@@ -140,8 +140,8 @@ TEST_F(CharacterShotTest, TheRocketFacesAlongItsLaunch) {
 TEST_F(CharacterShotTest, AShotThatNeverMeetsTheGroundIsGivenUpWithoutAStrike) {
     ground.SetActive(false);
     const auto hit = MakeHit(
-        {.character = Character::Panda, .damageType = DamageType::Basic, .target = {0.0F, 0.0F, 6.0F}});
-    CharacterShot& shot = projectilePool->GetCharProjectile(Character::Panda);
+        {.character = shared::Character::Panda, .damageType = shared::DamageType::Basic, .target = {0.0F, 0.0F, 6.0F}});
+    CharacterShot& shot = projectilePool->GetCharProjectile(shared::Character::Panda);
     tests::LogCapture log(spdlog::level::warn);
     shot.Fire(hit, Start, LaunchVelocity(hit->TargetPosition, 1.0F));
     RunSeconds(CharacterShot::LostAfterSeconds - 0.5);

@@ -32,17 +32,18 @@
 #include "game/combat/CharView.h"
 #include "game/combat/CharacterAttackArea.h"
 #include "game/combat/DefenderControllers.h"
-#include "game/combat/CharacterConfigAsset.h"
-#include "game/combat/CharacterData.h"
+#include "game/combat/ICharacterHud.h"
+#include "game/combat/IRicochetEffects.h"
 #include "game/combat/IShotSound.h"
-#include "game/core/config/GameConfig.h"
-#include "game/core/config/StartSettings.h"
-#include "game/fx/IRicochetEffects.h"
+#include "game/config/CharacterConfigAsset.h"
+#include "game/config/CharacterData.h"
+#include "game/config/GameConfig.h"
+#include "game/config/StartSettings.h"
 #include "game/progression/EmptyPuzzleGrades.h"
 #include "game/progression/MacroUpgradeTable.h"
 #include "game/save/ProfileManager.h"
-#include "game/ui/ICharacterHud.h"
 #include "game/ui/WindowsManager.h"
+#include "game/windows/BarricadesBrokenWindowOpener.h"
 #include "game/zombies/CharacterAnimation.h"
 #include "game/zombies/CharacterAnimationQueue.h"
 #include "tests/combat/ProjectileFieldRig.h"
@@ -63,7 +64,7 @@ private:
 };
 
 struct ShotHeard {
-    Character character;
+    shared::Character character;
     int weaponIndex;
     double time;
 };
@@ -71,7 +72,7 @@ struct ShotHeard {
 class ShotSoundRecorder final : public IShotSound {
 public:
     explicit ShotSoundRecorder(const engine::GameTime& time) noexcept : _time(time) {}
-    void PlayShot(Character character, int weaponIndex) override {
+    void PlayShot(shared::Character character, int weaponIndex) override {
         shots.push_back({character, weaponIndex, _time.time});
     }
     std::vector<ShotHeard> shots;
@@ -80,43 +81,43 @@ private:
     const engine::GameTime& _time;
 };
 
-class RicochetRecorder final : public fx::IRicochetEffects {
+class RicochetRecorder final : public combat::IRicochetEffects {
 public:
-    void ShowRicochet(Character attacker, const glm::vec3& position) override {
+    void ShowRicochet(shared::Character attacker, const glm::vec3& position) override {
         shown.push_back({attacker, position});
     }
     struct Shown {
-        Character attacker;
+        shared::Character attacker;
         glm::vec3 position;
     };
     std::vector<Shown> shown;
 };
 
 /// What the defenders tell the HUD.
-class CharacterHudRecorder final : public ui::ICharacterHud {
+class CharacterHudRecorder final : public combat::ICharacterHud {
 public:
     struct Info {
-        Character character;
+        shared::Character character;
         std::int64_t damage;
-        DamageType damageType;
+        shared::DamageType damageType;
     };
     struct Line {
-        Character character;
+        shared::Character character;
         float progress;
         float cooldownSeconds;
         bool hasDamage;
-        DamageType damageType;
+        shared::DamageType damageType;
         bool hasWeapon;
     };
-    void UpdateCharacterInfo(Character character, const bignum::InfInt& damage, DamageType damageType) override {
+    void UpdateCharacterInfo(shared::Character character, const bignum::InfInt& damage, shared::DamageType damageType) override {
         infos.push_back({character, damage.ToInt64Saturated(), damageType});
     }
-    void UpdateCharacterInfo(Character character, float progress, float cooldownSeconds, const bignum::InfInt* damage,
-                             DamageType damageType, std::string_view weaponId) override {
+    void UpdateCharacterInfo(shared::Character character, float progress, float cooldownSeconds, const bignum::InfInt* damage,
+                             shared::DamageType damageType, std::string_view weaponId) override {
         lines.push_back({character, progress, cooldownSeconds, damage != nullptr, damageType, !weaponId.empty()});
     }
-    void OnCharDeserialize(Character character, bool isPurchased, const bignum::InfInt& damage,
-                           DamageType damageType) override {
+    void OnCharDeserialize(shared::Character character, bool isPurchased, const bignum::InfInt& damage,
+                           shared::DamageType damageType) override {
         EXPECT_TRUE(isPurchased);
         loaded.push_back({character, damage.ToInt64Saturated(), damageType});
     }
@@ -164,9 +165,9 @@ protected:
         scene.reset();
     }
 
-    static WeaponData Weapon(const char* id, DamageType type = DamageType::Basic, WeaponTag tags = WeaponTag::Basic,
-                             TargetType target = TargetType::Zombie) {
-        WeaponData weapon;
+    static config::WeaponData Weapon(const char* id, shared::DamageType type = shared::DamageType::Basic, shared::WeaponTag tags = shared::WeaponTag::Basic,
+                             config::TargetType target = config::TargetType::Zombie) {
+        config::WeaponData weapon;
         weapon.id = id;
         weapon.damageType = type;
         weapon.damageBonus = 1;
@@ -174,43 +175,43 @@ protected:
         weapon.tags = tags;
         return weapon;
     }
-    static WeaponTag Tags(WeaponTag a, WeaponTag b) {
-        return static_cast<WeaponTag>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+    static shared::WeaponTag Tags(shared::WeaponTag a, shared::WeaponTag b) {
+        return static_cast<shared::WeaponTag>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
     }
 
-    static CharacterConfigAsset MakeRoster() {
-        std::vector<CharacterData> rows;
-        for (const Character character : {Character::Panda, Character::Kitty, Character::Lizard, Character::Racoon,
-                                          Character::Pig, Character::Hedgehog, Character::Squirrel, Character::Mole}) {
-            CharacterData row;
+    static config::CharacterConfigAsset MakeRoster() {
+        std::vector<config::CharacterData> rows;
+        for (const shared::Character character : {shared::Character::Panda, shared::Character::Kitty, shared::Character::Lizard, shared::Character::Racoon,
+                                          shared::Character::Pig, shared::Character::Hedgehog, shared::Character::Squirrel, shared::Character::Mole}) {
+            config::CharacterData row;
             row.character = character;
             row.priceCreate = "500";
             row.priceUpgradeBase = "100";
             row.priceUpgradeMultiplier = 1.5F;
             row.damageBase = "10";
             row.cooldown = CooldownSeconds;
-            std::vector<WeaponData> weapons;
-            if (character == Character::Panda) {
+            std::vector<config::WeaponData> weapons;
+            if (character == shared::Character::Panda) {
                 weapons = {Weapon("PandaGun"),
-                           Weapon("PandaSplash", DamageType::Basic, Tags(WeaponTag::Basic, WeaponTag::UseSplash)),
-                           Weapon("PandaMortar", DamageType::Fire, WeaponTag::Basic, TargetType::Land),
+                           Weapon("PandaSplash", shared::DamageType::Basic, Tags(shared::WeaponTag::Basic, shared::WeaponTag::UseSplash)),
+                           Weapon("PandaMortar", shared::DamageType::Fire, shared::WeaponTag::Basic, config::TargetType::Land),
                            Weapon("PandaMinigun"),
-                           Weapon("PandaBomb", DamageType::Fire, Tags(WeaponTag::Basic, WeaponTag::InstantAOE),
-                                  TargetType::Land),
-                           Weapon("PandaAcid", DamageType::Acid, Tags(WeaponTag::Dot, WeaponTag::Puddle))};
+                           Weapon("PandaBomb", shared::DamageType::Fire, Tags(shared::WeaponTag::Basic, shared::WeaponTag::InstantAOE),
+                                  config::TargetType::Land),
+                           Weapon("PandaAcid", shared::DamageType::Acid, Tags(shared::WeaponTag::Dot, shared::WeaponTag::Puddle))};
             } else {
                 for (int index = 0; index < 4; ++index) {
                     weapons.push_back(Weapon("Gun"));
                     weapons.back().id = engine::EnumName(character) + "Gun" + std::to_string(index);
                 }
             }
-            for (const WeaponData& weapon : weapons) {
+            for (const config::WeaponData& weapon : weapons) {
                 row.weaponsConfig.Add(weapon);
                 row.puzzleIds.push_back(weapon.id);
             }
             rows.push_back(std::move(row));
         }
-        CharacterConfigAsset asset(std::move(rows));
+        config::CharacterConfigAsset asset(std::move(rows));
         asset.Init();
         return asset;
     }
@@ -249,7 +250,7 @@ protected:
 
     /// A defender of `character` at `position`, not yet hired, its volumes around `areaCentre`;
     /// `with` replaces the field's services (another roster, say).
-    Defender Build(Character character, const glm::vec3& position = DefenderPosition,
+    Defender Build(shared::Character character, const glm::vec3& position = DefenderPosition,
                    const glm::vec3& areaCentre = AreaCentre, const CharController::Services* with = nullptr) {
         Defender defender;
         defender.root = &scene->CreateObject(engine::EnumName(character));
@@ -276,7 +277,7 @@ protected:
     }
 
     /// Built and hired with weapon `weaponIndex`.
-    Defender Hire(Character character, int weaponIndex = 0, const glm::vec3& position = DefenderPosition) {
+    Defender Hire(shared::Character character, int weaponIndex = 0, const glm::vec3& position = DefenderPosition) {
         Defender defender = Build(character, position);
         defender->OnBuyCharacter(*roster.GetCharacterData(character).GetWeaponData(weaponIndex), {});
         return defender;
@@ -284,7 +285,7 @@ protected:
 
     /// A zombie standing still at `position`, counted once the physics has seen it in the volumes.
     zombies::ZombieController& Stand(const glm::vec3& position, bool isBoss = false, long health = 100) {
-        return Spawn(zombies::ZombieType::Basic, isBoss, 0.0F, position, health);
+        return Spawn(shared::ZombieType::Basic, isBoss, 0.0F, position, health);
     }
 
     [[nodiscard]] std::string PlayingState(const Defender& defender) const {
@@ -292,23 +293,24 @@ protected:
         return state != nullptr ? state->name : std::string();
     }
 
-    CharacterConfigAsset roster = MakeRoster();
+    config::CharacterConfigAsset roster = MakeRoster();
     engine::AnimationClipSet clips = MakeClips();
     tests::TempFolder folder;
     engine::PersistentStorage storage{folder.Path()};
-    save::ProfileManager profile{core::StartSettings{}, storage, *signals, nullptr, nullptr};
-    progression::MacroUpgradeTable milestones{{}, core::MacroUpgradesSettings{}};
+    save::ProfileManager profile{config::StartSettings{}, storage, *signals, nullptr, nullptr};
+    progression::MacroUpgradeTable milestones{{}, config::MacroUpgradesSettings{}};
     progression::EmptyPuzzleGrades puzzles;
     LoopClock clock{loop.Time()};
     CharModel::Factory modelFactory{{milestones, profile, roster, puzzles, clock}};
     zombies::CharacterAnimationQueue::Factory characterQueues{animationPool};
-    core::GameConfig gameConfig;
+    config::GameConfig gameConfig;
     ShotSoundRecorder sound{loop.Time()};
     RicochetRecorder sparks;
     CharacterHudRecorder hud;
     ui::WindowsManager windows{*signals, tweens, nullptr};
+    windows::BarricadesBrokenWindowOpener brokenWindow{windows};
     BarricadesController& barricades = scene->CreateObject("Barricades").AddComponent<BarricadesController>(
-        gameConfig.barricadesSetting, storage, scheduler, *signals, windows, random, nullptr,
+        gameConfig.barricadesSetting, storage, scheduler, *signals, brokenWindow, random, nullptr,
         BarricadesController::Parts{});
     CharController::Services services{.modelFactory = modelFactory,
                                       .characters = roster,

@@ -24,7 +24,6 @@
 #include "game/combat/CharView.h"
 #include "game/combat/CharViewDoubleWeapon.h"
 #include "game/combat/CharacterAttackArea.h"
-#include "game/combat/CharacterConfigAsset.h"
 #include "game/combat/CharacterMuzzle.h"
 #include "game/combat/DefenderBody.h"
 #include "game/combat/DefenderLooks.h"
@@ -37,7 +36,8 @@
 #include "game/combat/PigController.h"
 #include "game/combat/RacoonController.h"
 #include "game/combat/SquirrelContorller.h"
-#include "game/core/config/GameConfig.h"
+#include "game/config/CharacterConfigAsset.h"
+#include "game/config/GameConfig.h"
 #include "game/progression/EmptyPuzzleGrades.h"
 #include "game/progression/MacroUpgradeTable.h"
 #include "game/save/ProfileManager.h"
@@ -52,26 +52,26 @@ using zombies::CharacterAnimation;
 
 /// What each animal's controller is and which states it plays for a weapon index.
 struct AnimalRow {
-    Character character;
+    shared::Character character;
     const std::type_info* controller;
     CharacterAnimation (*idle)(int) noexcept;
     CharacterAnimation (*shot)(int) noexcept;
 };
 
 template <typename Controller>
-constexpr AnimalRow Row(Character character) {
+constexpr AnimalRow Row(shared::Character character) {
     return {character, &typeid(Controller), &Controller::IdleAnimation, &Controller::ShotAnimation};
 }
 
 const std::array<AnimalRow, 8> Animals{{
-    Row<PandaController>(Character::Panda),
-    Row<KittyController>(Character::Kitty),
-    Row<LizardController>(Character::Lizard),
-    Row<RacoonController>(Character::Racoon),
-    Row<PigController>(Character::Pig),
-    Row<HedgehogController>(Character::Hedgehog),
-    Row<SquirrelContorller>(Character::Squirrel),
-    Row<MoleController>(Character::Mole),
+    Row<PandaController>(shared::Character::Panda),
+    Row<KittyController>(shared::Character::Kitty),
+    Row<LizardController>(shared::Character::Lizard),
+    Row<RacoonController>(shared::Character::Racoon),
+    Row<PigController>(shared::Character::Pig),
+    Row<HedgehogController>(shared::Character::Hedgehog),
+    Row<SquirrelContorller>(shared::Character::Squirrel),
+    Row<MoleController>(shared::Character::Mole),
 }};
 
 std::filesystem::path DataRoot() {
@@ -122,8 +122,8 @@ protected:
                 .gameConfig = gameConfig};
     }
 
-    [[nodiscard]] const core::DefenderPlace& PlaceOf(Character character) const {
-        for (const core::DefenderPlace& place : battlefield.defenders) {
+    [[nodiscard]] const world::DefenderPlace& PlaceOf(shared::Character character) const {
+        for (const world::DefenderPlace& place : battlefield.defenders) {
             if (place.character == character) {
                 return place;
             }
@@ -131,7 +131,7 @@ protected:
         throw std::out_of_range("no place on the map");
     }
 
-    CharController& Build(Character character) { return builder.Build(PlaceOf(character), Services()); }
+    CharController& Build(shared::Character character) { return builder.Build(PlaceOf(character), Services()); }
 
     static void Hire(CharController& controller, int weaponIndex) {
         controller.OnBuyCharacter(*controller.Model().Data()->GetWeaponData(weaponIndex), {});
@@ -146,9 +146,9 @@ protected:
 
     tests::TempFolder folder;
     engine::PersistentStorage storage{folder.Path()};
-    save::ProfileManager profile{core::StartSettings{}, storage, *signals, nullptr, nullptr};
-    CharacterConfigAsset characters = CharacterConfigAsset::Load(ConfigFolder());
-    core::GameConfig gameConfig = core::GameConfig::Load(ConfigFolder());
+    save::ProfileManager profile{config::StartSettings{}, storage, *signals, nullptr, nullptr};
+    config::CharacterConfigAsset characters = config::CharacterConfigAsset::Load(ConfigFolder());
+    config::GameConfig gameConfig = config::GameConfig::Load(ConfigFolder());
     progression::MacroUpgradeTable milestones =
         progression::MacroUpgradeTable::Load(ConfigFolder(), gameConfig.macroUpgrades);
     progression::EmptyPuzzleGrades puzzles;
@@ -179,7 +179,7 @@ protected:
 
 TEST(DefenderStates, EveryStateAControllerPlaysIsAuthoredWithItsShotEvents) {
     const engine::AnimationClipSet states = LoadDefenderStates();
-    const CharacterConfigAsset characters = CharacterConfigAsset::Load(DataRoot() / "config");
+    const config::CharacterConfigAsset characters = config::CharacterConfigAsset::Load(DataRoot() / "config");
     for (const AnimalRow& animal : Animals) {
         const int weapons = characters.GetCharacterData(animal.character).GetWeaponsCount();
         for (int index = 0; index < weapons; ++index) {
@@ -218,7 +218,7 @@ TEST_F(DefenderObjects, EachAnimalGetsItsControllerAndStaysHiddenUntilHired) {
         EXPECT_TRUE(controller.AttackArea().Owner().ActiveInHierarchy())
             << "an unhired defender's area keeps count";
         const bool isDoubleHanded = dynamic_cast<CharViewDoubleWeapon*>(&controller.View()) != nullptr;
-        EXPECT_EQ(isDoubleHanded, animal.character == Character::Kitty);
+        EXPECT_EQ(isDoubleHanded, animal.character == shared::Character::Kitty);
     }
 }
 
@@ -272,7 +272,7 @@ TEST_F(DefenderObjects, EveryAttackAreaTakesInAZombieWalkingDownTheRoad) {
         defenders.push_back(&Build(animal.character));
     }
     zombies::ZombieController& zombie =
-        Spawn(zombies::ZombieType::Basic, false, 4.0F, glm::vec3{0.0F, 0.0F, 40.0F}, 1000000);
+        Spawn(shared::ZombieType::Basic, false, 4.0F, glm::vec3{0.0F, 0.0F, 40.0F}, 1000000);
     RunSeconds(0.2);
     for (CharController* defender : defenders) {
         EXPECT_FALSE(defender->AttackArea().Contains(zombie)) << "still beyond every range";
@@ -288,9 +288,9 @@ TEST_F(DefenderObjects, EveryAttackAreaTakesInAZombieWalkingDownTheRoad) {
 }
 
 TEST_F(DefenderObjects, AHiredDefenderShootsAtTheShotMomentOfItsAnimation) {
-    CharController& panda = Build(Character::Panda);
+    CharController& panda = Build(shared::Character::Panda);
     Hire(panda, 0);
-    Spawn(zombies::ZombieType::Basic, false, 4.0F, glm::vec3{0.0F, 0.0F, 30.0F},
+    Spawn(shared::ZombieType::Basic, false, 4.0F, glm::vec3{0.0F, 0.0F, 30.0F},
           1);  // one hit kills and pays
     // The roster drives the controllers every physics step; the cooldown runs on the clock.
     bool hasKicked = false;
@@ -323,17 +323,17 @@ TEST(DefenderBodyPose, IdlesBreatheAndShotsKickAndSettle) {
 // ---- refusals -----------------------------------------------------------------------------------
 
 TEST_F(DefenderObjects, APlaceItCannotFightFromIsRefused) {
-    core::DefenderPlace withoutSplash = PlaceOf(Character::Panda);
+    world::DefenderPlace withoutSplash = PlaceOf(shared::Character::Panda);
     withoutSplash.splashArea = nullptr;
-    core::DefenderPlace hand = PlaceOf(Character::Racoon);
-    hand.character = Character::Hand;
-    core::DefenderPlace withoutArea = PlaceOf(Character::Mole);
+    world::DefenderPlace hand = PlaceOf(shared::Character::Racoon);
+    hand.character = shared::Character::Hand;
+    world::DefenderPlace withoutArea = PlaceOf(shared::Character::Mole);
     withoutArea.attackArea = nullptr;
-    for (const core::DefenderPlace& place : {withoutSplash, hand, withoutArea}) {
+    for (const world::DefenderPlace& place : {withoutSplash, hand, withoutArea}) {
         EXPECT_THROW(static_cast<void>(builder.Build(place, Services())), std::invalid_argument)
             << engine::EnumName(place.character);
     }
-    EXPECT_EQ(ChildNamed(*PlaceOf(Character::Panda).root, DefenderObjectBuilder::ViewName), nullptr)
+    EXPECT_EQ(ChildNamed(*PlaceOf(shared::Character::Panda).root, DefenderObjectBuilder::ViewName), nullptr)
         << "nothing was half built";
 }
 
@@ -348,7 +348,7 @@ TEST_F(DefenderObjects, LooksWhoseWeaponsDoNotMatchTheRowAreRefused) {
     const DefenderLooks fewerModels =
         DefenderLooks::Read(engine::ConfigReader::FromText(text.dump(), "looks.json"));
     DefenderObjectBuilder shortOfModels{ContextWith(fewerModels)};
-    EXPECT_THROW(static_cast<void>(shortOfModels.Build(PlaceOf(Character::Racoon), Services())),
+    EXPECT_THROW(static_cast<void>(shortOfModels.Build(PlaceOf(shared::Character::Racoon), Services())),
                  std::invalid_argument);
 }
 
@@ -382,9 +382,9 @@ nlohmann::json SmallLooks() {
 TEST(DefenderLooksFile, TheSmallFileAndTheShippedOneRead) {
     const DefenderLooks small =
         DefenderLooks::Read(engine::ConfigReader::FromText(SmallLooks().dump(), "looks.json"));
-    ASSERT_NE(small.Find(Character::Mole), nullptr);
-    EXPECT_EQ(small.Find(Character::Mole)->weapons[0].muzzle->particles.size(), 1U);
-    EXPECT_EQ(small.Find(Character::Hand), nullptr);
+    ASSERT_NE(small.Find(shared::Character::Mole), nullptr);
+    EXPECT_EQ(small.Find(shared::Character::Mole)->weapons[0].muzzle->particles.size(), 1U);
+    EXPECT_EQ(small.Find(shared::Character::Hand), nullptr);
     const DefenderLooks shipped = DefenderLooks::Load(DataRoot() / "config");
     EXPECT_EQ(shipped.All().size(), Animals.size());
 }

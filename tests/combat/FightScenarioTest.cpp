@@ -9,12 +9,12 @@
 #include "engine/enums/EnumNames.h"
 #include "engine/input/MouseButton.h"
 #include "engine/render/Camera.h"
-#include "game/combat/BarricadesBrokenWindow.h"
 #include "game/combat/CharController.h"
 #include "game/combat/CharacterAttackArea.h"
 #include "game/combat/CharacterCollection.h"
 #include "game/combat/HandController.h"
-#include "game/save/ResourceType.h"
+#include "game/shared/ResourceType.h"
+#include "game/windows/BarricadesBrokenWindow.h"
 #include "game/zombies/ZombieController.h"
 #include "tests/app/HeadlessGame.h"
 
@@ -28,15 +28,15 @@ struct DeathCount {
 
 class FightScenarioTest : public ::testing::Test {
 protected:
-    core::GameInstaller& Game() { return headless.session.Game(); }
+    root::GameInstaller& Game() { return headless.session.Game(); }
     CharacterCollection& Roster() { return Game().GetCharacterCollection(); }
 
     /// Hires the way the units window will: the price paid first.
-    void Hire(Character character, int weaponIndex) {
-        const CharacterBalanceData& row = Game().GetCharacterConfig().GetCharacterData(character);
-        const WeaponData* weapon = row.GetWeaponData(weaponIndex);
+    void Hire(shared::Character character, int weaponIndex) {
+        const config::CharacterBalanceData& row = Game().GetCharacterConfig().GetCharacterData(character);
+        const config::WeaponData* weapon = row.GetWeaponData(weaponIndex);
         ASSERT_NE(weapon, nullptr);
-        Game().GetProfileManager().SpendResource(save::ResourceType::Gold, row.HirePrice());
+        Game().GetProfileManager().SpendResource(shared::ResourceType::Gold, row.HirePrice());
         Roster().BuyCharacter(character, *weapon);
     }
 
@@ -72,7 +72,7 @@ protected:
         headless.RunFrames(1);
     }
 
-    bool IsBrokenWindowOpen() { return Game().GetWindowsManager().IsWindowOpened<BarricadesBrokenWindow>(); }
+    bool IsBrokenWindowOpen() { return Game().GetWindowsManager().IsWindowOpened<windows::BarricadesBrokenWindow>(); }
 
     /// Metres down the road from the barricades.
     static constexpr float HandReach = 20.0F;
@@ -85,15 +85,15 @@ TEST_F(FightScenarioTest, ThreeDefendersAndTheHandWinTheFirstWave) {
     headless.RunFrames(2);  // the start steps have run and the first wave is on its way
     const waves::ZombieManager& waves = Game().GetZombieManager();
     ASSERT_EQ(waves.WaveNumber, 1);
-    Game().GetProfileManager().AddResource(save::ResourceType::Gold, 20000);
-    Hire(Character::Panda, 0);     // a machine gun: one target, straight
-    Hire(Character::Lizard, 0);    // a flamethrower: splash, burning, puddles
-    Hire(Character::Hedgehog, 0);  // a grenade thrown onto the road, blowing zombies up
+    Game().GetProfileManager().AddResource(shared::ResourceType::Gold, 20000);
+    Hire(shared::Character::Panda, 0);     // a machine gun: one target, straight
+    Hire(shared::Character::Lizard, 0);    // a flamethrower: splash, burning, puddles
+    Hire(shared::Character::Hedgehog, 0);  // a grenade thrown onto the road, blowing zombies up
     const engine::DateTime hired = headless.clock.UtcNow();
 
     DeathCount count;
     const engine::Connection died =
-        Game().GetSignals().Get<core::ZombieDiedSignal>().Connect<&DeathCount::OnZombieDied>(count);
+        Game().GetSignals().Get<shared::ZombieDiedSignal>().Connect<&DeathCount::OnZombieDied>(count);
     const int& deaths = count.deaths;
     const int firstWave = waves.CurrentZombieCount();
     const float fullHealth = Game().GetBarricades().HPMax();
@@ -108,7 +108,7 @@ TEST_F(FightScenarioTest, ThreeDefendersAndTheHandWinTheFirstWave) {
     EXPECT_FALSE(broken) << "the barricades hold";
     EXPECT_GT(Game().GetBarricades().HP(), fullHealth * 0.5F);
     EXPECT_GE(waves.WaveNumber, 2) << "the next wave has started";
-    for (const Character character : {Character::Panda, Character::Lizard, Character::Hedgehog}) {
+    for (const shared::Character character : {shared::Character::Panda, shared::Character::Lizard, shared::Character::Hedgehog}) {
         SCOPED_TRACE(engine::EnumName(character));
         EXPECT_GT(Roster().Find(character)->Model().LastShotTime(), hired) << "every defender has fired";
     }

@@ -20,11 +20,11 @@
 #include "engine/time/ManualClock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiEventSystem.h"
-#include "game/boosts/INightState.h"
-#include "game/boosts/ITimerState.h"
 #include "game/combat/HandController.h"
-#include "game/core/CameraManager.h"
+#include "game/combat/ITimerState.h"
 #include "game/progression/MacroUpgradeTable.h"
+#include "game/waves/INightState.h"
+#include "game/world/CameraManager.h"
 #include "tests/combat/HandTestDoubles.h"
 #include "tests/combat/ProjectileFieldRig.h"
 #include "tests/engine/UiTestScene.h"
@@ -38,32 +38,32 @@ namespace {
 using bignum::InfInt;
 using engine::TimeSpan;
 using zombies::ZombieController;
-using zombies::ZombieType;
+using shared::ZombieType;
 
 class AreaAttacksDouble final : public IHandAreaAttacks {
 public:
-    void FireCharacterAOE(DamageInfo::Handle hit) override { fired.push_back(std::move(hit)); }
-    std::vector<DamageInfo::Handle> fired;
+    void FireCharacterAOE(shared::DamageInfo::Handle hit) override { fired.push_back(std::move(hit)); }
+    std::vector<shared::DamageInfo::Handle> fired;
 };
 
-class RicochetsDouble final : public fx::IRicochetEffects {
+class RicochetsDouble final : public combat::IRicochetEffects {
 public:
-    void ShowRicochet(Character attacker, const glm::vec3& position) override {
-        EXPECT_EQ(attacker, Character::Hand);
+    void ShowRicochet(shared::Character attacker, const glm::vec3& position) override {
+        EXPECT_EQ(attacker, shared::Character::Hand);
         shown.push_back(position);
     }
     std::vector<glm::vec3> shown;
 };
 
-class NightDouble final : public boosts::INightState {
+class NightDouble final : public waves::INightState {
 public:
     [[nodiscard]] bool IsNightActive() const override { return isActive; }
     bool isActive = false;
 };
 
 
-core::GameConfig MakeGameConfig() {
-    core::GameConfig config;
+config::GameConfig MakeGameConfig() {
+    config::GameConfig config;
     config.rockMusic.multiplier = 2;
     config.fxSettings.handRicochetCooldown = 1.0F;
     config.dots.damagePercent = 50;
@@ -127,9 +127,9 @@ protected:
 
     tests::TempFolder folder;
     engine::PersistentStorage storage{folder.Path()};
-    save::ProfileManager profile{core::StartSettings{}, storage, *signals, nullptr, nullptr};
-    CharacterConfigAsset roster = CharacterConfigAsset::Load(ConfigFolder());
-    core::GameConfig gameConfig = MakeGameConfig();
+    save::ProfileManager profile{config::StartSettings{}, storage, *signals, nullptr, nullptr};
+    config::CharacterConfigAsset roster = config::CharacterConfigAsset::Load(ConfigFolder());
+    config::GameConfig gameConfig = MakeGameConfig();
     progression::MacroUpgradeTable milestones{{}, gameConfig.macroUpgrades};
     rig::NoUpgradedItems puzzles;
     engine::ManualClock clock{engine::DateTime::FromCalendar(2026, 3, 1, 12)};
@@ -141,7 +141,7 @@ protected:
 
     engine::SceneObject& cameraObject = scene->CreateObject("Camera");
     engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
-    core::CameraManager cameras{{&camera}};
+    world::CameraManager cameras{{&camera}};
     tests::UiTestScene ui{{720.0F, 1280.0F}};
     engine::UiEventSystem uiEvents{ui.canvases};
     /// A window over the whole screen, closed until a test opens it.
@@ -321,18 +321,18 @@ TEST_F(HandControllerTest, TheBoostDoublesAndIgnoresResistanceUntilItEnds) {
 
 struct GroundWeaponCase {
     const char* weapon;
-    DamageType damageType;
-    PhysicsType physics;
+    shared::DamageType damageType;
+    shared::PhysicsType physics;
     bool hasDot;
 };
 
 TEST_F(HandControllerTest, AGroundWeaponSetsOffItsAreaAttackOnTheGroundEvenThroughAZombie) {
     ZombieController& zombie = Place({0.0F, 0.0F, 10.0F});
     const std::vector<GroundWeaponCase> cases{
-        {"HandFire", DamageType::Fire, PhysicsType::None, true},
-        {"HandExplosion", DamageType::Fire, PhysicsType::HandExplosion, false},
-        {"HandAcid", DamageType::Acid, PhysicsType::None, true},
-        {"HandElectro", DamageType::Electro, PhysicsType::None, false},
+        {"HandFire", shared::DamageType::Fire, shared::PhysicsType::None, true},
+        {"HandExplosion", shared::DamageType::Fire, shared::PhysicsType::HandExplosion, false},
+        {"HandAcid", shared::DamageType::Acid, shared::PhysicsType::None, true},
+        {"HandElectro", shared::DamageType::Electro, shared::PhysicsType::None, false},
     };
     for (const GroundWeaponCase& c : cases) {
         SCOPED_TRACE(c.weapon);
@@ -343,14 +343,14 @@ TEST_F(HandControllerTest, AGroundWeaponSetsOffItsAreaAttackOnTheGroundEvenThrou
         Tap(ScreenOf(zombie));
 
         ASSERT_EQ(areaAttacks.fired.size(), 1U);
-        const DamageInfo& hit = *areaAttacks.fired.front();
-        EXPECT_EQ(hit.Character, Character::Hand);
+        const shared::DamageInfo& hit = *areaAttacks.fired.front();
+        EXPECT_EQ(hit.Character, shared::Character::Hand);
         EXPECT_EQ(hit.WeaponIndex, hand.Model().WeaponIndex());
         EXPECT_EQ(hit.CharPosition, glm::vec3(0.0F));
         EXPECT_EQ(hit.GetDamage(), hand.Damage());
         EXPECT_EQ(hit.DamageType, c.damageType);
         EXPECT_EQ(hit.Physics, c.physics);
-        EXPECT_EQ(hit.Modifier, DamageModifier::None);
+        EXPECT_EQ(hit.Modifier, shared::DamageModifier::None);
         EXPECT_EQ(hit.Dot != nullptr, c.hasDot);
         if (hit.Dot) {
             EXPECT_EQ(hit.Dot->DamageType, c.damageType);
@@ -370,8 +370,8 @@ TEST_F(HandControllerTest, AGroundWeaponAtNightCarriesTheNightToItsAreaAttack) {
     night.isActive = true;
     Tap(ScreenOf(glm::vec3{0.0F, 0.0F, 8.0F}));
     ASSERT_EQ(areaAttacks.fired.size(), 2U);
-    EXPECT_EQ(areaAttacks.fired[0]->Modifier, DamageModifier::HandDD);
-    EXPECT_EQ(areaAttacks.fired[1]->Modifier, DamageModifier::Night);
+    EXPECT_EQ(areaAttacks.fired[0]->Modifier, shared::DamageModifier::HandDD);
+    EXPECT_EQ(areaAttacks.fired[1]->Modifier, shared::DamageModifier::Night);
     EXPECT_NEAR(glm::distance(areaAttacks.fired[1]->TargetPosition, glm::vec3(0.0F, 0.0F, 8.0F)), 0.0F, 1e-2F);
 }
 
@@ -468,9 +468,9 @@ TEST_F(HandControllerTest, NoFrameAllocatesWhileTheHandDoesNotFire) {
 
 TEST_F(HandControllerTest, TheNightReturnsTheBaseWeaponAndItsResetRestartsAtLevelOne) {
     hand.ChangeWeapon("HandAcid");
-    signals->Get<core::NightActiveChangedSignal>().Fire(false);
+    signals->Get<shared::NightActiveChangedSignal>().Fire(false);
     EXPECT_EQ(hand.WeaponID(), "HandAcid");
-    signals->Get<core::NightActiveChangedSignal>().Fire(true);
+    signals->Get<shared::NightActiveChangedSignal>().Fire(true);
     EXPECT_EQ(hand.WeaponID(), "HandBase");
 
     hand.ChangeWeapon("HandExplosion");
@@ -485,11 +485,11 @@ TEST_F(HandControllerTest, TheNightReturnsTheBaseWeaponAndItsResetRestartsAtLeve
     const CharacterUpgradeData upgrade = hand.GetUpgradeData();
     EXPECT_EQ(upgrade.Level, 1);
     EXPECT_EQ(upgrade.DamageBonus, InfInt(BaseDamage));
-    EXPECT_EQ(upgrade.DamageType, DamageType::Basic);
+    EXPECT_EQ(upgrade.DamageType, shared::DamageType::Basic);
 
     hand.Dispose();
     hand.ChangeWeapon("HandAcid");
-    signals->Get<core::NightActiveChangedSignal>().Fire(true);
+    signals->Get<shared::NightActiveChangedSignal>().Fire(true);
     EXPECT_EQ(hand.WeaponID(), "HandAcid") << "no longer listening";
 }
 
@@ -507,7 +507,7 @@ TEST_F(HandControllerTest, ItsSaveEntryRestoresWeaponAndLevel) {
     foreign["character"] = "Panda";
     foreign["level"] = 7;
     EXPECT_THROW(hand.Deserialize(foreign), std::invalid_argument);
-    EXPECT_EQ(hand.Model().Data()->Character(), Character::Hand);
+    EXPECT_EQ(hand.Model().Data()->Character(), shared::Character::Hand);
     EXPECT_EQ(hand.Model().Level(), 2);
 }
 

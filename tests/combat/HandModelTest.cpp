@@ -8,11 +8,11 @@
 #include "engine/files/PersistentStorage.h"
 #include "engine/time/ManualClock.h"
 #include "game/bignum/InfInt.h"
-#include "game/boosts/ITimerState.h"
 #include "game/combat/HandModel.h"
-#include "game/core/Signals.h"
-#include "game/core/config/GameConfig.h"
+#include "game/combat/ITimerState.h"
+#include "game/config/GameConfig.h"
 #include "game/progression/MacroUpgradeTable.h"
+#include "game/shared/Signals.h"
 #include "tests/combat/BoughtUpgrade.h"
 #include "tests/combat/HandTestDoubles.h"
 #include "tests/support/LogCapture.h"
@@ -23,11 +23,11 @@ namespace {
 
 using bignum::InfInt;
 using engine::TimeSpan;
-using progression::UpgradeType;
+using shared::UpgradeType;
 using rig::Bought;
 
-WeaponData Weapon(const char* id, DamageType type, int damageBonus, float cooldown) {
-    WeaponData weapon;
+config::WeaponData Weapon(const char* id, shared::DamageType type, int damageBonus, float cooldown) {
+    config::WeaponData weapon;
     weapon.id = id;
     weapon.damageType = type;
     weapon.damageBonus = damageBonus;
@@ -35,26 +35,26 @@ WeaponData Weapon(const char* id, DamageType type, int damageBonus, float cooldo
     return weapon;
 }
 
-CharacterConfigAsset MakeRoster() {
-    CharacterData hand;
-    hand.character = Character::Hand;
+config::CharacterConfigAsset MakeRoster() {
+    config::CharacterData hand;
+    hand.character = shared::Character::Hand;
     hand.priceCreate = "0";
     hand.priceUpgradeBase = "100";
     hand.priceUpgradeMultiplier = 1.5F;
     hand.damageBase = "10";
     hand.cooldown = 0.0F;
-    for (const WeaponData& weapon :
-         {Weapon("HandBase", DamageType::Basic, 2, 0.25F), Weapon("HandFire", DamageType::Fire, 3, 1.0F)}) {
+    for (const config::WeaponData& weapon :
+         {Weapon("HandBase", shared::DamageType::Basic, 2, 0.25F), Weapon("HandFire", shared::DamageType::Fire, 3, 1.0F)}) {
         hand.weaponsConfig.Add(weapon);
         hand.puzzleIds.push_back(weapon.id);
     }
-    CharacterConfigAsset asset({hand});
+    config::CharacterConfigAsset asset({hand});
     asset.Init();
     return asset;
 }
 
-core::GameConfig MakeGameConfig() {
-    core::GameConfig config;
+config::GameConfig MakeGameConfig() {
+    config::GameConfig config;
     config.rockMusic.multiplier = 2;
     config.macroUpgrades.upgradeType = UpgradeType::MultiProfit;
     config.macroUpgrades.parameter = 3;
@@ -66,17 +66,17 @@ protected:
     /// The Hand as the controller makes it: hired with its base weapon.
     std::unique_ptr<HandModel> MakeHand() {
         std::unique_ptr<HandModel> hand = factory.Create();
-        hand->Init(Character::Hand);
+        hand->Init(shared::Character::Hand);
         hand->OnBuyCharacter(*hand->Data()->GetWeaponData(0), {});
         return hand;
     }
 
     tests::TempFolder folder;
     engine::PersistentStorage storage{folder.Path()};
-    std::unique_ptr<core::Signals> signals = core::Signals::BindAllSignals();
-    save::ProfileManager profile{core::StartSettings{}, storage, *signals, nullptr, nullptr};
-    CharacterConfigAsset roster = MakeRoster();
-    core::GameConfig gameConfig = MakeGameConfig();
+    std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
+    save::ProfileManager profile{config::StartSettings{}, storage, *signals, nullptr, nullptr};
+    config::CharacterConfigAsset roster = MakeRoster();
+    config::GameConfig gameConfig = MakeGameConfig();
     // A speed-up milestone at 25: the Hand takes it as profit all the same.
     progression::MacroUpgradeTable milestones{
         {{UpgradeType::SpeedUp, 2, 25}, {UpgradeType::MultiProfit, 5, 50}}, gameConfig.macroUpgrades};
@@ -116,7 +116,7 @@ TEST_F(HandModelTest, DamageFollowsLevelWeaponAndBoost) {
         }
         HandModel::Factory caseFactory{{milestones, profile, roster, puzzles, clock}, gameConfig, &caseTimer};
         std::unique_ptr<HandModel> hand = caseFactory.Create();
-        hand->Init(Character::Hand);
+        hand->Init(shared::Character::Hand);
         hand->OnBuyCharacter(*hand->Data()->GetWeaponData(c.weaponIndex), {});
         EXPECT_EQ(hand->CalculateDamage(c.level), InfInt(c.expected));
     }
@@ -125,7 +125,7 @@ TEST_F(HandModelTest, DamageFollowsLevelWeaponAndBoost) {
 TEST_F(HandModelTest, WithoutTimersTheBoostNeverRuns) {
     HandModel::Factory unboosted{{milestones, profile, roster, puzzles, clock}, gameConfig, nullptr};
     std::unique_ptr<HandModel> hand = unboosted.Create();
-    hand->Init(Character::Hand);
+    hand->Init(shared::Character::Hand);
     hand->OnBuyCharacter(*hand->Data()->GetWeaponData(0), {});
     EXPECT_FALSE(hand->IsRockMusicActive());
     EXPECT_EQ(hand->Damage(), InfInt(20));
@@ -177,7 +177,7 @@ TEST_F(HandModelTest, MilestonesOnlyRaiseProfitByTheGlobalFactor) {
 
 struct UpgradeCase {
     const char* name;
-    progression::UpgradeBalanceData upgrade;
+    config::UpgradeBalanceData upgrade;
     long long multiProfit;
     long long gasolineMultiProfit;
     int level;
@@ -188,7 +188,7 @@ TEST_F(HandModelTest, BoughtUpgradesExceptSpeedUps) {
     const std::vector<UpgradeCase> cases{
         {"speed-up ignored", Bought(UpgradeType::SpeedUp, 4), 1, 1, 1, 20},
         {"gold profit", Bought(UpgradeType::MultiProfit, 2), 2, 1, 1, 40},
-        {"gasoline profit", Bought(UpgradeType::MultiProfit, 3, save::ResourceType::Gasoline), 1, 3, 1, 60},
+        {"gasoline profit", Bought(UpgradeType::MultiProfit, 3, shared::ResourceType::Gasoline), 1, 3, 1, 60},
         {"free levels", Bought(UpgradeType::Upgrade, 3), 1, 1, 4, 80},
         {"other kinds do nothing", Bought(UpgradeType::TimeTravel, 7), 1, 1, 1, 20},
     };

@@ -9,19 +9,19 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/IClock.h"
 #include "engine/time/TimeSpan.h"
-#include "game/boosts/ITimerState.h"
-#include "game/progression/IPuzzleGrades.h"
+#include "game/combat/IPuzzleGrades.h"
+#include "game/combat/ITimerState.h"
 
 namespace gravetap::combat::rig {
 
 /// Ends at the first question after its end time and reports the end before it answers.
-class HandDDTimer final : public boosts::ITimerState {
+class HandDDTimer final : public combat::ITimerState {
 public:
     explicit HandDDTimer(const engine::IClock& clock) : _clock(clock) {}
 
     void Start(engine::TimeSpan duration) { _end = _clock.UtcNow() + duration; }
-    [[nodiscard]] bool IsTimerActive(boosts::TimerType type) override {
-        if (type != boosts::TimerType::HandDD || !_end) {
+    [[nodiscard]] bool IsTimerActive(shared::TimerType type) override {
+        if (type != shared::TimerType::HandDD || !_end) {
             return false;
         }
         if (*_end < _clock.UtcNow()) {
@@ -42,9 +42,9 @@ private:
     std::optional<engine::DateTime> _end;
 };
 
-class NoUpgradedItems final : public progression::IPuzzleGrades {
+class NoUpgradedItems final : public combat::IPuzzleGrades {
 public:
-    [[nodiscard]] std::optional<progression::PuzzleGrade> GetPuzzleGrade(std::string_view) const override {
+    [[nodiscard]] std::optional<combat::PuzzleGrade> GetPuzzleGrade(std::string_view) const override {
         return std::nullopt;
     }
 };

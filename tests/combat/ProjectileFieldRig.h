@@ -5,52 +5,52 @@
 #include <glm/vec3.hpp>
 #include <memory>
 
-#include "game/combat/DamageInfo.h"
-#include "game/combat/DotItem.h"
 #include "game/combat/ProjectileContext.h"
 #include "game/combat/ProjectilePool.h"
-#include "game/combat/ProjectilesConfig.h"
-#include "game/core/config/DotSettings.h"
+#include "game/config/ProjectilesConfig.h"
+#include "game/shared/DamageInfo.h"
+#include "game/shared/DotItem.h"
+#include "game/shared/DotSettings.h"
 #include "tests/zombies/ZombieFieldRig.h"
 
 namespace gravetap::combat::rig {
 
 /// One hit as a test describes it; the rest of the record is neutral.
 struct Shot {
-    Character character = Character::Panda;
+    shared::Character character = shared::Character::Panda;
     long damage = 10;
-    DamageType damageType = DamageType::Basic;
-    WeaponTag tags = WeaponTag::Basic;
-    PhysicsType physics = PhysicsType::None;
+    shared::DamageType damageType = shared::DamageType::Basic;
+    shared::WeaponTag tags = shared::WeaponTag::Basic;
+    shared::PhysicsType physics = shared::PhysicsType::None;
     glm::vec3 target{0.0F};
-    std::shared_ptr<DotItem> dot{};
+    std::shared_ptr<shared::DotItem> dot{};
 };
 
 class ProjectileField : public zombies::rig::ZombieField {
 protected:
     ProjectileField() : ProjectileField(LoadLooks()) {}
-    explicit ProjectileField(ProjectilesConfig projectileLooks, float puddleDuration = 4.0F)
+    explicit ProjectileField(config::ProjectilesConfig projectileLooks, float puddleDuration = 4.0F)
         : looks(std::move(projectileLooks)),
           dots{.damagePercent = 20, .duration = 3.0F, .puddleDuration = puddleDuration} {
         ProjectilePool::BindPools(pools, poolConfig, poolContainers, context);
         projectilePool = std::make_unique<ProjectilePool>(pools);
     }
 
-    [[nodiscard]] static ProjectilesConfig LoadLooks() { return ProjectilesConfig::Load(ConfigFolder()); }
+    [[nodiscard]] static config::ProjectilesConfig LoadLooks() { return config::ProjectilesConfig::Load(ConfigFolder()); }
 
-    [[nodiscard]] std::shared_ptr<DamageInfo> MakeHit(const Shot& shot) const {
+    [[nodiscard]] std::shared_ptr<shared::DamageInfo> MakeHit(const Shot& shot) const {
         return damageFactory.Create(shot.character, 0, glm::vec3{0.0F}, bignum::InfInt(shot.damage),
                                     shot.damageType, shot.target, shot.tags, shot.physics, shot.dot,
-                                    DamageModifier::None, zombies::ZombieFX::Unknown,
-                                    zombies::ZombieFX::Unknown);
+                                    shared::DamageModifier::None, shared::ZombieFX::Unknown,
+                                    shared::ZombieFX::Unknown);
     }
-    [[nodiscard]] std::shared_ptr<DotItem> MakeDot(DamageType type, float duration, long dps) const {
+    [[nodiscard]] std::shared_ptr<shared::DotItem> MakeDot(shared::DamageType type, float duration, long dps) const {
         return dotFactory.Create(type, duration, bignum::InfInt(dps));
     }
 
-    ProjectilesConfig looks;
-    core::DotSettings dots;
-    DotItem::Factory dotFactory;
+    config::ProjectilesConfig looks;
+    shared::DotSettings dots;
+    shared::DotItem::Factory dotFactory;
     ProjectileContext context{.scene = *scene,
                               .scheduler = scheduler,
                               .tweens = tweens,

@@ -37,30 +37,30 @@ using rig::Shot;
 class ProjectilePoolTest : public rig::ProjectileField {};
 
 struct AOECase {
-    Character character;
-    DamageType damageType;
-    PhysicsType physics;
+    shared::Character character;
+    shared::DamageType damageType;
+    shared::PhysicsType physics;
     std::type_index expected;
 };
 
 TEST_F(ProjectilePoolTest, EachAttackerAndHitGetsItsStrikeAndGivesItBackToThatPool) {
     const AOECase cases[] = {
-        {Character::Hand, DamageType::Acid, PhysicsType::None, typeid(HandAcid)},
-        {Character::Hand, DamageType::Fire, PhysicsType::None, typeid(HandFire)},
-        {Character::Hand, DamageType::Fire, PhysicsType::HandExplosion, typeid(HandExplosion)},
-        {Character::Hand, DamageType::Electro, PhysicsType::None, typeid(HandElectro)},
-        {Character::Hedgehog, DamageType::Electro, PhysicsType::None, typeid(HedgehogEMP)},
-        {Character::Hedgehog, DamageType::Acid, PhysicsType::None, typeid(AcidAOE)},
-        {Character::Hedgehog, DamageType::Fire, PhysicsType::Jump, typeid(FireAOE)},
-        {Character::Squirrel, DamageType::Fire, PhysicsType::None, typeid(SquirrelSkyLaser)},
-        {Character::Squirrel, DamageType::Armor, PhysicsType::None, typeid(FireAOE)},
-        {Character::Mole, DamageType::Basic, PhysicsType::None, typeid(MoleSpikeRain)},
-        {Character::Mole, DamageType::Fire, PhysicsType::HandExplosion, typeid(ExplosionAOE)},
-        {Character::Mole, DamageType::Acid, PhysicsType::None, typeid(AcidAOE)},
-        {Character::Panda, DamageType::Basic, PhysicsType::None, typeid(FireAOE)},
-        {Character::Panda, DamageType::Armor, PhysicsType::HandExplosion, typeid(ExplosionAOE)},
-        {Character::Kitty, DamageType::Electro, PhysicsType::None, typeid(ElectroAOE)},
-        {Character::Tank, DamageType::Fire, PhysicsType::Jump, typeid(FireAOE)},
+        {shared::Character::Hand, shared::DamageType::Acid, shared::PhysicsType::None, typeid(HandAcid)},
+        {shared::Character::Hand, shared::DamageType::Fire, shared::PhysicsType::None, typeid(HandFire)},
+        {shared::Character::Hand, shared::DamageType::Fire, shared::PhysicsType::HandExplosion, typeid(HandExplosion)},
+        {shared::Character::Hand, shared::DamageType::Electro, shared::PhysicsType::None, typeid(HandElectro)},
+        {shared::Character::Hedgehog, shared::DamageType::Electro, shared::PhysicsType::None, typeid(HedgehogEMP)},
+        {shared::Character::Hedgehog, shared::DamageType::Acid, shared::PhysicsType::None, typeid(AcidAOE)},
+        {shared::Character::Hedgehog, shared::DamageType::Fire, shared::PhysicsType::Jump, typeid(FireAOE)},
+        {shared::Character::Squirrel, shared::DamageType::Fire, shared::PhysicsType::None, typeid(SquirrelSkyLaser)},
+        {shared::Character::Squirrel, shared::DamageType::Armor, shared::PhysicsType::None, typeid(FireAOE)},
+        {shared::Character::Mole, shared::DamageType::Basic, shared::PhysicsType::None, typeid(MoleSpikeRain)},
+        {shared::Character::Mole, shared::DamageType::Fire, shared::PhysicsType::HandExplosion, typeid(ExplosionAOE)},
+        {shared::Character::Mole, shared::DamageType::Acid, shared::PhysicsType::None, typeid(AcidAOE)},
+        {shared::Character::Panda, shared::DamageType::Basic, shared::PhysicsType::None, typeid(FireAOE)},
+        {shared::Character::Panda, shared::DamageType::Armor, shared::PhysicsType::HandExplosion, typeid(ExplosionAOE)},
+        {shared::Character::Kitty, shared::DamageType::Electro, shared::PhysicsType::None, typeid(ElectroAOE)},
+        {shared::Character::Tank, shared::DamageType::Fire, shared::PhysicsType::Jump, typeid(FireAOE)},
     };
     for (const AOECase& aoeCase : cases) {
         SCOPED_TRACE(engine::EnumName(aoeCase.character) + " " + engine::EnumName(aoeCase.damageType) + " " +
@@ -83,14 +83,14 @@ TEST_F(ProjectilePoolTest, EachAttackerAndHitGetsItsStrikeAndGivesItBackToThatPo
 }
 
 TEST_F(ProjectilePoolTest, TheOwnStrikesAreChosenByTheAskedAttackerWhateverTheHitSays) {
-    const auto electro = MakeHit({.character = Character::Panda, .damageType = DamageType::Electro});
+    const auto electro = MakeHit({.character = shared::Character::Panda, .damageType = shared::DamageType::Electro});
     EXPECT_EQ(std::type_index(typeid(projectilePool->GetHedgehogAOE(*electro))),
               std::type_index(typeid(HedgehogEMP)));
-    const auto fire = MakeHit({.character = Character::Panda, .damageType = DamageType::Fire});
+    const auto fire = MakeHit({.character = shared::Character::Panda, .damageType = shared::DamageType::Fire});
     EXPECT_EQ(std::type_index(typeid(projectilePool->GetSquirrelAOE(*fire))),
               std::type_index(typeid(SquirrelSkyLaser)));
     EXPECT_EQ(std::type_index(typeid(projectilePool->GetMoleAOE(*fire))), std::type_index(typeid(FireAOE)));
-    const auto acid = MakeHit({.character = Character::Hand, .damageType = DamageType::Acid});
+    const auto acid = MakeHit({.character = shared::Character::Hand, .damageType = shared::DamageType::Acid});
     EXPECT_EQ(std::type_index(typeid(projectilePool->GetPrimitiveAOE(*acid))),
               std::type_index(typeid(AcidAOE)));
     EXPECT_EQ(std::type_index(typeid(projectilePool->GetHandAOE(*acid))), std::type_index(typeid(HandAcid)));
@@ -98,49 +98,49 @@ TEST_F(ProjectilePoolTest, TheOwnStrikesAreChosenByTheAskedAttackerWhateverTheHi
 
 struct ErrorCase {
     const char* operation;
-    std::function<void(ProjectilePool&, const DamageInfo&)> call;
+    std::function<void(ProjectilePool&, const shared::DamageInfo&)> call;
     Shot shot;
     std::string_view text;
 };
 
 TEST_F(ProjectilePoolTest, AHitNoPoolServesRaisesTheOperationsText) {
-    const auto getCharacter = [](ProjectilePool& pool, const DamageInfo& hit) {
+    const auto getCharacter = [](ProjectilePool& pool, const shared::DamageInfo& hit) {
         (void)pool.GetCharacterAOE(hit);
     };
     const ErrorCase cases[] = {
         {"generic",
          getCharacter,
-         {.character = Character::Panda, .damageType = DamageType::None},
+         {.character = shared::Character::Panda, .damageType = shared::DamageType::None},
          ProjectilePool::GetAOEError},
         {"hand basic",
          getCharacter,
-         {.character = Character::Hand, .damageType = DamageType::Basic},
+         {.character = shared::Character::Hand, .damageType = shared::DamageType::Basic},
          ProjectilePool::GetHandAOEError},
         {"hedgehog",
          getCharacter,
-         {.character = Character::Hedgehog, .damageType = DamageType::None},
+         {.character = shared::Character::Hedgehog, .damageType = shared::DamageType::None},
          ProjectilePool::GetHedgehogAOEError},
         {"squirrel",
          getCharacter,
-         {.character = Character::Squirrel, .damageType = DamageType::None},
+         {.character = shared::Character::Squirrel, .damageType = shared::DamageType::None},
          ProjectilePool::GetSquirrelAOEError},
         {"mole",
          getCharacter,
-         {.character = Character::Mole, .damageType = DamageType::None},
+         {.character = shared::Character::Mole, .damageType = shared::DamageType::None},
          ProjectilePool::GetMoleAOEError},
         {"own hedgehog",
-         [](ProjectilePool& pool, const DamageInfo& hit) { (void)pool.GetHedgehogAOE(hit); },
-         {.character = Character::Panda, .damageType = DamageType::None},
+         [](ProjectilePool& pool, const shared::DamageInfo& hit) { (void)pool.GetHedgehogAOE(hit); },
+         {.character = shared::Character::Panda, .damageType = shared::DamageType::None},
          ProjectilePool::GetHedgehogAOEError},
         {"hand",
-         [](ProjectilePool& pool, const DamageInfo& hit) { (void)pool.GetHandAOE(hit); },
-         {.character = Character::Hand, .damageType = DamageType::Armor},
+         [](ProjectilePool& pool, const shared::DamageInfo& hit) { (void)pool.GetHandAOE(hit); },
+         {.character = shared::Character::Hand, .damageType = shared::DamageType::Armor},
          ProjectilePool::GetHandAOEError},
         {"puddle",
-         [](ProjectilePool& pool, const DamageInfo& hit) {
+         [](ProjectilePool& pool, const shared::DamageInfo& hit) {
              (void)pool.GetPuddle(hit.Character, hit.DamageType);
          },
-         {.character = Character::Lizard, .damageType = DamageType::Electro},
+         {.character = shared::Character::Lizard, .damageType = shared::DamageType::Electro},
          ProjectilePool::GetPuddleError},
     };
     for (const ErrorCase& errorCase : cases) {
@@ -156,9 +156,9 @@ TEST_F(ProjectilePoolTest, AHitNoPoolServesRaisesTheOperationsText) {
 }
 
 TEST_F(ProjectilePoolTest, ReturningUnderATypeOfNoStrikeRaisesAndKeepsTheObjectOut) {
-    const auto basic = MakeHit({.character = Character::Panda, .damageType = DamageType::Basic});
+    const auto basic = MakeHit({.character = shared::Character::Panda, .damageType = shared::DamageType::Basic});
     AOEShot& aoe = projectilePool->GetCharacterAOE(*basic);
-    const auto none = MakeHit({.character = Character::Panda, .damageType = DamageType::None});
+    const auto none = MakeHit({.character = shared::Character::Panda, .damageType = shared::DamageType::None});
     try {
         projectilePool->ReturnCharacterAOE(aoe, *none);
         ADD_FAILURE() << "no error raised";
@@ -170,10 +170,10 @@ TEST_F(ProjectilePoolTest, ReturningUnderATypeOfNoStrikeRaisesAndKeepsTheObjectO
 }
 
 TEST_F(ProjectilePoolTest, AnObjectOfAnotherKindIsRefusedAndAnObjectBackAlreadyIsLeftAlone) {
-    const auto electro = MakeHit({.character = Character::Hedgehog, .damageType = DamageType::Electro});
+    const auto electro = MakeHit({.character = shared::Character::Hedgehog, .damageType = shared::DamageType::Electro});
     AOEShot& pulse = projectilePool->GetCharacterAOE(*electro);
     // The pulse is an electric strike, but the generic electric pool never lent it.
-    const auto pandaElectro = MakeHit({.character = Character::Panda, .damageType = DamageType::Electro});
+    const auto pandaElectro = MakeHit({.character = shared::Character::Panda, .damageType = shared::DamageType::Electro});
     EXPECT_THROW(projectilePool->ReturnCharacterAOE(pulse, *pandaElectro), std::logic_error);
     EXPECT_TRUE(pulse.IsTaken());
     EXPECT_EQ(pools.GetSceneObjectPool<HedgehogEMP>().ActiveCount(), 1U);
@@ -187,27 +187,27 @@ TEST_F(ProjectilePoolTest, AnObjectOfAnotherKindIsRefusedAndAnObjectBackAlreadyI
 }
 
 TEST_F(ProjectilePoolTest, TheHandsReturnFallsBackToTheGenericStrikes) {
-    const auto basic = MakeHit({.character = Character::Panda, .damageType = DamageType::Basic});
+    const auto basic = MakeHit({.character = shared::Character::Panda, .damageType = shared::DamageType::Basic});
     AOEShot& aoe = projectilePool->GetPrimitiveAOE(*basic);
-    const auto handBasic = MakeHit({.character = Character::Hand, .damageType = DamageType::Basic});
+    const auto handBasic = MakeHit({.character = shared::Character::Hand, .damageType = shared::DamageType::Basic});
     projectilePool->ReturnHandAOE(aoe, *handBasic);
     EXPECT_FALSE(aoe.IsTaken());
     EXPECT_EQ(pools.GetSceneObjectPool<FireAOE>().ActiveCount(), 0U);
 }
 
 TEST_F(ProjectilePoolTest, ProjectilesByAttacker) {
-    EXPECT_EQ(std::type_index(typeid(projectilePool->GetCharProjectile(Character::Mole))),
+    EXPECT_EQ(std::type_index(typeid(projectilePool->GetCharProjectile(shared::Character::Mole))),
               std::type_index(typeid(MoleRocketProjectile)));
-    EXPECT_EQ(std::type_index(typeid(projectilePool->GetCharProjectile(Character::Hedgehog))),
+    EXPECT_EQ(std::type_index(typeid(projectilePool->GetCharProjectile(shared::Character::Hedgehog))),
               std::type_index(typeid(HedgehogGrenadeProjectile)));
-    CharacterShot& plain = projectilePool->GetCharProjectile(Character::Tank);
+    CharacterShot& plain = projectilePool->GetCharProjectile(shared::Character::Tank);
     EXPECT_EQ(std::type_index(typeid(plain)), std::type_index(typeid(CharacterShot)));
     EXPECT_TRUE(plain.IsTaken());
 }
 
 TEST_F(ProjectilePoolTest, AShotNeverFiredGoesBackByItsOwnKind) {
-    CharacterShot& rocket = projectilePool->GetCharProjectile(Character::Mole);
-    CharacterShot& plain = projectilePool->GetCharProjectile(Character::Panda);
+    CharacterShot& rocket = projectilePool->GetCharProjectile(shared::Character::Mole);
+    CharacterShot& plain = projectilePool->GetCharProjectile(shared::Character::Panda);
     projectilePool->ReturnCharProjectile(rocket);
     projectilePool->ReturnCharProjectile(plain);
     EXPECT_FALSE(rocket.IsTaken());
@@ -218,14 +218,14 @@ TEST_F(ProjectilePoolTest, AShotNeverFiredGoesBackByItsOwnKind) {
 
 TEST_F(ProjectilePoolTest, PuddlesByTypeAndAttackerStartAtScaleZeroAndGoBackWhereTheyCameFrom) {
     struct PuddleCase {
-        Character character;
-        DamageType damageType;
+        shared::Character character;
+        shared::DamageType damageType;
         std::type_index expected;
     };
     const PuddleCase cases[] = {
-        {Character::Lizard, DamageType::Acid, typeid(AcidLizardPuddle)},
-        {Character::Hedgehog, DamageType::Acid, typeid(AcidPuddle)},
-        {Character::Lizard, DamageType::Fire, typeid(FirePuddle)},
+        {shared::Character::Lizard, shared::DamageType::Acid, typeid(AcidLizardPuddle)},
+        {shared::Character::Hedgehog, shared::DamageType::Acid, typeid(AcidPuddle)},
+        {shared::Character::Lizard, shared::DamageType::Fire, typeid(FirePuddle)},
     };
     for (const PuddleCase& puddleCase : cases) {
         SCOPED_TRACE(engine::EnumName(puddleCase.character) + " " + engine::EnumName(puddleCase.damageType));
@@ -244,7 +244,7 @@ TEST_F(ProjectilePoolTest, PuddlesByTypeAndAttackerStartAtScaleZeroAndGoBackWher
 }
 
 TEST_F(ProjectilePoolTest, BindsSeventeenPoolsWithTheAuthoredSizesUnderTheirContainers) {
-    fx::PoolContainer fresh;
+    shared::PoolContainer fresh;
     ProjectilePool::BindPools(fresh, poolConfig, poolContainers, context);
     EXPECT_EQ(fresh.Count(), 17U);
     const auto& handFire = fresh.GetSceneObjectPool<HandFire>();

@@ -18,17 +18,17 @@ namespace {
 using bignum::InfInt;
 using zombies::ZombieController;
 
-constexpr WeaponTag DotAndPuddle = static_cast<WeaponTag>(static_cast<std::int32_t>(WeaponTag::Dot) |
-                                                          static_cast<std::int32_t>(WeaponTag::Puddle));
+constexpr shared::WeaponTag DotAndPuddle = static_cast<shared::WeaponTag>(static_cast<std::int32_t>(shared::WeaponTag::Dot) |
+                                                          static_cast<std::int32_t>(shared::WeaponTag::Puddle));
 
 class PuddleControllerTest : public rig::ProjectileField {
 protected:
     explicit PuddleControllerTest(float puddleDuration = 30.0F)
         : rig::ProjectileField(LoadLooks(), puddleDuration) {}
 
-    PuddleController& FirePuddleAt(const glm::vec3& where, std::shared_ptr<DotItem> dot,
-                                   Character character = Character::Lizard,
-                                   DamageType type = DamageType::Fire) {
+    PuddleController& FirePuddleAt(const glm::vec3& where, std::shared_ptr<shared::DotItem> dot,
+                                   shared::Character character = shared::Character::Lizard,
+                                   shared::DamageType type = shared::DamageType::Fire) {
         hit = MakeHit({.character = character,
                        .damageType = type,
                        .tags = DotAndPuddle,
@@ -39,13 +39,13 @@ protected:
         return puddle;
     }
 
-    std::shared_ptr<DamageInfo> hit;
+    std::shared_ptr<shared::DamageInfo> hit;
 };
 
 TEST_F(PuddleControllerTest, AZombieWalkingThroughBurnsOnlyWhileInside) {
-    const auto dot = MakeDot(DamageType::Fire, 100.0F, 5);
+    const auto dot = MakeDot(shared::DamageType::Fire, 100.0F, 5);
     PuddleController& puddle = FirePuddleAt({0.0F, 0.0F, 12.0F}, dot);
-    ZombieController& zombie = Spawn(zombies::ZombieType::Basic, false, 1.0F, SpawnPoint, 1000);
+    ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, 1.0F, SpawnPoint, 1000);
 
     ASSERT_TRUE(RunUntil([&] { return !zombie.Model()->Dots().empty(); }, 10.0));
     EXPECT_EQ(zombie.Model()->Dots().front(), dot) << "the puddle's own item, shared";
@@ -70,8 +70,8 @@ TEST_F(PuddleControllerTest, AZombieWalkingThroughBurnsOnlyWhileInside) {
 
 TEST_F(PuddleControllerTest, AZombieBackInAPuddleWhoseItemItUsedUpTakesItAgainForOneTimedTick) {
     const glm::vec3 centre{0.0F, 0.0F, 8.0F};
-    ZombieController& zombie = Spawn(zombies::ZombieType::Basic, false, 0.0F, centre, 1000);
-    PuddleController& puddle = FirePuddleAt(centre, MakeDot(DamageType::Fire, 1.0F, 10));
+    ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, 0.0F, centre, 1000);
+    PuddleController& puddle = FirePuddleAt(centre, MakeDot(shared::DamageType::Fire, 1.0F, 10));
     ASSERT_TRUE(RunUntil([&] { return !zombie.Model()->Dots().empty(); }, 2.0));
     EXPECT_EQ(zombie.Model()->HP(), InfInt(990));
     ASSERT_TRUE(RunUntil([&] { return zombie.Model()->Dots().empty(); }, 2.0)) << "used up after one timed tick";
@@ -88,8 +88,8 @@ TEST_F(PuddleControllerTest, AZombieBackInAPuddleWhoseItemItUsedUpTakesItAgainFo
 }
 
 TEST_F(PuddleControllerTest, ALizardsAcidPuddleGoesBackToTheLizardsPool) {
-    PuddleController& puddle = FirePuddleAt({0.0F, 0.0F, 5.0F}, MakeDot(DamageType::Acid, 3.0F, 1),
-                                            Character::Lizard, DamageType::Acid);
+    PuddleController& puddle = FirePuddleAt({0.0F, 0.0F, 5.0F}, MakeDot(shared::DamageType::Acid, 3.0F, 1),
+                                            shared::Character::Lizard, shared::DamageType::Acid);
     EXPECT_EQ(std::type_index(typeid(puddle)), std::type_index(typeid(AcidLizardPuddle)));
     ASSERT_TRUE(RunUntil([&] { return !puddle.IsTaken(); }, puddle.LifeSeconds() + 0.5));
     EXPECT_EQ(pools.GetSceneObjectPool<AcidLizardPuddle>().ActiveCount(), 0U);
@@ -101,9 +101,9 @@ protected:
 };
 
 TEST_F(ShortPuddleTest, GrowsLiesShrinksAndGoesBackTakingItsItemFromWhoeverStillStandsInIt) {
-    ZombieController& zombie = Spawn(zombies::ZombieType::Basic, false, 0.0F, {0.0F, 0.0F, 8.0F}, 1000);
+    ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, 0.0F, {0.0F, 0.0F, 8.0F}, 1000);
     RunSeconds(0.2);
-    const auto dot = MakeDot(DamageType::Fire, 100.0F, 1);
+    const auto dot = MakeDot(shared::DamageType::Fire, 100.0F, 1);
     PuddleController& puddle = FirePuddleAt(zombie.GetPosition(), dot);
     EXPECT_FLOAT_EQ(puddle.LifeSeconds(), 3.0F);
 
@@ -127,7 +127,7 @@ TEST_F(PuddleControllerTest, APuddleWithoutDamageOverTimeSaysSoAndHandsNothingOv
     tests::LogCapture log(spdlog::level::err);
     PuddleController& puddle = FirePuddleAt({0.0F, 0.0F, 12.0F}, nullptr);
     EXPECT_NE(log.Text().find("carries no damage over time"), std::string::npos) << log.Text();
-    ZombieController& zombie = Spawn(zombies::ZombieType::Basic, false, 1.0F, SpawnPoint, 1000);
+    ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, 1.0F, SpawnPoint, 1000);
     RunSeconds(9.0);
     EXPECT_EQ(zombie.Model()->HP(), InfInt(1000));
     EXPECT_EQ(puddle.ZombiesInside(), 0U);

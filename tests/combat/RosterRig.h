@@ -27,8 +27,6 @@
 #include "engine/time/ManualClock.h"
 #include "engine/ui/CanvasStack.h"
 #include "engine/ui/UiEventSystem.h"
-#include "game/boosts/ITimerStarter.h"
-#include "game/boosts/ITimerState.h"
 #include "game/combat/CharController.h"
 #include "game/combat/CharSplashArea.h"
 #include "game/combat/CharView.h"
@@ -36,15 +34,17 @@
 #include "game/combat/CharacterCollection.h"
 #include "game/combat/DefenderControllers.h"
 #include "game/combat/HandController.h"
-#include "game/core/CameraManager.h"
-#include "game/core/SceneReferences.h"
-#include "game/core/Signals.h"
-#include "game/progression/IPuzzleGrades.h"
+#include "game/combat/ICharacterAnalytics.h"
+#include "game/combat/ICharacterHud.h"
+#include "game/combat/IPuzzleGrades.h"
+#include "game/combat/ITimerStarter.h"
+#include "game/combat/ITimerState.h"
+#include "game/combat/ITutorialRoster.h"
 #include "game/progression/MacroUpgradeTable.h"
 #include "game/save/ProfileManager.h"
-#include "game/services/ICharacterAnalytics.h"
-#include "game/tutorial/ITutorialRoster.h"
-#include "game/ui/ICharacterHud.h"
+#include "game/shared/Signals.h"
+#include "game/world/CameraManager.h"
+#include "game/world/SceneReferences.h"
 #include "game/zombies/CharacterAnimationQueue.h"
 #include "tests/combat/ProjectileFieldRig.h"
 #include "tests/support/TempFolder.h"
@@ -52,37 +52,37 @@
 namespace gravetap::combat::rig {
 
 /// Every HUD call, by kind. The per-step lines go into a fixed array, so that a step allocates nothing.
-class HudRecorder final : public ui::ICharacterHud {
+class HudRecorder final : public combat::ICharacterHud {
 public:
     struct Info {
-        Character character;
+        shared::Character character;
         std::int64_t damage;
     };
     static constexpr std::size_t StepCapacity = 64;
 
-    void UpdateCharacterInfo(Character character, const bignum::InfInt& damage, DamageType) override {
+    void UpdateCharacterInfo(shared::Character character, const bignum::InfInt& damage, shared::DamageType) override {
         infos.push_back({character, damage.ToInt64Saturated()});
     }
-    void UpdateCharacterInfo(Character character, float, float, const bignum::InfInt* damage, DamageType,
+    void UpdateCharacterInfo(shared::Character character, float, float, const bignum::InfInt* damage, shared::DamageType,
                              std::string_view weaponId) override {
         if (stepLineCount < StepCapacity) {
             stepLines[stepLineCount] = character;
         }
         ++stepLineCount;
-        if (character == Character::Hand) {
+        if (character == shared::Character::Hand) {
             lastHandDamage = damage != nullptr ? damage->ToInt64Saturated() : -1;
             lastHandWeapon = weaponId;  // within the reserved capacity: no allocation
         }
     }
-    void OnCharDeserialize(Character character, bool isPurchased, const bignum::InfInt& damage,
-                           DamageType) override {
+    void OnCharDeserialize(shared::Character character, bool isPurchased, const bignum::InfInt& damage,
+                           shared::DamageType) override {
         EXPECT_TRUE(isPurchased);
         deserialized.push_back({character, damage.ToInt64Saturated()});
     }
     void SetHandWeaponIcon(std::string_view weaponId) override { icons.emplace_back(weaponId); }
 
     /// The per-step lines since the last Clear, in the order they came.
-    [[nodiscard]] std::vector<Character> StepLines() const {
+    [[nodiscard]] std::vector<shared::Character> StepLines() const {
         return {stepLines.begin(),
                 stepLines.begin() + static_cast<std::ptrdiff_t>(std::min(stepLineCount, StepCapacity))};
     }
@@ -96,61 +96,61 @@ public:
     std::vector<Info> infos;
     std::vector<Info> deserialized;
     std::vector<std::string> icons;
-    std::array<Character, StepCapacity> stepLines{};
+    std::array<shared::Character, StepCapacity> stepLines{};
     std::size_t stepLineCount = 0;
     std::int64_t lastHandDamage = -1;
     std::string lastHandWeapon = std::string(32, ' ');
 };
 
 /// Item grades by id, as the puzzle collection would report them.
-class PuzzleGradesDouble final : public progression::IPuzzleGrades {
+class PuzzleGradesDouble final : public combat::IPuzzleGrades {
 public:
-    [[nodiscard]] std::optional<progression::PuzzleGrade> GetPuzzleGrade(std::string_view id) const override {
+    [[nodiscard]] std::optional<combat::PuzzleGrade> GetPuzzleGrade(std::string_view id) const override {
         const auto found = grades.find(id);
         return found == grades.end() ? std::nullopt : std::optional(found->second);
     }
-    std::map<std::string, progression::PuzzleGrade, std::less<>> grades;
+    std::map<std::string, combat::PuzzleGrade, std::less<>> grades;
 };
 
 /// Timers that run until a test ends them, raising the signals the timers manager raises.
-class TimersDouble final : public boosts::ITimerState, public boosts::ITimerStarter {
+class TimersDouble final : public combat::ITimerState, public combat::ITimerStarter {
 public:
-    explicit TimersDouble(core::Signals& signals) : _signals(signals) {}
+    explicit TimersDouble(shared::Signals& signals) : _signals(signals) {}
 
-    [[nodiscard]] bool IsTimerActive(boosts::TimerType type) override { return running.contains(type); }
-    void StartTimer(boosts::TimerType type) override {
+    [[nodiscard]] bool IsTimerActive(shared::TimerType type) override { return running.contains(type); }
+    void StartTimer(shared::TimerType type) override {
         started.push_back(type);
         running.insert(type);
-        _signals.Get<core::TimerStartedSignal>().Fire(type);
+        _signals.Get<shared::TimerStartedSignal>().Fire(type);
     }
-    void End(boosts::TimerType type) {
+    void End(shared::TimerType type) {
         running.erase(type);
-        _signals.Get<core::TimerEndedSignal>().Fire(type);
+        _signals.Get<shared::TimerEndedSignal>().Fire(type);
     }
 
-    std::set<boosts::TimerType> running;
-    std::vector<boosts::TimerType> started;
+    std::set<shared::TimerType> running;
+    std::vector<shared::TimerType> started;
 
 private:
-    core::Signals& _signals;
+    shared::Signals& _signals;
 };
 
-class TutorialRecorder final : public tutorial::ITutorialRoster {
+class TutorialRecorder final : public combat::ITutorialRoster {
 public:
-    void CompleteTutorialStep(tutorial::TutorialAction action) override { steps.push_back(action); }
-    std::vector<tutorial::TutorialAction> steps;
+    void CompleteTutorialStep(shared::TutorialAction action) override { steps.push_back(action); }
+    std::vector<shared::TutorialAction> steps;
 };
 
-class AnalyticsRecorder final : public services::ICharacterAnalytics {
+class AnalyticsRecorder final : public combat::ICharacterAnalytics {
 public:
-    void SendCharacterUnlocked(Character character) override { unlocked.push_back(character); }
-    std::vector<Character> unlocked;
+    void SendCharacterUnlocked(shared::Character character) override { unlocked.push_back(character); }
+    std::vector<shared::Character> unlocked;
 };
 
 /// The animals in roster order: their save keys are their positions.
-inline constexpr std::array<Character, 8> AnimalOrder{
-    Character::Panda, Character::Kitty,    Character::Lizard,   Character::Racoon,
-    Character::Pig,   Character::Hedgehog, Character::Squirrel, Character::Mole};
+inline constexpr std::array<shared::Character, 8> AnimalOrder{
+    shared::Character::Panda, shared::Character::Kitty,    shared::Character::Lizard,   shared::Character::Racoon,
+    shared::Character::Pig,   shared::Character::Hedgehog, shared::Character::Squirrel, shared::Character::Mole};
 
 /// One defender on the field, with the pieces a test pokes at.
 struct Defender {
@@ -171,7 +171,7 @@ struct Roster {
 
     [[nodiscard]] CharacterCollection& operator*() const noexcept { return *collection; }
     [[nodiscard]] CharacterCollection* operator->() const noexcept { return collection; }
-    [[nodiscard]] CharController& Animal(Character character) const { return *collection->Find(character); }
+    [[nodiscard]] CharController& Animal(shared::Character character) const { return *collection->Find(character); }
 };
 
 class RosterField : public ProjectileField {
@@ -182,26 +182,26 @@ protected:
     /// Hand: base 1 × HandBase's bonus 2.
     static constexpr long HandDamage = 2;
 
-    static WeaponData Weapon(const char* id, int damageBonus, float cooldown = 0.0F) {
-        WeaponData weapon;
+    static config::WeaponData Weapon(const char* id, int damageBonus, float cooldown = 0.0F) {
+        config::WeaponData weapon;
         weapon.id = id;
-        weapon.damageType = DamageType::Basic;
+        weapon.damageType = shared::DamageType::Basic;
         weapon.damageBonus = damageBonus;
         weapon.cooldown = cooldown;
-        weapon.tags = WeaponTag::Basic;
+        weapon.tags = shared::WeaponTag::Basic;
         return weapon;
     }
 
-    static CharacterData Row(Character character, const char* price, const char* damageBase, float cooldown,
-                             std::vector<WeaponData> weapons) {
-        CharacterData row;
+    static config::CharacterData Row(shared::Character character, const char* price, const char* damageBase, float cooldown,
+                             std::vector<config::WeaponData> weapons) {
+        config::CharacterData row;
         row.character = character;
         row.priceCreate = price;
         row.priceUpgradeBase = "100";
         row.priceUpgradeMultiplier = 1.5F;
         row.damageBase = damageBase;
         row.cooldown = cooldown;
-        for (const WeaponData& weapon : weapons) {
+        for (const config::WeaponData& weapon : weapons) {
             row.weaponsConfig.Add(weapon);
             row.puzzleIds.push_back(weapon.id);
         }
@@ -210,31 +210,31 @@ protected:
 
     /// Panda: 50 × 2 every 2.5 s (or 50 × 4 with its second weapon); Kitty: 10 every half second;
     /// the other animals 10 every 2 s. Hire prices rise by 100 along the roster from 100.
-    static CharacterConfigAsset MakeRoster() {
-        std::vector<CharacterData> rows{
-            Row(Character::Hand, "0", "1", 0.0F, {Weapon("HandBase", 2, 0.25F), Weapon("HandFire", 5, 1.0F)}),
-            Row(Character::Panda, "100", "50", 2.5F, {Weapon("PandaGun", 2), Weapon("PandaMinigun", 4)}),
-            Row(Character::Kitty, "200", "10", 0.0F, {Weapon("KittyUzi", 1, 0.5F)}),
-            Row(Character::Lizard, "300", "10", 2.0F, {Weapon("LizardGun", 1)}),
-            Row(Character::Racoon, "400", "10", 2.0F, {Weapon("RacoonGun", 1)}),
-            Row(Character::Pig, "500", "10", 2.0F, {Weapon("PigGun", 1)}),
-            Row(Character::Hedgehog, "600", "10", 2.0F, {Weapon("HedgehogGun", 1)}),
-            Row(Character::Squirrel, "700", "10", 2.0F, {Weapon("SquirrelGun", 1)}),
-            Row(Character::Mole, "800", "10", 2.0F, {Weapon("MoleGun", 1)}),
-            Row(Character::Tankist, "0", "7", 1.0F, {Weapon("TankistGun", 1)}),
-            Row(Character::Tank, "0", "9", 1.0F, {Weapon("TankGun", 1)}),
+    static config::CharacterConfigAsset MakeRoster() {
+        std::vector<config::CharacterData> rows{
+            Row(shared::Character::Hand, "0", "1", 0.0F, {Weapon("HandBase", 2, 0.25F), Weapon("HandFire", 5, 1.0F)}),
+            Row(shared::Character::Panda, "100", "50", 2.5F, {Weapon("PandaGun", 2), Weapon("PandaMinigun", 4)}),
+            Row(shared::Character::Kitty, "200", "10", 0.0F, {Weapon("KittyUzi", 1, 0.5F)}),
+            Row(shared::Character::Lizard, "300", "10", 2.0F, {Weapon("LizardGun", 1)}),
+            Row(shared::Character::Racoon, "400", "10", 2.0F, {Weapon("RacoonGun", 1)}),
+            Row(shared::Character::Pig, "500", "10", 2.0F, {Weapon("PigGun", 1)}),
+            Row(shared::Character::Hedgehog, "600", "10", 2.0F, {Weapon("HedgehogGun", 1)}),
+            Row(shared::Character::Squirrel, "700", "10", 2.0F, {Weapon("SquirrelGun", 1)}),
+            Row(shared::Character::Mole, "800", "10", 2.0F, {Weapon("MoleGun", 1)}),
+            Row(shared::Character::Tankist, "0", "7", 1.0F, {Weapon("TankistGun", 1)}),
+            Row(shared::Character::Tank, "0", "9", 1.0F, {Weapon("TankGun", 1)}),
         };
-        CharacterConfigAsset asset(std::move(rows), 1.5F);
+        config::CharacterConfigAsset asset(std::move(rows), 1.5F);
         asset.Init();
         return asset;
     }
 
-    static core::GameConfig MakeGameConfig() {
-        core::GameConfig config;
+    static config::GameConfig MakeGameConfig() {
+        config::GameConfig config;
         config.nightSettings.charactersNeed = NightCharactersNeed;
         config.tank.tankDamageFactor = TankDamageFactor;
         config.rockMusic.multiplier = RockMusicMultiplier;
-        config.macroUpgrades.upgradeType = progression::UpgradeType::MultiProfit;
+        config.macroUpgrades.upgradeType = shared::UpgradeType::MultiProfit;
         config.macroUpgrades.parameter = 2;
         return config;
     }
@@ -259,15 +259,15 @@ protected:
     Roster& BuildRoster(const RosterOptions& options) {
         Roster& roster = _rosters.emplace_back();
         roster.root = &scene->CreateObject("Characters " + std::to_string(_rosters.size()));
-        ui::ICharacterHud* const defenderHud = options.withCollaborators ? &hud : nullptr;
+        combat::ICharacterHud* const defenderHud = options.withCollaborators ? &hud : nullptr;
         std::vector<CharController*> animals;
-        for (const Character character : AnimalOrder) {
+        for (const shared::Character character : AnimalOrder) {
             roster.animals.push_back(MakeDefender(*roster.root, character, defenderHud));
             animals.push_back(roster.animals.back().controller);
         }
         if (options.withTankForces) {
-            roster.tankist = MakeDefender(*roster.root, Character::Tankist, defenderHud);
-            roster.tank = MakeDefender(*roster.root, Character::Tank, defenderHud);
+            roster.tankist = MakeDefender(*roster.root, shared::Character::Tankist, defenderHud);
+            roster.tank = MakeDefender(*roster.root, shared::Character::Tank, defenderHud);
         }
         roster.collection = &roster.root->AddComponent<CharacterCollection>(
             CharacterCollection::Services{.storage = storage,
@@ -289,18 +289,18 @@ protected:
     Roster& BuildRoster() { return BuildRoster(RosterOptions{}); }
 
     /// Hires with the weapon at `weaponIndex` of the character's row.
-    static void Hire(CharacterCollection& collection, Character character, int weaponIndex = 0) {
+    static void Hire(CharacterCollection& collection, shared::Character character, int weaponIndex = 0) {
         CharController& controller = *collection.Find(character);
         collection.BuyCharacter(character, *controller.Model().Data()->GetWeaponData(weaponIndex));
     }
 
     tests::TempFolder folder;
     engine::PersistentStorage storage{folder.Path()};
-    save::ProfileManager profile{core::StartSettings{}, storage, *signals, nullptr, nullptr};
-    CharacterConfigAsset characters = MakeRoster();
-    core::GameConfig gameConfig = MakeGameConfig();
+    save::ProfileManager profile{config::StartSettings{}, storage, *signals, nullptr, nullptr};
+    config::CharacterConfigAsset characters = MakeRoster();
+    config::GameConfig gameConfig = MakeGameConfig();
     /// A milestone at level 3 that doubles the speed, then the generated ones every hundred levels.
-    progression::MacroUpgradeTable milestones{{{progression::UpgradeType::SpeedUp, 2, 3}},
+    progression::MacroUpgradeTable milestones{{{shared::UpgradeType::SpeedUp, 2, 3}},
                                               gameConfig.macroUpgrades};
     PuzzleGradesDouble puzzles;
     engine::ManualClock clock{engine::DateTime::FromCalendar(2026, 3, 1, 12)};
@@ -316,7 +316,7 @@ protected:
 
     engine::SceneObject& cameraObject = scene->CreateObject("Camera");
     engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
-    core::CameraManager cameras{{&camera}};
+    world::CameraManager cameras{{&camera}};
     engine::CanvasStack canvases;
     engine::UiEventSystem uiEvents{canvases};
     engine::Input input;
@@ -341,7 +341,7 @@ protected:
     }
 
 private:
-    [[nodiscard]] CharController::Services DefenderServices(ui::ICharacterHud* defenderHud) {
+    [[nodiscard]] CharController::Services DefenderServices(combat::ICharacterHud* defenderHud) {
         return {.modelFactory = modelFactory,
                 .characters = characters,
                 .animationPool = animationPool,
@@ -354,7 +354,7 @@ private:
                 .hud = defenderHud};
     }
 
-    Defender MakeDefender(engine::SceneObject& parent, Character character, ui::ICharacterHud* defenderHud) {
+    Defender MakeDefender(engine::SceneObject& parent, shared::Character character, combat::ICharacterHud* defenderHud) {
         engine::SceneObject& root =
             scene->CreateObject(std::string(engine::EnumName(character)), &parent.GetTransform());
         const int weapons = characters.GetCharacterData(character).GetWeaponsCount();
@@ -376,7 +376,7 @@ private:
                                           .splashArea = defender.splashArea,
                                           .shotSpawnPoint = spawnPoint};
         // The tank forces are plain fighters until their own controllers exist.
-        defender.controller = core::IsAnimalDefender(character)
+        defender.controller = world::IsAnimalDefender(character)
                                   ? &DefenderControllers::Add(root, character, DefenderServices(defenderHud), parts)
                                   : &root.AddComponent<CharController>(character, DefenderServices(defenderHud), parts);
         return defender;

@@ -13,31 +13,31 @@
 namespace gravetap::progression {
 namespace {
 
-core::MacroUpgradesSettings TripleEveryHundred() {
-    core::MacroUpgradesSettings settings;
-    settings.upgradeType = UpgradeType::MultiProfit;
+config::MacroUpgradesSettings TripleEveryHundred() {
+    config::MacroUpgradesSettings settings;
+    settings.upgradeType = shared::UpgradeType::MultiProfit;
     settings.parameter = 3;
     return settings;
 }
 
 TEST(MacroUpgradeTable, NextMilestoneIsTheFirstAboveTheLevelThenEveryHundred) {
-    const MacroUpgradeTable table({{UpgradeType::MultiProfit, 2, 10},
-                                   {UpgradeType::MultiProfit, 2, 25},
-                                   {UpgradeType::SpeedUp, 4, 50}},
+    const MacroUpgradeTable table({{shared::UpgradeType::MultiProfit, 2, 10},
+                                   {shared::UpgradeType::MultiProfit, 2, 25},
+                                   {shared::UpgradeType::SpeedUp, 4, 50}},
                                   TripleEveryHundred());
     struct Case {
         int level;
-        UpgradeType type;
+        shared::UpgradeType type;
         int parameter;
         int requiredLevel;
     };
-    for (const Case& expected : {Case{1, UpgradeType::MultiProfit, 2, 10}, Case{9, UpgradeType::MultiProfit, 2, 10},
-                                 Case{10, UpgradeType::MultiProfit, 2, 25}, Case{24, UpgradeType::MultiProfit, 2, 25},
-                                 Case{25, UpgradeType::SpeedUp, 4, 50}, Case{49, UpgradeType::SpeedUp, 4, 50},
-                                 Case{50, UpgradeType::MultiProfit, 3, 100}, Case{99, UpgradeType::MultiProfit, 3, 100},
-                                 Case{100, UpgradeType::MultiProfit, 3, 200}, Case{250, UpgradeType::MultiProfit, 3, 300},
-                                 Case{300, UpgradeType::MultiProfit, 3, 400}}) {
-        const MacroUpgradeInfo next = table.GetNextMacroUpgrade(expected.level);
+    for (const Case& expected : {Case{1, shared::UpgradeType::MultiProfit, 2, 10}, Case{9, shared::UpgradeType::MultiProfit, 2, 10},
+                                 Case{10, shared::UpgradeType::MultiProfit, 2, 25}, Case{24, shared::UpgradeType::MultiProfit, 2, 25},
+                                 Case{25, shared::UpgradeType::SpeedUp, 4, 50}, Case{49, shared::UpgradeType::SpeedUp, 4, 50},
+                                 Case{50, shared::UpgradeType::MultiProfit, 3, 100}, Case{99, shared::UpgradeType::MultiProfit, 3, 100},
+                                 Case{100, shared::UpgradeType::MultiProfit, 3, 200}, Case{250, shared::UpgradeType::MultiProfit, 3, 300},
+                                 Case{300, shared::UpgradeType::MultiProfit, 3, 400}}) {
+        const config::MacroUpgradeInfo next = table.GetNextMacroUpgrade(expected.level);
         EXPECT_EQ(next.upgradeType, expected.type) << expected.level;
         EXPECT_EQ(next.parameter, expected.parameter) << expected.level;
         EXPECT_EQ(next.requiredLevel, expected.requiredLevel) << expected.level;

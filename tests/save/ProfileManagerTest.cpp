@@ -14,9 +14,9 @@
 #include "engine/files/Files.h"
 #include "engine/files/PersistentStorage.h"
 #include "game/bignum/InfInt.h"
-#include "game/core/Signals.h"
-#include "game/core/config/StartSettings.h"
+#include "game/config/StartSettings.h"
 #include "game/save/ProfileManager.h"
+#include "game/shared/Signals.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -63,7 +63,7 @@ public:
 
     ProfileManager* profile = nullptr;
 
-    void CompleteTutorialStep(tutorial::TutorialAction action) override {
+    void CompleteTutorialStep(shared::TutorialAction action) override {
         _journal.push_back("CompleteTutorialStep " + engine::EnumName(action));
     }
     void SetProfile(ProfileManager& profileManager) override { profile = &profileManager; }
@@ -76,17 +76,17 @@ class ProfileManagerTest : public ::testing::Test {
 protected:
     ProfileManagerTest() {
         _goldChanged =
-            signals->Get<core::ProfileGoldChangedSignal>().Connect<&ProfileManagerTest::OnGold>(*this);
+            signals->Get<shared::ProfileGoldChangedSignal>().Connect<&ProfileManagerTest::OnGold>(*this);
         _medalsChanged =
-            signals->Get<core::ProfileMedalsChangedSignal>().Connect<&ProfileManagerTest::OnMedals>(*this);
+            signals->Get<shared::ProfileMedalsChangedSignal>().Connect<&ProfileManagerTest::OnMedals>(*this);
         _gasolineChanged =
-            signals->Get<core::ProfileGasolineChangedSignal>().Connect<&ProfileManagerTest::OnGasoline>(
+            signals->Get<shared::ProfileGasolineChangedSignal>().Connect<&ProfileManagerTest::OnGasoline>(
                 *this);
     }
 
-    static core::StartSettings Settings(const char* gold, const char* medals = "0", int gasoline = 0,
+    static config::StartSettings Settings(const char* gold, const char* medals = "0", int gasoline = 0,
                                         int medalsProfit = 10) {
-        core::StartSettings settings;
+        config::StartSettings settings;
         settings.gold = gold;
         settings.medals = medals;
         settings.gasoline = gasoline;
@@ -95,7 +95,7 @@ protected:
     }
 
     /// A new profile over the test's saves folder; the journal starts empty.
-    ProfileManager& Start(const core::StartSettings& settings, bool withNight = true) {
+    ProfileManager& Start(const config::StartSettings& settings, bool withNight = true) {
         profile.reset();
         profile = std::make_unique<ProfileManager>(settings, storage, *signals, withNight ? &night : nullptr,
                                                    &tutorial);
@@ -119,7 +119,7 @@ protected:
 
     tests::TempFolder folder;
     engine::PersistentStorage storage{folder.Path()};
-    std::unique_ptr<core::Signals> signals = core::Signals::BindAllSignals();
+    std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
     Journal journal;
     NightBookkeepingDouble night{journal};
     TutorialDouble tutorial{journal};
@@ -144,7 +144,7 @@ TEST_F(ProfileManagerTest, ANewProfileHasTheStartValuesAndIsKnownToTheTutorial) 
 
 struct ChangeCase {
     const char* description;
-    ResourceType type;
+    shared::ResourceType type;
     const char* amount;
     int amountInt;
     const char* gold;
@@ -159,7 +159,7 @@ struct ChangeCase {
 TEST_F(ProfileManagerTest, AddingChangesTheBalanceThenTellsTheOthersThenMarksTheSave) {
     const ChangeCase cases[] = {
         {"gold 900 to 1200 reaches a thousand",
-         ResourceType::Gold,
+         shared::ResourceType::Gold,
          "300",
          0,
          "1200",
@@ -168,7 +168,7 @@ TEST_F(ProfileManagerTest, AddingChangesTheBalanceThenTellsTheOthersThenMarksThe
          {"UpdateGoldNow 300 (gold 1200)", "CompleteTutorialStep CollectOneThousand",
           "gold changed (gold 1200, dirty false)"}},
         {"gold 900 to 999 stays below",
-         ResourceType::Gold,
+         shared::ResourceType::Gold,
          "99",
          0,
          "999",
@@ -176,7 +176,7 @@ TEST_F(ProfileManagerTest, AddingChangesTheBalanceThenTellsTheOthersThenMarksThe
          4,
          {"UpdateGoldNow 99 (gold 999)", "gold changed (gold 999, dirty false)"}},
         {"gold 900 to exactly 10000 reaches both",
-         ResourceType::Gold,
+         shared::ResourceType::Gold,
          "9100",
          0,
          "10000",
@@ -185,7 +185,7 @@ TEST_F(ProfileManagerTest, AddingChangesTheBalanceThenTellsTheOthersThenMarksThe
          {"UpdateGoldNow 9100 (gold 10000)", "CompleteTutorialStep CollectOneThousand",
           "CompleteTutorialStep CollectTenThousands", "gold changed (gold 10000, dirty false)"}},
         {"gold ignores the int amount",
-         ResourceType::Gold,
+         shared::ResourceType::Gold,
          "1",
          5000,
          "901",
@@ -193,7 +193,7 @@ TEST_F(ProfileManagerTest, AddingChangesTheBalanceThenTellsTheOthersThenMarksThe
          4,
          {"UpdateGoldNow 1 (gold 901)", "gold changed (gold 901, dirty false)"}},
         {"medals tell neither the night nor the tutorial",
-         ResourceType::Medals,
+         shared::ResourceType::Medals,
          "5000",
          0,
          "900",
@@ -201,7 +201,7 @@ TEST_F(ProfileManagerTest, AddingChangesTheBalanceThenTellsTheOthersThenMarksThe
          4,
          {"medals changed (medals 5010, dirty false)"}},
         {"gasoline takes the int amount only",
-         ResourceType::Gasoline,
+         shared::ResourceType::Gasoline,
          "1000",
          3,
          "900",
@@ -226,16 +226,16 @@ TEST_F(ProfileManagerTest, AddingChangesTheBalanceThenTellsTheOthersThenMarksThe
 TEST_F(ProfileManagerTest, SpendingStopsBigBalancesAtZeroButLetsGasolineGoBelow) {
     const ChangeCase cases[] = {
         {"500 gold from 300",
-         ResourceType::Gold,
+         shared::ResourceType::Gold,
          "500",
          0,
          "0",
          "10",
          4,
          {"gold changed (gold 0, dirty false)"}},
-        {"all the gold", ResourceType::Gold, "300", 0, "0", "10", 4, {"gold changed (gold 0, dirty false)"}},
+        {"all the gold", shared::ResourceType::Gold, "300", 0, "0", "10", 4, {"gold changed (gold 0, dirty false)"}},
         {"some gold, no bookkeeping",
-         ResourceType::Gold,
+         shared::ResourceType::Gold,
          "100",
          999,
          "200",
@@ -243,7 +243,7 @@ TEST_F(ProfileManagerTest, SpendingStopsBigBalancesAtZeroButLetsGasolineGoBelow)
          4,
          {"gold changed (gold 200, dirty false)"}},
         {"more medals than there are",
-         ResourceType::Medals,
+         shared::ResourceType::Medals,
          "11",
          0,
          "300",
@@ -251,7 +251,7 @@ TEST_F(ProfileManagerTest, SpendingStopsBigBalancesAtZeroButLetsGasolineGoBelow)
          4,
          {"medals changed (medals 0, dirty false)"}},
         {"some medals",
-         ResourceType::Medals,
+         shared::ResourceType::Medals,
          "3",
          0,
          "300",
@@ -259,7 +259,7 @@ TEST_F(ProfileManagerTest, SpendingStopsBigBalancesAtZeroButLetsGasolineGoBelow)
          4,
          {"medals changed (medals 7, dirty false)"}},
         {"more gasoline than there is",
-         ResourceType::Gasoline,
+         shared::ResourceType::Gasoline,
          "0",
          5,
          "300",
@@ -284,61 +284,61 @@ TEST_F(ProfileManagerTest, SpendingStopsBigBalancesAtZeroButLetsGasolineGoBelow)
 TEST_F(ProfileManagerTest, ShortFormsPassTheirAmountAsTheRightArgument) {
     ProfileManager& changed = Start("300", "10", 4);
 
-    changed.AddResource(ResourceType::Gasoline, 6);
-    changed.AddResource(ResourceType::Gold, InfInt(700));
-    changed.SpendResource(ResourceType::Gasoline, 2);
-    changed.SpendResource(ResourceType::Medals, InfInt(4));
+    changed.AddResource(shared::ResourceType::Gasoline, 6);
+    changed.AddResource(shared::ResourceType::Gold, InfInt(700));
+    changed.SpendResource(shared::ResourceType::Gasoline, 2);
+    changed.SpendResource(shared::ResourceType::Medals, InfInt(4));
 
     EXPECT_EQ(changed.Gasoline(), 8);
     EXPECT_EQ(changed.Gold(), InfInt(1000));
     EXPECT_EQ(changed.Medals(), InfInt(6));
-    EXPECT_TRUE(changed.CanSpendResource(ResourceType::Gasoline, 8));
-    EXPECT_FALSE(changed.CanSpendResource(ResourceType::Gasoline, 9));
-    EXPECT_TRUE(changed.CanSpendResource(ResourceType::Gold, InfInt(1000)));
-    EXPECT_FALSE(changed.CanSpendResource(ResourceType::Gold, InfInt(1001)));
+    EXPECT_TRUE(changed.CanSpendResource(shared::ResourceType::Gasoline, 8));
+    EXPECT_FALSE(changed.CanSpendResource(shared::ResourceType::Gasoline, 9));
+    EXPECT_TRUE(changed.CanSpendResource(shared::ResourceType::Gold, InfInt(1000)));
+    EXPECT_FALSE(changed.CanSpendResource(shared::ResourceType::Gold, InfInt(1001)));
 }
 
 TEST_F(ProfileManagerTest, CanSpendWhenTheBalanceCoversThePrice) {
     struct Case {
         const char* description;
-        ResourceType type;
+        shared::ResourceType type;
         const char* price;
         int priceInt;
         bool canSpend;
     };
     // Balances: 1000 gold, 10 medals, 4 gasoline.
     const Case cases[] = {
-        {"exactly the gold", ResourceType::Gold, "1000", 0, true},
-        {"one gold short", ResourceType::Gold, "1001", 0, false},
-        {"gold ignores the int price", ResourceType::Gold, "0", 5000, true},
-        {"exactly the medals", ResourceType::Medals, "10", 0, true},
-        {"one medal short", ResourceType::Medals, "11", 0, false},
-        {"one gasoline short", ResourceType::Gasoline, "0", 5, false},
-        {"exactly the gasoline", ResourceType::Gasoline, "0", 4, true},
-        {"gasoline ignores the big price", ResourceType::Gasoline, "1000000", 4, true},
+        {"exactly the gold", shared::ResourceType::Gold, "1000", 0, true},
+        {"one gold short", shared::ResourceType::Gold, "1001", 0, false},
+        {"gold ignores the int price", shared::ResourceType::Gold, "0", 5000, true},
+        {"exactly the medals", shared::ResourceType::Medals, "10", 0, true},
+        {"one medal short", shared::ResourceType::Medals, "11", 0, false},
+        {"one gasoline short", shared::ResourceType::Gasoline, "0", 5, false},
+        {"exactly the gasoline", shared::ResourceType::Gasoline, "0", 4, true},
+        {"gasoline ignores the big price", shared::ResourceType::Gasoline, "1000000", 4, true},
     };
     const ProfileManager& buyer = Start("1000", "10", 4);
     for (const Case& price : cases) {
         SCOPED_TRACE(price.description);
         EXPECT_EQ(buyer.CanSpendResource(price.type, InfInt(price.price), price.priceInt), price.canSpend);
     }
-    EXPECT_FALSE(Start("999").CanSpendResource(ResourceType::Gold, InfInt(1000), 0));
+    EXPECT_FALSE(Start("999").CanSpendResource(shared::ResourceType::Gold, InfInt(1000), 0));
 }
 
 TEST_F(ProfileManagerTest, OtherResourceTypesAreRejectedAndChangeNothing) {
-    const std::function<void(ProfileManager&, ResourceType)> operations[] = {
-        [](ProfileManager& p, ResourceType type) { p.AddResource(type, InfInt(5), 5); },
-        [](ProfileManager& p, ResourceType type) { p.SpendResource(type, InfInt(5), 5); },
-        [](ProfileManager& p, ResourceType type) {
+    const std::function<void(ProfileManager&, shared::ResourceType)> operations[] = {
+        [](ProfileManager& p, shared::ResourceType type) { p.AddResource(type, InfInt(5), 5); },
+        [](ProfileManager& p, shared::ResourceType type) { p.SpendResource(type, InfInt(5), 5); },
+        [](ProfileManager& p, shared::ResourceType type) {
             static_cast<void>(p.CanSpendResource(type, InfInt(5), 5));
         },
-        [](ProfileManager& p, ResourceType type) { static_cast<void>(p.GetCurrencyString(type)); },
+        [](ProfileManager& p, shared::ResourceType type) { static_cast<void>(p.GetCurrencyString(type)); },
     };
-    const ResourceType others[] = {ResourceType::Unknown, ResourceType::Box, ResourceType::SuperBox,
-                                   static_cast<ResourceType>(3)};
+    const shared::ResourceType others[] = {shared::ResourceType::Unknown, shared::ResourceType::Box, shared::ResourceType::SuperBox,
+                                   static_cast<shared::ResourceType>(3)};
     ProfileManager& untouched = Start("300", "10", 4);
     for (const auto& operation : operations) {
-        for (const ResourceType type : others) {
+        for (const shared::ResourceType type : others) {
             SCOPED_TRACE(static_cast<int>(type));
             try {
                 operation(untouched, type);
@@ -360,13 +360,13 @@ TEST_F(ProfileManagerTest, CurrencyTexts) {
         const char* gold;
         const char* medals;
         int gasoline;
-        ResourceType type;
+        shared::ResourceType type;
         const char* text;
     };
     const Case cases[] = {
-        {"1234", "0", 0, ResourceType::Gold, "1,2 K"},      {"999", "0", 0, ResourceType::Gold, "999"},
-        {"0", "3000000", 0, ResourceType::Medals, "3 Mln"}, {"0", "0", 1234, ResourceType::Gasoline, "1234"},
-        {"0", "0", -5, ResourceType::Gasoline, "-5"},
+        {"1234", "0", 0, shared::ResourceType::Gold, "1,2 K"},      {"999", "0", 0, shared::ResourceType::Gold, "999"},
+        {"0", "3000000", 0, shared::ResourceType::Medals, "3 Mln"}, {"0", "0", 1234, shared::ResourceType::Gasoline, "1234"},
+        {"0", "0", -5, shared::ResourceType::Gasoline, "-5"},
     };
     for (const Case& currency : cases) {
         SCOPED_TRACE(currency.text);
@@ -403,9 +403,9 @@ TEST_F(ProfileManagerTest, ANightWithoutBookkeepingClearsTheGoldAndGivesNoMedals
 
 TEST_F(ProfileManagerTest, TheProfileComesBackFromItsSave) {
     ProfileManager& first = Start(Settings("900", "10", 4, 12));
-    first.AddResource(ResourceType::Gold, InfInt("98765432109876543210"));
-    first.AddResource(ResourceType::Medals, InfInt(5));
-    first.SpendResource(ResourceType::Gasoline, 7);
+    first.AddResource(shared::ResourceType::Gold, InfInt("98765432109876543210"));
+    first.AddResource(shared::ResourceType::Medals, InfInt(5));
+    first.SpendResource(shared::ResourceType::Gasoline, 7);
     first.TryDump();
 
     const auto saved = nlohmann::json::parse(*engine::Files::ReadAll(first.SaveFilePath()));
@@ -449,9 +449,9 @@ TEST_F(ProfileManagerTest, ADamagedSaveKeepsTheBalancesReadBeforeTheDamage) {
 TEST_F(ProfileManagerTest, TheAddSignalsReachTheProfileOnlyBetweenInitializeAndDispose) {
     ProfileManager& player = Start("100", "10", 4);
     auto fireAll = [this] {
-        signals->Get<core::ProfileAddGoldSignal>().Fire(InfInt(250));
-        signals->Get<core::ProfileAddMedalsSignal>().Fire(InfInt(3));
-        signals->Get<core::ProfileAddGasolineSignal>().Fire(2);
+        signals->Get<shared::ProfileAddGoldSignal>().Fire(InfInt(250));
+        signals->Get<shared::ProfileAddMedalsSignal>().Fire(InfInt(3));
+        signals->Get<shared::ProfileAddGasolineSignal>().Fire(2);
     };
     fireAll();
     EXPECT_EQ(player.Gold(), InfInt(100));
@@ -475,13 +475,13 @@ TEST_F(ProfileManagerTest, TheAddSignalsReachTheProfileOnlyBetweenInitializeAndD
 TEST(ProfileManagerHotPath, GoldFromHitsAllocatesNothing) {
     tests::TempFolder folder;
     const engine::PersistentStorage storage{folder.Path()};
-    const std::unique_ptr<core::Signals> signals = core::Signals::BindAllSignals();
-    core::StartSettings settings;
+    const std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
+    config::StartSettings settings;
     settings.gold = "123456789012345678901234567890";
     ProfileManager profile(settings, storage, *signals, nullptr, nullptr);
     profile.Initialize();
     const InfInt hit("98765432109876543210");
-    auto& addGold = signals->Get<core::ProfileAddGoldSignal>();
+    auto& addGold = signals->Get<shared::ProfileAddGoldSignal>();
     addGold.Fire(hit);
 
     const tests::AllocationCounter allocations;

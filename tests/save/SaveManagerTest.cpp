@@ -8,10 +8,10 @@
 
 #include "engine/files/Files.h"
 #include "engine/files/PersistentStorage.h"
-#include "game/core/Signals.h"
 #include "game/save/SaveManager.h"
-#include "tests/support/LogCapture.h"
+#include "game/shared/Signals.h"
 #include "tests/save/SaveTestTypes.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace gravetap::save {
@@ -27,7 +27,7 @@ protected:
 
     tests::TempFolder folder;
     engine::PersistentStorage storage{folder.Path()};
-    std::unique_ptr<core::Signals> signals = core::Signals::BindAllSignals();
+    std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
     Writes writes;
     tests::TestService profile{storage, "profile.json", &writes};
     tests::TestService zombies{storage, "zombies.json", &writes};
@@ -52,21 +52,21 @@ TEST_F(SaveManagerTest, SaveWritesOnlyTheDirtyOnesInListOrder) {
 
 TEST_F(SaveManagerTest, WindowsOpeningAndClosingSaveWhileEnabled) {
     saveManager.OnEnable();
-    signals->Get<core::WindowOpenedSignal>().Fire();
-    signals->Get<core::WindowClosedSignal>().Fire();
+    signals->Get<shared::WindowOpenedSignal>().Fire();
+    signals->Get<shared::WindowClosedSignal>().Fire();
     EXPECT_TRUE(writes.empty());
     EXPECT_TRUE(NothingSaved());
 
     profile.Change(1);
-    signals->Get<core::WindowOpenedSignal>().Fire();
+    signals->Get<shared::WindowOpenedSignal>().Fire();
     zombies.Change(2);
-    signals->Get<core::WindowClosedSignal>().Fire();
+    signals->Get<shared::WindowClosedSignal>().Fire();
     EXPECT_EQ(writes, (Writes{"profile.json", "zombies.json"}));
 
     saveManager.OnDisable();
     timers.Change(3);
-    signals->Get<core::WindowOpenedSignal>().Fire();
-    signals->Get<core::WindowClosedSignal>().Fire();
+    signals->Get<shared::WindowOpenedSignal>().Fire();
+    signals->Get<shared::WindowClosedSignal>().Fire();
     EXPECT_EQ(writes.size(), 2U);
 }
 

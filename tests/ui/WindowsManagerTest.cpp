@@ -25,7 +25,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/Signals.h"
+#include "game/shared/Signals.h"
 #include "game/ui/IWindowSound.h"
 #include "game/ui/TutorialOverlayWindow.h"
 #include "game/ui/UpdatableWindowBase.h"
@@ -38,7 +38,7 @@ namespace {
 
 using engine::CanvasGroup;
 using engine::SceneObject;
-using tutorial::TutorialAction;
+using shared::TutorialAction;
 using Journal = std::vector<std::string>;
 
 constexpr double Frame = 0.05;
@@ -125,9 +125,9 @@ public:
 // Hears the show sound and both signals, in the same journal as the hooks.
 class Witness final : public IWindowSound {
 public:
-    Witness(core::Signals& signals, Journal& journal) : _journal(journal) {
-        _opened = signals.Get<core::WindowOpenedSignal>().Connect<&Witness::OnOpened>(*this);
-        _closed = signals.Get<core::WindowClosedSignal>().Connect<&Witness::OnClosed>(*this);
+    Witness(shared::Signals& signals, Journal& journal) : _journal(journal) {
+        _opened = signals.Get<shared::WindowOpenedSignal>().Connect<&Witness::OnOpened>(*this);
+        _closed = signals.Get<shared::WindowClosedSignal>().Connect<&Witness::OnClosed>(*this);
     }
 
     void PlayWindowShowSound() override {
@@ -252,7 +252,7 @@ protected:
         witness.sounds = witness.opened = witness.closed = 0;
     }
 
-    std::unique_ptr<core::Signals> signals = core::Signals::BindAllSignals();
+    std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
     Journal journal;
     Witness witness{*signals, journal};
     engine::TweenEngine tweens;

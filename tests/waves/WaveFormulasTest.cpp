@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/bignum/InfInt.h"
-#include "game/core/config/WaveSetting.h"
+#include "game/config/WaveSetting.h"
 #include "game/waves/WaveFormulas.h"
 
 namespace gravetap::waves {
@@ -16,8 +16,8 @@ using bignum::InfInt;
 
 /// The worked example: first waves of 10, a first boss of 200 at wave 10, decades of 10 waves, bosses
 /// tripling, a quarter of the decade's start added per wave, 5 zombies growing by 1 up to 40.
-core::WaveSetting ExampleSettings() {
-    core::WaveSetting settings;
+config::WaveSetting ExampleSettings() {
+    config::WaveSetting settings;
     settings.startWave = 0;
     settings.firstWaveHP = 10;
     settings.firstBossHP = 200;
@@ -49,7 +49,7 @@ struct HealthCase {
 };
 
 TEST(WaveFormulas, WaveHealthFollowsTheDecades) {
-    const core::WaveSetting settings = ExampleSettings();
+    const config::WaveSetting settings = ExampleSettings();
     const WaveFormulas formulas(settings);
     const std::vector<HealthCase> cases = {
         {1, 0, "10.0"},   {2, 0, "10.0"},   {3, 0, "10.0"},  // the first waves are the first wave's
@@ -72,7 +72,7 @@ TEST(WaveFormulas, WaveHealthFollowsTheDecades) {
 }
 
 TEST(WaveFormulas, PercentsAreTakenInSinglePrecision) {
-    core::WaveSetting settings = ExampleSettings();
+    config::WaveSetting settings = ExampleSettings();
     settings.firstWaveHP = 100;
     const WaveFormulas formulas(settings);
     // 0.53f x 100 is 52.999996: 52 percent, not 53. Likewise 0.59 gives 58.
@@ -83,7 +83,7 @@ TEST(WaveFormulas, PercentsAreTakenInSinglePrecision) {
 }
 
 TEST(WaveFormulas, FarWavesMultiplyTheBossHealthOncePerDecade) {
-    const core::WaveSetting settings = ExampleSettings();
+    const config::WaveSetting settings = ExampleSettings();
     const WaveFormulas formulas(settings);
     for (const int decades : {1, 2, 7, 64, 100, 1001}) {
         InfInt expected(200);
@@ -105,7 +105,7 @@ struct CountCase {
 };
 
 TEST(WaveFormulas, ZombieCountGrowsPerWaveThenPerDecade) {
-    const core::WaveSetting settings = ExampleSettings();
+    const config::WaveSetting settings = ExampleSettings();
     const WaveFormulas formulas(settings);
     const std::vector<CountCase> cases = {
         {1, 0, 5},     {2, 0, 6},   {10, 0, 14},  // 5 + 9
@@ -124,7 +124,7 @@ TEST(WaveFormulas, ZombieCountGrowsPerWaveThenPerDecade) {
 }
 
 TEST(WaveFormulas, ZombieCountIsBoundedOnlyAfterTheFirstBoss) {
-    core::WaveSetting settings = ExampleSettings();
+    config::WaveSetting settings = ExampleSettings();
     settings.maxZombieCount = 8;
     const WaveFormulas formulas(settings);
     EXPECT_EQ(formulas.ZombieCount(10, 0), 14);
@@ -139,7 +139,7 @@ struct KindCase {
 };
 
 TEST(WaveFormulas, KindFollowsTheBossPeriod) {
-    core::WaveSetting settings = ExampleSettings();
+    config::WaveSetting settings = ExampleSettings();
     const WaveFormulas formulas(settings);
     const std::vector<KindCase> cases = {
         {1, 10, WaveType::Default},
@@ -163,7 +163,7 @@ TEST(WaveFormulas, KindFollowsTheBossPeriod) {
 }
 
 TEST(WaveFormulas, ExtraWavesRecurWithTheirPeriodAndOffset) {
-    const core::WaveSetting settings = ExampleSettings();
+    const config::WaveSetting settings = ExampleSettings();
     const WaveFormulas formulas(settings);
     std::vector<int> extraWaves;
     for (int wave = 1; wave <= 40; ++wave) {
@@ -181,7 +181,7 @@ struct ExtraCase {
 };
 
 TEST(WaveFormulas, ExtraZombiesAreRoundedUp) {
-    core::WaveSetting settings = ExampleSettings();
+    config::WaveSetting settings = ExampleSettings();
     const WaveFormulas formulas(settings);
     const std::vector<ExtraCase> cases = {
         {14, 0.2F, 3}, {10, 0.2F, 2}, {6, 0.2F, 2}, {1, 0.2F, 1},

@@ -17,8 +17,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/waves/ScreenShape.h"
 #include "game/waves/ZombieFactory.h"
+#include "game/world/ScreenShape.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/LogCapture.h"
 #include "tests/zombies/ZombieFieldRig.h"
@@ -28,7 +28,7 @@ namespace {
 
 using zombies::Zombie;
 using zombies::ZombieController;
-using zombies::ZombieType;
+using shared::ZombieType;
 
 constexpr const char* MissingSettings = "ZombieFactory SpawnZombie ZOMBIE SETTINGS IS NULL!!!";
 
@@ -40,7 +40,7 @@ protected:
     static constexpr std::size_t PoolSize = 25;
     static constexpr glm::vec3 TriggerSize{1.5F, 2.0F, 1.5F};
 
-    explicit ZombieFactoryTest(ZombieConfig zombieConfig = LoadConfig())
+    explicit ZombieFactoryTest(config::ZombieConfig zombieConfig = LoadConfig())
         : ZombieField(std::move(zombieConfig)) {
         loop.AddFixedStepSystem(_roadStep);
         road.Initialize();
@@ -52,9 +52,9 @@ protected:
     }
 
     /// Ordinary points 2 m apart along x, boss points 4 m behind them; the layout in use at once.
-    SpawnControllerContainer& UseLayout(int zombiePoints, int bossPoints) {
+    world::SpawnControllerContainer& UseLayout(int zombiePoints, int bossPoints) {
         engine::SceneObject& object = scene->CreateObject("SpawnLayout1");
-        auto& layout = object.AddComponent<SpawnControllerContainer>(ScreenShape::TallFactor);
+        auto& layout = object.AddComponent<world::SpawnControllerContainer>(world::ScreenShape::TallFactor);
         layout.UpdateSpawnLists(MakePoints(object, zombiePoints, SpawnPoint.z),
                                 MakePoints(object, bossPoints, SpawnPoint.z + 4.0F));
         mapData.UpdateSpawnPointContainersList({&layout});
@@ -82,7 +82,7 @@ protected:
     }
 
     /// A body tagged "Zombie" standing still in the volume of `point`.
-    engine::SceneObject& BlockWithStandingZombie(const ZombieSpawnController& point) {
+    engine::SceneObject& BlockWithStandingZombie(const world::ZombieSpawnController& point) {
         engine::SceneObject& blocker = scene->CreateObject("Blocker");
         blocker.SetTag(std::string(engine::ZombieTag));
         blocker.SetLayer(engine::ZombieLayer);
@@ -95,7 +95,7 @@ protected:
     engine::SceneObjectPool<ZombieController> roadControllers{
         "Road.ZombieControllerPool", builder.PoolFactory(), &container.GetTransform(), PoolSize,
         engine::PoolGrowth::Fixed};
-    ZombiePool roadPool{roadControllers, records};
+    zombies::ZombiePool roadPool{roadControllers, records};
     zombies::ZombieCollection road{*signals, scheduler, mapData, roadPool, nullptr};
     ZombieFactory factory{config, mapData, roadPool, queueFactory, road, random};
 
@@ -115,15 +115,15 @@ private:
         ZombieFactory& _spawner;
     };
 
-    std::vector<ZombieSpawnController*> MakePoints(engine::SceneObject& layout, int count, float z) {
-        std::vector<ZombieSpawnController*> points;
+    std::vector<world::ZombieSpawnController*> MakePoints(engine::SceneObject& layout, int count, float z) {
+        std::vector<world::ZombieSpawnController*> points;
         for (int index = 0; index < count; ++index) {
             engine::SceneObject& point = scene->CreateObject("Point", &layout.GetTransform());
             point.GetTransform().SetLocalPosition({static_cast<float>(index) * 2.0F - 4.0F, 0.0F, z});
             auto& trigger = point.AddComponent<engine::BoxCollider>(world, TriggerSize);
             trigger.SetIsTrigger(true);
             trigger.SetCenter({0.0F, TriggerSize.y * 0.5F, 0.0F});
-            points.push_back(&point.AddComponent<ZombieSpawnController>());
+            points.push_back(&point.AddComponent<world::ZombieSpawnController>());
         }
         return points;
     }
@@ -166,8 +166,8 @@ TEST_F(ZombieFactoryTest, AWaveLargerThanThePoolTricklesInAsBodiesReturn) {
 }
 
 TEST_F(ZombieFactoryTest, TwoOrdinaryZombiesNeverStandOnOnePointTogether) {
-    const SpawnControllerContainer& layout = UseLayout(1, 1);
-    const ZombieSpawnController& point = *layout.ZombieSpawnPoints()[0];
+    const world::SpawnControllerContainer& layout = UseLayout(1, 1);
+    const world::ZombieSpawnController& point = *layout.ZombieSpawnPoints()[0];
     const std::vector<Zombie*> wave = MakeWave(3);
     factory.StartNewWave(wave);
 
@@ -189,8 +189,8 @@ TEST_F(ZombieFactoryTest, TwoOrdinaryZombiesNeverStandOnOnePointTogether) {
 }
 
 TEST_F(ZombieFactoryTest, ABossWaitsItsTurnThenGoesOntoItsPointEvenWhenTaken) {
-    const SpawnControllerContainer& layout = UseLayout(1, 1);
-    const ZombieSpawnController& bossPoint = *layout.BossSpawnPoints()[0];
+    const world::SpawnControllerContainer& layout = UseLayout(1, 1);
+    const world::ZombieSpawnController& bossPoint = *layout.BossSpawnPoints()[0];
     BlockWithStandingZombie(bossPoint);
     std::vector<Zombie*> wave = MakeWave(2);
     Zombie& boss = *MakeWave(1, ZombieType::Basic, true)[0];
@@ -220,12 +220,12 @@ TEST_F(ZombieFactoryTest, SpeedsAreDrawnFromTheSettingsAndABossWalksFaster) {
     RunSeconds(0.1);
     ASSERT_EQ(CountPlaced(wave) + CountPlaced(bosses), 3);
 
-    const ZombieSettings& ordinary = *config.GetZombieSettings(ZombieType::Electro, false);
+    const config::ZombieSettings& ordinary = *config.GetZombieSettings(ZombieType::Electro, false);
     for (const Zombie* record : wave) {
         EXPECT_GE(record->Speed(), ordinary.minSpeed);
         EXPECT_LE(record->Speed(), ordinary.maxSpeed);
     }
-    const ZombieSettings& boss = *config.GetZombieSettings(ZombieType::Electro, true);
+    const config::ZombieSettings& boss = *config.GetZombieSettings(ZombieType::Electro, true);
     const auto multiplier = static_cast<float>(config.physics.bossSpeedMultiplier);
     EXPECT_GE(bosses[0]->Speed(), boss.minSpeed * multiplier);
     EXPECT_LE(bosses[0]->Speed(), boss.maxSpeed * multiplier);
@@ -236,7 +236,7 @@ TEST_F(ZombieFactoryTest, EveryResetEmptiesTheQueueAndReturnsTheDroppedRecordsTo
     const ResetCall resets[] = {[](ZombieFactory& spawner) { spawner.Reset(); },
                                 [](ZombieFactory& spawner) { spawner.ResetOnNight(); },
                                 [](ZombieFactory& spawner) { spawner.DebugClear(); }};
-    const SpawnControllerContainer& layout = UseLayout(1, 1);
+    const world::SpawnControllerContainer& layout = UseLayout(1, 1);
     BlockWithStandingZombie(*layout.ZombieSpawnPoints()[0]);
     RunSeconds(0.1);
     for (const ResetCall reset : resets) {
@@ -255,7 +255,7 @@ TEST_F(ZombieFactoryTest, EveryResetEmptiesTheQueueAndReturnsTheDroppedRecordsTo
 }
 
 TEST_F(ZombieFactoryTest, WaitingAllocatesNothingAndAFollowingWaveReusesTheQueue) {
-    const SpawnControllerContainer& layout = UseLayout(1, 1);
+    const world::SpawnControllerContainer& layout = UseLayout(1, 1);
     BlockWithStandingZombie(*layout.ZombieSpawnPoints()[0]);
     const std::vector<Zombie*> first = MakeWave(30);
     const std::vector<Zombie*> second = MakeWave(30);
@@ -273,9 +273,9 @@ TEST_F(ZombieFactoryTest, WaitingAllocatesNothingAndAFollowingWaveReusesTheQueue
 }
 
 /// The shipped configuration without the settings of the Basic boss.
-ZombieConfig ConfigWithoutBasicBoss() {
+config::ZombieConfig ConfigWithoutBasicBoss() {
     nlohmann::json authored = nlohmann::json::parse(
-        std::ifstream(std::filesystem::path(GRAVETAP_DATA_DIR) / "config" / ZombieConfig::FileName));
+        std::ifstream(std::filesystem::path(GRAVETAP_DATA_DIR) / "config" / config::ZombieConfig::FileName));
     auto& settings = authored["_zombieSettings"];
     for (auto entry = settings.begin(); entry != settings.end(); ++entry) {
         if ((*entry)["_zombieType"] == "Basic" && (*entry)["isBoss"] == true) {
@@ -283,7 +283,7 @@ ZombieConfig ConfigWithoutBasicBoss() {
             break;
         }
     }
-    return ZombieConfig::Read(engine::ConfigReader::FromText(authored.dump(), ZombieConfig::FileName));
+    return config::ZombieConfig::Read(engine::ConfigReader::FromText(authored.dump(), config::ZombieConfig::FileName));
 }
 
 class ZombieFactoryWithoutBasicBoss : public ZombieFactoryTest {

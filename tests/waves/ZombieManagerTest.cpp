@@ -24,20 +24,20 @@
 #include "engine/time/ManualClock.h"
 #include "engine/tween/TweenEngine.h"
 #include "game/bignum/InfInt.h"
-#include "game/combat/DamageInfo.h"
-#include "game/core/Helper.h"
-#include "game/core/Signals.h"
-#include "game/core/config/GameConfig.h"
-#include "game/waves/MapData.h"
-#include "game/waves/ZombieConfig.h"
+#include "game/config/GameConfig.h"
+#include "game/config/ZombieConfig.h"
+#include "game/shared/DamageInfo.h"
+#include "game/shared/Helper.h"
+#include "game/shared/Signals.h"
 #include "game/waves/ZombieFactory.h"
 #include "game/waves/ZombieManager.h"
-#include "game/waves/ZombiePool.h"
+#include "game/world/MapData.h"
 #include "game/zombies/AnimationObjectPool.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieAnimationQueue.h"
 #include "game/zombies/ZombieCollection.h"
 #include "game/zombies/ZombieController.h"
+#include "game/zombies/ZombiePool.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -48,13 +48,13 @@ namespace {
 
 using bignum::InfInt;
 using engine::DateTime;
-using tutorial::TutorialAction;
+using shared::TutorialAction;
 using zombies::Zombie;
-using zombies::ZombieType;
+using shared::ZombieType;
 
 // ---- doubles of the collaborators that come later ------------------------------------------------
 
-class TutorialDouble final : public tutorial::ITutorialWaves {
+class TutorialDouble final : public waves::ITutorialWaves {
 public:
     bool enabled = true;
     TutorialAction action = TutorialAction::Complete;
@@ -69,7 +69,7 @@ public:
     [[nodiscard]] TutorialAction ActiveAction() const override { return action; }
     [[nodiscard]] bool ActiveStepStartsNewWave() const override { return startsNewWave; }
     [[nodiscard]] int WavesOffset() const override { return wavesOffset; }
-    [[nodiscard]] tutorial::TutorialWaveSize GetWave() const override { return {waveHP, zombieCount}; }
+    [[nodiscard]] waves::TutorialWaveSize GetWave() const override { return {waveHP, zombieCount}; }
     void CompleteTutorialStep(TutorialAction reported) override {
         reports.push_back("CompleteTutorialStep " + engine::EnumName(reported));
     }
@@ -77,19 +77,19 @@ public:
     void SetZombieManager(ZombieManager& zombieManager) override { manager = &zombieManager; }
 };
 
-class NightDouble final : public boosts::INightState {
+class NightDouble final : public waves::INightState {
 public:
     bool active = false;
     [[nodiscard]] bool IsNightActive() const override { return active; }
 };
 
-class NightEndWindowDouble final : public boosts::INightEndWindowOpener {
+class NightEndWindowDouble final : public waves::INightEndWindowOpener {
 public:
     int opened = 0;
     void OpenNightEndWindow() override { ++opened; }
 };
 
-class AnalyticsDouble final : public services::IWaveAnalytics {
+class AnalyticsDouble final : public waves::IWaveAnalytics {
 public:
     std::vector<int> waves;
     void SendWaveStarted(int waveNumber) override { waves.push_back(waveNumber); }
@@ -124,10 +124,10 @@ class ZombieManagerTest : public ::testing::Test {
 protected:
     ZombieManagerTest() {
         _waveStarted =
-            signals->Get<core::WaveStartedSignal>().Connect<&ZombieManagerTest::OnWaveStarted>(*this);
+            signals->Get<shared::WaveStartedSignal>().Connect<&ZombieManagerTest::OnWaveStarted>(*this);
         _zombiesCount =
-            signals->Get<core::UpdateZombiesCountSignal>().Connect<&ZombieManagerTest::OnZombiesCount>(*this);
-        core::WaveSetting& waves = gameConfig.waveSettings;
+            signals->Get<shared::UpdateZombiesCountSignal>().Connect<&ZombieManagerTest::OnZombiesCount>(*this);
+        config::WaveSetting& waves = gameConfig.waveSettings;
         waves.startWave = 0;
         waves.firstWaveHP = 10;
         waves.firstBossHP = 200;
@@ -165,7 +165,7 @@ protected:
         return zombies;
     }
 
-    void Kill(Zombie& zombie) { signals->Get<core::ZombieDiedSignal>().Fire(controller, zombie); }
+    void Kill(Zombie& zombie) { signals->Get<shared::ZombieDiedSignal>().Fire(controller, zombie); }
 
     /// Kills the oldest live records, one by one.
     void KillOldest(int count) {
@@ -184,7 +184,7 @@ protected:
     /// A sound save of wave 14 with two live records, written today.
     nlohmann::json ValidSave() const {
         return {
-            {"now", core::Helper::ToUnixTimeMs(clock.UtcNow())},
+            {"now", shared::Helper::ToUnixTimeMs(clock.UtcNow())},
             {"waveHP", InfInt(300).Serialize()},
             {"decadeHP", InfInt(200).Serialize()},
             {"hpPerZombie", InfInt(20).Serialize()},
@@ -219,13 +219,13 @@ protected:
     engine::PersistentStorage storage{folder.Path()};
     engine::ManualClock clock{DateTime::FromCalendar(2026, 12, 23, 10, 30)};
     zombies::rig::ScriptedRandom random;
-    std::unique_ptr<core::Signals> signals = core::Signals::BindAllSignals();
-    core::GameConfig gameConfig;
-    ZombieConfig zombieConfig;
+    std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
+    config::GameConfig gameConfig;
+    config::ZombieConfig zombieConfig;
 
     engine::GameTime time;
     engine::Scheduler scheduler{time};
-    combat::DamageInfo::Factory damageFactory;
+    shared::DamageInfo::Factory damageFactory;
     engine::ObjectPool<Zombie> models{
         "ZombieModelPool",
         [this] { return std::make_unique<Zombie>(zombieConfig, damageFactory, scheduler); }, 0,
@@ -237,12 +237,12 @@ protected:
             throw std::logic_error("no scene halves here");
         },
         nullptr, 0, engine::PoolGrowth::Fixed};
-    ZombiePool pool{controllers, models};
+    zombies::ZombiePool pool{controllers, models};
 
     engine::Scene scene;
     engine::SceneObject& target = scene.CreateObject("ZombieTarget");
-    MapData& mapData = scene.CreateObject("MapData").AddComponent<MapData>(
-        target.GetTransform(), std::vector<SpawnControllerContainer*>{});
+    world::MapData& mapData = scene.CreateObject("MapData").AddComponent<world::MapData>(
+        target.GetTransform(), std::vector<world::SpawnControllerContainer*>{});
     zombies::ZombieCollection collection{*signals, scheduler, mapData, pool, nullptr};
     engine::TweenEngine tweens{16};
     zombies::AnimationObjectPool::AOPool stepPool{"AnimationObjectPool.AOPool",
@@ -328,9 +328,9 @@ TEST_F(ZombieManagerTest, WavesGrowThroughTheFirstDecadesAndBosses) {
 }
 
 TEST_F(ZombieManagerTest, AdditionalTypesTakeTheirShareAndRepeatsWeighTheDraw) {
-    zombieConfig.AddCustomWave({2, ZombieWaveEvent::UnlockAddZombieType, ZombieType::Fire});
-    zombieConfig.AddCustomWave({3, ZombieWaveEvent::UnlockAddZombieType, ZombieType::Acid});
-    zombieConfig.AddCustomWave({4, ZombieWaveEvent::UnlockAddZombieType, ZombieType::Fire});
+    zombieConfig.AddCustomWave({2, config::ZombieWaveEvent::UnlockAddZombieType, ZombieType::Fire});
+    zombieConfig.AddCustomWave({3, config::ZombieWaveEvent::UnlockAddZombieType, ZombieType::Acid});
+    zombieConfig.AddCustomWave({4, config::ZombieWaveEvent::UnlockAddZombieType, ZombieType::Fire});
     ZombieManager& zombies = Create();
     zombies.StartNewWave(WaveType::Default);
     EXPECT_EQ(TypesOf(zombies.LiveZombies()), std::vector<ZombieType>(5, ZombieType::Basic));
@@ -357,25 +357,25 @@ TEST_F(ZombieManagerTest, AnExtraWaveIsOfOneTypeOnly) {
     gameConfig.waveSettings.extraWaveFirstOffset = 5;  // waves 5, 15, 25 ...
     struct ExtraCase {
         const char* name;
-        std::vector<CustomWaveSettings> customWaves;
+        std::vector<config::CustomWaveSettings> customWaves;
         std::vector<ZombieType> expected;
     };
     const std::vector<ExtraCase> cases = {
         {"nothing unlocked: the main type", {}, std::vector<ZombieType>(9, ZombieType::Basic)},
         {"a custom wave names the type",
-         {{5, ZombieWaveEvent::CustomWave, ZombieType::Electro}},
+         {{5, config::ZombieWaveEvent::CustomWave, ZombieType::Electro}},
          std::vector<ZombieType>(9, ZombieType::Electro)},
         {"another event keeps the main type; the extra count is left out",
-         {{5, ZombieWaveEvent::UnlockAddZombieType, ZombieType::Fire}},
+         {{5, config::ZombieWaveEvent::UnlockAddZombieType, ZombieType::Fire}},
          std::vector<ZombieType>(7, ZombieType::Basic)},
         {"no custom wave: one type drawn from the unlocked ones",
-         {{4, ZombieWaveEvent::UnlockAddZombieType, ZombieType::Armor}},
+         {{4, config::ZombieWaveEvent::UnlockAddZombieType, ZombieType::Armor}},
          std::vector<ZombieType>(7, ZombieType::Armor)},
     };
     for (const ExtraCase& item : cases) {
         SCOPED_TRACE(item.name);
         zombieConfig.ClearCustomWaves();
-        for (const CustomWaveSettings& customWave : item.customWaves) {
+        for (const config::CustomWaveSettings& customWave : item.customWaves) {
             zombieConfig.AddCustomWave(customWave);
         }
         ZombieManager& zombies = AtWave(4);
@@ -524,9 +524,9 @@ TEST_F(ZombieManagerTest, BarricadeBreaksRewind) {
         EXPECT_EQ(zombies.CurrentDecadeZombieCount(), count);
         EXPECT_EQ(zombies.ZombieCountBeforeBoss(), count);
 
-        signals->Get<core::StartNewWaveSignal>().Fire();  // the barricades-broken window closes
+        signals->Get<shared::StartNewWaveSignal>().Fire();  // the barricades-broken window closes
         EXPECT_EQ(zombies.WaveNumber, item.expectedWave + 1);
-        signals->Get<core::StartNewWaveSignal>().Fire();
+        signals->Get<shared::StartNewWaveSignal>().Fire();
         EXPECT_EQ(zombies.WaveNumber, item.expectedWave + 1) << "ignored while a wave runs";
     }
 }
@@ -706,7 +706,7 @@ TEST_F(ZombieManagerTest, TheSaveWritesItsKeysInOrder) {
     EXPECT_EQ(keys, (std::vector<std::string>{"now", "waveHP", "decadeHP", "hpPerZombie", "zombieCount",
                                               "decadeCount", "waveNumber", "mainType", "otherMainTypes",
                                               "otherAddTypes", "aliveCount", "lastBossAlive", "zombies"}));
-    EXPECT_EQ(saved["now"], core::Helper::ToUnixTimeMs(clock.UtcNow()));
+    EXPECT_EQ(saved["now"], shared::Helper::ToUnixTimeMs(clock.UtcNow()));
     EXPECT_EQ(saved["waveNumber"], 1);
     EXPECT_EQ(saved["mainType"], "Basic");
     EXPECT_EQ(saved["otherMainTypes"], nlohmann::ordered_json({"Acid", "Fire", "Armor", "Electro"}));
@@ -752,7 +752,7 @@ TEST_F(ZombieManagerTest, OfflineProgressReturnsTheUnspawnedSavedRecords) {
 }
 
 TEST_F(ZombieManagerTest, ASavedGameLoadsAsItWasSaved) {
-    zombieConfig.AddCustomWave({2, ZombieWaveEvent::UnlockAddZombieType, ZombieType::Electro});
+    zombieConfig.AddCustomWave({2, config::ZombieWaveEvent::UnlockAddZombieType, ZombieType::Electro});
     ZombieManager& first = AtWave(2);
     KillOldest(2);
     first.OnBarricadesBroken();  // a recomputed state, different from what the waves built
@@ -770,7 +770,7 @@ TEST_F(ZombieManagerTest, TheMainTypeRotatesOncePerCalendarDay) {
     nlohmann::json save = ValidSave();
     save["mainType"] = "Basic";
     save["otherMainTypes"] = {"Acid", "Fire", "Armor", "Electro"};
-    save["now"] = core::Helper::ToUnixTimeMs(DateTime::FromCalendar(2026, 12, 22, 23, 50));
+    save["now"] = shared::Helper::ToUnixTimeMs(DateTime::FromCalendar(2026, 12, 22, 23, 50));
     WriteSave(save.dump());
     random.draws = {2};
 

@@ -18,7 +18,7 @@
 namespace gravetap::zombies {
 namespace {
 
-using combat::DamageType;
+using shared::DamageType;
 using Kind = AnimationObjectType;
 using rig::AnimationRig;
 
@@ -38,7 +38,7 @@ struct ZombieCase {
     AnimationParameters parameters;
     bool givenSequence;  // the case passes a sequence of its own
     ZombieAnimation animation;
-    ZombieFX fx;
+    shared::ZombieFX fx;
     bool hasSequence;
     bool killPrevSequence;
     bool autoPlayNext;
@@ -52,7 +52,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {.isBoss = true},
          false,
          ZombieAnimation::ZombieBossWalk,
-         ZombieFX::Unknown,
+         shared::ZombieFX::Unknown,
          false,
          false,
          false},
@@ -61,7 +61,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {.isBoss = false},
          false,
          ZombieAnimation::Walk3,
-         ZombieFX::Unknown,
+         shared::ZombieFX::Unknown,
          false,
          false,
          false},
@@ -70,7 +70,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {.damageType = DamageType::Armor},
          false,
          ZombieAnimation::Hit,
-         ZombieFX::HitPila,
+         shared::ZombieFX::HitPila,
          false,
          false,
          false},
@@ -79,7 +79,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {.damageType = DamageType::Basic},
          false,
          ZombieAnimation::Hit,
-         ZombieFX::HitPila,
+         shared::ZombieFX::HitPila,
          false,
          false,
          false},
@@ -88,7 +88,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {.damageType = DamageType::Fire},
          false,
          ZombieAnimation::Hit,
-         ZombieFX::Fire,
+         shared::ZombieFX::Fire,
          false,
          false,
          false},
@@ -97,7 +97,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {.damageType = DamageType::Acid},
          false,
          ZombieAnimation::Hit,
-         ZombieFX::Unknown,
+         shared::ZombieFX::Unknown,
          false,
          false,
          false},
@@ -106,7 +106,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {.damageType = DamageType::Electro},
          false,
          ZombieAnimation::Hit,
-         ZombieFX::Unknown,
+         shared::ZombieFX::Unknown,
          false,
          false,
          false},
@@ -115,7 +115,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {.damageType = DamageType::None},
          false,
          ZombieAnimation::Hit,
-         ZombieFX::Unknown,
+         shared::ZombieFX::Unknown,
          false,
          false,
          false},
@@ -124,7 +124,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {.damageType = DamageType::Basic},
          false,
          ZombieAnimation::Unknown,
-         ZombieFX::HitPila,
+         shared::ZombieFX::HitPila,
          false,
          false,
          false},
@@ -133,18 +133,18 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {.damageType = DamageType::Fire},
          false,
          ZombieAnimation::Unknown,
-         ZombieFX::Fire,
+         shared::ZombieFX::Fire,
          false,
          false,
          false},
-        {"fly", Kind::ZombieFly, {}, false, ZombieAnimation::Fly, ZombieFX::Unknown, false, false, false},
-        {"jump", Kind::ZombieJump, {}, true, ZombieAnimation::Unknown, ZombieFX::Unknown, true, false, false},
+        {"fly", Kind::ZombieFly, {}, false, ZombieAnimation::Fly, shared::ZombieFX::Unknown, false, false, false},
+        {"jump", Kind::ZombieJump, {}, true, ZombieAnimation::Unknown, shared::ZombieFX::Unknown, true, false, false},
         {"boss fail",
          Kind::ZombieBossFail,
          {},
          true,
          ZombieAnimation::Unknown,
-         ZombieFX::Unknown,
+         shared::ZombieFX::Unknown,
          true,
          false,
          false},
@@ -153,7 +153,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {.animation = ZombieAnimation::AshDie},
          false,
          ZombieAnimation::AshDie,
-         ZombieFX::Unknown,
+         shared::ZombieFX::Unknown,
          false,
          false,
          true},
@@ -162,7 +162,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {.damageType = DamageType::Acid},
          false,
          ZombieAnimation::AcidDie,
-         ZombieFX::Unknown,
+         shared::ZombieFX::Unknown,
          false,
          false,
          false},
@@ -171,7 +171,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {.damageType = DamageType::Armor},
          false,
          ZombieAnimation::Death,
-         ZombieFX::HitSuperWeapon,
+         shared::ZombieFX::HitSuperWeapon,
          false,
          false,
          false},
@@ -180,7 +180,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {.damageType = DamageType::Basic},
          false,
          ZombieAnimation::ShotDie,
-         ZombieFX::HitStandartDeath,
+         shared::ZombieFX::HitStandartDeath,
          false,
          false,
          false},
@@ -189,7 +189,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {.damageType = DamageType::Fire},
          false,
          ZombieAnimation::FireDie,
-         ZombieFX::Unknown,
+         shared::ZombieFX::Unknown,
          false,
          false,
          false},
@@ -198,7 +198,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {.damageType = DamageType::Electro},
          false,
          ZombieAnimation::Death,
-         ZombieFX::Unknown,
+         shared::ZombieFX::Unknown,
          false,
          false,
          false},
@@ -207,7 +207,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {.damageType = DamageType::None},
          false,
          ZombieAnimation::Death,
-         ZombieFX::Unknown,
+         shared::ZombieFX::Unknown,
          false,
          false,
          false},
@@ -216,7 +216,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {.damageType = DamageType::Basic},
          true,
          ZombieAnimation::ShotDie,
-         ZombieFX::HitStandartDeath,
+         shared::ZombieFX::HitStandartDeath,
          true,
          true,
          false},
@@ -225,7 +225,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {.damageType = DamageType::Fire},
          true,
          ZombieAnimation::FireDie,
-         ZombieFX::Unknown,
+         shared::ZombieFX::Unknown,
          true,
          true,
          false},
@@ -234,7 +234,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {},
          false,
          ZombieAnimation::DeathFinish,
-         ZombieFX::Unknown,
+         shared::ZombieFX::Unknown,
          true,
          false,
          false},
@@ -243,7 +243,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {},
          false,
          ZombieAnimation::AfterHandExplosion,
-         ZombieFX::Unknown,
+         shared::ZombieFX::Unknown,
          true,
          false,
          false},
@@ -252,7 +252,7 @@ TEST_F(AnimationObjectPoolTest, ZombieStepsFollowTheirKind) {
          {},
          false,
          ZombieAnimation::Walk3,
-         ZombieFX::Unknown,
+         shared::ZombieFX::Unknown,
          true,
          false,
          false},
@@ -336,7 +336,7 @@ TEST_F(AnimationObjectPoolTest, DefenderStepsPlayTheirAnimationAndOnlyShotsMoveO
         AnimationObject& step = pool.GetCharacterAnimation(animation);
         EXPECT_EQ(animation, step.CharacterAnim);
         EXPECT_EQ(ZombieAnimation::Unknown, step.ZombieAnim);
-        EXPECT_EQ(ZombieFX::Unknown, step.FX);
+        EXPECT_EQ(shared::ZombieFX::Unknown, step.FX);
         EXPECT_FALSE(step.TweenSequence.IsAlive());
         EXPECT_FALSE(step.KillPrevSequence);
         EXPECT_FALSE(step.KillCompleteFlag);
@@ -525,7 +525,7 @@ TEST_F(AnimationObjectPoolTest, AReusedStepCarriesNothingOver) {
     AnimationObject& fly = pool.GetZombieAnimation(Kind::ZombieFly);
     ASSERT_EQ(&death, &fly) << "the step just returned is lent next";
     EXPECT_EQ(ZombieAnimation::Fly, fly.ZombieAnim);
-    EXPECT_EQ(ZombieFX::Unknown, fly.FX);
+    EXPECT_EQ(shared::ZombieFX::Unknown, fly.FX);
     EXPECT_FALSE(fly.TweenSequence.IsAlive());
     EXPECT_FALSE(fly.KillPrevSequence);
     EXPECT_FALSE(fly.KillCompleteFlag);

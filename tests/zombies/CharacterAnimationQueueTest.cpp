@@ -13,7 +13,7 @@
 namespace gravetap::zombies {
 namespace {
 
-using combat::Character;
+using shared::Character;
 
 class CharacterAnimationQueueTest : public rig::AnimationRig {
 protected:

@@ -21,7 +21,7 @@
 namespace gravetap::zombies {
 namespace {
 
-using combat::DamageType;
+using shared::DamageType;
 using Kind = AnimationObjectType;
 
 class ZombieAnimationQueueTest : public rig::AnimationRig {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/waves/IAttackAreaZombieListener.h"
+#include "game/world/IAttackAreaZombieListener.h"
 #include "game/zombies/IBarricadesZombieListener.h"
 #include "game/zombies/ZombieCollection.h"
 #include "tests/support/LogCapture.h"
@@ -37,7 +37,7 @@ private:
     Journal& _journal;
 };
 
-class JournalAttackArea final : public waves::IAttackAreaZombieListener {
+class JournalAttackArea final : public world::IAttackAreaZombieListener {
 public:
     explicit JournalAttackArea(Journal& journal) : _journal(journal) {}
     void OnZombieDied(ZombieController&, Zombie&) override { _journal.Note("map"); }
@@ -57,7 +57,7 @@ protected:
     ~ZombieCollectionTest() override { road.Dispose(); }
 
     /// As the spawner does, into the collection under test (the rig's own stays empty).
-    ZombieController& SpawnHere(ZombieType type = ZombieType::Basic, long health = 100) {
+    ZombieController& SpawnHere(shared::ZombieType type = shared::ZombieType::Basic, long health = 100) {
         Zombie& record = zombiePool.GetZombieModel(type, InfInt(health), false);
         record.SetSpeed(1.0F);
         ZombieController* controller = zombiePool.GetZombieController();
@@ -68,10 +68,10 @@ protected:
         return *controller;
     }
 
-    [[nodiscard]] combat::DamageInfo::Handle HandHit(long damage) const {
-        return damageFactory.Create(combat::Character::Hand, 0, {}, InfInt(damage), combat::DamageType::Basic,
-                                    {}, combat::WeaponTag::None, combat::PhysicsType::None, nullptr,
-                                    combat::DamageModifier::None, ZombieFX::Unknown, ZombieFX::Unknown);
+    [[nodiscard]] shared::DamageInfo::Handle HandHit(long damage) const {
+        return damageFactory.Create(shared::Character::Hand, 0, {}, InfInt(damage), shared::DamageType::Basic,
+                                    {}, shared::WeaponTag::None, shared::PhysicsType::None, nullptr,
+                                    shared::DamageModifier::None, shared::ZombieFX::Unknown, shared::ZombieFX::Unknown);
     }
     void DealHere(ZombieController& zombie, long damage) {
         road.DealDamageToZombie(zombie.GetInstanceID(), *HandHit(damage));
@@ -90,9 +90,9 @@ protected:
     JournalAttackArea attackArea{journal};
     ZombieCollection road{*signals, scheduler, mapData, zombiePool, &barricades};
     engine::Connection died =
-        signals->Get<core::ZombieDiedSignal>().Connect<&ZombieCollectionTest::OnZombieDied>(*this);
+        signals->Get<shared::ZombieDiedSignal>().Connect<&ZombieCollectionTest::OnZombieDied>(*this);
     engine::Connection counted =
-        signals->Get<core::UpdateZombieObjectsCountSignal>().Connect<&ZombieCollectionTest::OnObjectsCount>(
+        signals->Get<shared::UpdateZombieObjectsCountSignal>().Connect<&ZombieCollectionTest::OnObjectsCount>(
             *this);
 };
 
@@ -136,13 +136,13 @@ TEST_F(ZombieCollectionTest, DeathTellsBarricadesThenMapThenSignalThenCount) {
 // The killing tick's damage is the item's own DPS, and the zombie was the item's last holder: the
 // death and its gold still read it.
 TEST_F(ZombieCollectionTest, KillingTickOfAnItemOnlyTheZombieHeldPaysItsGold) {
-    ZombieController& zombie = SpawnHere(ZombieType::Basic, 100);
+    ZombieController& zombie = SpawnHere(shared::ZombieType::Basic, 100);
     {
-        const combat::DotItem::Factory dots;
+        const shared::DotItem::Factory dots;
         const auto hit = damageFactory.Create(
-            combat::Character::Lizard, 0, {}, InfInt(0), combat::DamageType::Fire, {}, combat::WeaponTag::Dot,
-            combat::PhysicsType::None, dots.Create(combat::DamageType::Fire, 5.0F, InfInt(60)),
-            combat::DamageModifier::None, ZombieFX::Unknown, ZombieFX::Unknown);
+            shared::Character::Lizard, 0, {}, InfInt(0), shared::DamageType::Fire, {}, shared::WeaponTag::Dot,
+            shared::PhysicsType::None, dots.Create(shared::DamageType::Fire, 5.0F, InfInt(60)),
+            shared::DamageModifier::None, shared::ZombieFX::Unknown, shared::ZombieFX::Unknown);
         road.DealDamageToZombie(zombie.GetInstanceID(), *hit);
     }
     ASSERT_EQ(zombie.Model()->HP(), InfInt(40));
@@ -233,10 +233,10 @@ TEST_F(ZombieCollectionTest, PhysicsForceTimerTicksEveryZombieEverySecond) {
 TEST_F(ZombieCollectionTest, LanguageChangeAnnouncesTheCountAgain) {
     SpawnHere();
     journal.Clear();
-    signals->Get<core::LanguageChangedSignal>().Fire();
+    signals->Get<shared::LanguageChangedSignal>().Fire();
     EXPECT_EQ(journal.Entries(), (std::vector<std::string>{"count 1"}));
     road.Dispose();
-    signals->Get<core::LanguageChangedSignal>().Fire();
+    signals->Get<shared::LanguageChangedSignal>().Fire();
     EXPECT_EQ(journal.Entries(), (std::vector<std::string>{"count 1"}));
 }
 

@@ -15,7 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/combat/DotItem.h"
+#include "game/shared/DotItem.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/LogCapture.h"
 #include "tests/zombies/ZombieFieldRig.h"
@@ -23,9 +23,9 @@
 namespace gravetap::zombies {
 namespace {
 
-using combat::DamageType;
-using combat::PhysicsType;
-using combat::WeaponTag;
+using shared::DamageType;
+using shared::PhysicsType;
+using shared::WeaponTag;
 using engine::RigidbodyConstraints;
 
 class ZombieControllerTest : public rig::ZombieField {
@@ -55,7 +55,7 @@ TEST_F(ZombieControllerTest, WalksStraightAtTheTargetAtItsSpeedFacingIt) {
     };
     for (const Case& walk : {Case{{0.0F, 0.0F, 20.0F}, 2.0F}, Case{{6.0F, 0.0F, 8.0F}, 1.25F}}) {
         SCOPED_TRACE(walk.speed);
-        ZombieController& zombie = Spawn(ZombieType::Basic, false, walk.speed, walk.spawn);
+        ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, walk.speed, walk.spawn);
         RunSeconds(0.2);  // settles on the ground
         const glm::vec3 start = zombie.GetPosition();
         RunSeconds(2.0);
@@ -77,13 +77,13 @@ TEST_F(ZombieControllerTest, WalksStraightAtTheTargetAtItsSpeedFacingIt) {
 
 TEST_F(ZombieControllerTest, BossesWalkWithTheBossWalkExceptAcidAndFire) {
     struct Case {
-        ZombieType type;
+        shared::ZombieType type;
         bool isBoss;
         bool bossWalk;
     };
-    for (const Case& walk : {Case{ZombieType::Basic, true, true}, Case{ZombieType::Armor, true, true},
-                             Case{ZombieType::Acid, true, false}, Case{ZombieType::Fire, true, false},
-                             Case{ZombieType::Electro, false, false}}) {
+    for (const Case& walk : {Case{shared::ZombieType::Basic, true, true}, Case{shared::ZombieType::Armor, true, true},
+                             Case{shared::ZombieType::Acid, true, false}, Case{shared::ZombieType::Fire, true, false},
+                             Case{shared::ZombieType::Electro, false, false}}) {
         SCOPED_TRACE(engine::EnumName(walk.type));
         ZombieController& zombie = Spawn(walk.type, walk.isBoss);
         RunSeconds(0.1);
@@ -99,7 +99,7 @@ TEST_F(ZombieControllerTest, BossesWalkWithTheBossWalkExceptAcidAndFire) {
 
 TEST_F(ZombieControllerTest, WalkingAllocatesNothing) {
     ZombieController& first = Spawn();
-    Spawn(ZombieType::Fire, true, 1.0F, {3.0F, 0.0F, 15.0F});
+    Spawn(shared::ZombieType::Fire, true, 1.0F, {3.0F, 0.0F, 15.0F});
     RunSeconds(0.5);
     const tests::AllocationCounter allocations;
     for (int step = 0; step < 50; ++step) {
@@ -114,7 +114,7 @@ TEST_F(ZombieControllerTest, WalkingAllocatesNothing) {
 TEST_F(ZombieControllerTest, HitWhileWalkingPlaysTheHitAndWalksAgainAtItsEnd) {
     ZombieController& zombie = Spawn();
     RunSeconds(0.5);
-    Deal(zombie, {.damage = 25, .damageType = DamageType::Fire, .hitFx = ZombieFX::Fire});
+    Deal(zombie, {.damage = 25, .damageType = DamageType::Fire, .hitFx = shared::ZombieFX::Fire});
 
     EXPECT_EQ(ZombieAction::HitAndAliveOnGround, zombie.CurrentAction());
     RunSeconds(0.04);
@@ -153,7 +153,7 @@ TEST_F(ZombieControllerTest, ABossIsNeverPushedAndOnlyPlaysItsHitWhileWalking) {
     for (const PhysicsType physics :
          {PhysicsType::HandExplosion, PhysicsType::Jump, PhysicsType::Knockback, PhysicsType::Salto}) {
         SCOPED_TRACE(engine::EnumName(physics));
-        ZombieController& boss = Spawn(ZombieType::Basic, true, 1.0F);
+        ZombieController& boss = Spawn(shared::ZombieType::Basic, true, 1.0F);
         RunSeconds(0.3);
         const glm::vec3 before = boss.GetPosition();
         Deal(boss, {.tags = WeaponTag::Physics,
@@ -173,10 +173,10 @@ TEST_F(ZombieControllerTest, ABossIsNeverPushedAndOnlyPlaysItsHitWhileWalking) {
 }
 
 TEST_F(ZombieControllerTest, ABossOnTheIgnoreRaycastLayerIgnoresHitsAndPaysNothing) {
-    ZombieController& boss = Spawn(ZombieType::Armor, true);
+    ZombieController& boss = Spawn(shared::ZombieType::Armor, true);
     boss.Owner().SetLayer(engine::IgnoreRaycastLayer);
     RunSeconds(0.1);
-    Deal(boss, {.damage = 40, .damageType = DamageType::Armor, .hitFx = ZombieFX::HitPila});
+    Deal(boss, {.damage = 40, .damageType = DamageType::Armor, .hitFx = shared::ZombieFX::HitPila});
     EXPECT_EQ(ZombieAction::MovingToBarricades, boss.CurrentAction());
     EXPECT_EQ(0, gold.Payments());
     EXPECT_EQ(bignum::InfInt(60), boss.Model()->HP()) << "the record still takes the damage";
@@ -218,24 +218,24 @@ TEST_F(ZombieControllerTest, AZombieKnockedBackDuringItsHitWalksAgainAfterThePus
 }
 
 TEST_F(ZombieControllerTest, DamageToADeadZombieIsIgnored) {
-    ZombieController& zombie = Spawn(ZombieType::Basic, false, 2.0F, SpawnPoint, 10);
+    ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, 2.0F, SpawnPoint, 10);
     RunSeconds(0.1);
     Deal(zombie, {.damage = 10});
     ASSERT_EQ(ZombieLifeState::Dead, zombie.LifeState());
     const int payments = gold.Payments();
     Deal(zombie, {.damage = 10});
-    zombie.TakeDamage(*damageFactory.Create(combat::Character::Hand, 0, {}, bignum::InfInt(5), DamageType::Basic, {},
+    zombie.TakeDamage(*damageFactory.Create(shared::Character::Hand, 0, {}, bignum::InfInt(5), DamageType::Basic, {},
                                             WeaponTag::Basic, PhysicsType::None, nullptr,
-                                            combat::DamageModifier::None, ZombieFX::Unknown, ZombieFX::Unknown));
+                                            shared::DamageModifier::None, shared::ZombieFX::Unknown, shared::ZombieFX::Unknown));
     EXPECT_EQ(payments, gold.Payments());
     EXPECT_EQ(ZombieAction::DieOnGround, zombie.CurrentAction());
 }
 
 TEST_F(ZombieControllerTest, APuddleHandsItsItemOverAndTakesItBack) {
-    ZombieController& zombie = Spawn(ZombieType::Basic, false, 2.0F, SpawnPoint, 100);
+    ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, 2.0F, SpawnPoint, 100);
     RunSeconds(0.1);
-    const std::shared_ptr<combat::DotItem> acid =
-        combat::DotItem::Factory().Create(DamageType::Acid, 3.0F, bignum::InfInt(15));
+    const std::shared_ptr<shared::DotItem> acid =
+        shared::DotItem::Factory().Create(DamageType::Acid, 3.0F, bignum::InfInt(15));
     zombie.EnableDot(acid);
     EXPECT_EQ(bignum::InfInt(85), zombie.Model()->HP()) << "the first tick at once";
     ASSERT_EQ(1U, zombie.Model()->Dots().size());
@@ -255,9 +255,9 @@ TEST_F(ZombieControllerTest, DeathOnTheGroundPlaysTheDeathSinksAndReturnsToThePo
         int* count;
         void OnDied(ZombieController&, Zombie&) { ++*count; }
     } counter{&deaths};
-    const engine::Connection died = signals->Get<core::ZombieDiedSignal>().Connect<&DeathCounter::OnDied>(counter);
+    const engine::Connection died = signals->Get<shared::ZombieDiedSignal>().Connect<&DeathCounter::OnDied>(counter);
 
-    ZombieController& zombie = Spawn(ZombieType::Basic, false, 2.0F, SpawnPoint, 30);
+    ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, 2.0F, SpawnPoint, 30);
     RunSeconds(0.5);
     Deal(zombie, {.damage = 30, .damageType = DamageType::Basic});
 
@@ -302,10 +302,10 @@ TEST_F(ZombieControllerTest, DeathIsShownThenAnnouncedThenPaid) {
                                           engine::EnumName(zombie->CurrentAction())));
         }
     } journal;
-    ZombieController& zombie = Spawn(ZombieType::Basic, false, 2.0F, SpawnPoint, 10);
+    ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, 2.0F, SpawnPoint, 10);
     journal.zombie = &zombie;
-    const engine::Connection died = signals->Get<core::ZombieDiedSignal>().Connect<&Journal::OnDied>(journal);
-    const engine::Connection paid = signals->Get<core::ProfileAddGoldSignal>().Connect<&Journal::OnGold>(journal);
+    const engine::Connection died = signals->Get<shared::ZombieDiedSignal>().Connect<&Journal::OnDied>(journal);
+    const engine::Connection paid = signals->Get<shared::ProfileAddGoldSignal>().Connect<&Journal::OnGold>(journal);
     RunSeconds(0.1);
     Deal(zombie, {.damage = 10});
     EXPECT_EQ((std::vector<std::string>{"died dead=true shadow=false hp=0", "gold 10 action=MovingToBarricades"}),

@@ -45,28 +45,28 @@ std::size_t LivingParticles(const ZombieFXController& fx) {
 
 TEST_F(ZombieFXTest, EachKindTakesFromItsOwnPoolAndKindsWithoutAnEffectGiveNone) {
     struct Case {
-        ZombieFX type;
+        shared::ZombieFX type;
         const std::type_info* effect;  // null: no effect
         bool logsError;
         bool removesZombie;
     };
     const Case cases[] = {
-        {ZombieFX::Acid, &typeid(ZombieAcidFX), false, false},
-        {ZombieFX::Electro, &typeid(ZombieElectroFX), false, false},
-        {ZombieFX::Fire, &typeid(ZombieFireFX), false, false},
-        {ZombieFX::HitPila, &typeid(ZombieHitPilaFX), false, false},
-        {ZombieFX::HitStandartDeath, &typeid(ZombieStandartDeathFX), false, false},
-        {ZombieFX::HitSuperWeapon, &typeid(ZombieSuperWeaponFX), false, false},
-        {ZombieFX::FireAshDie, &typeid(ZombieFireAshDieFX), false, true},
-        {ZombieFX::AcidFountainDie, &typeid(ZombieAcidFountainDieFX), false, true},
-        {ZombieFX::BodyExplosionDie, &typeid(ZombieBodyExplosionDieFX), false, true},
-        {ZombieFX::LaserAshDie, &typeid(ZombieLaserAshDieFX), false, true},
-        {ZombieFX::Armor, nullptr, false, false},
-        {ZombieFX::Basic, nullptr, false, false},
-        {ZombieFX::Explosion, nullptr, true, false},
-        {ZombieFX::Unknown, nullptr, true, false},
-        {static_cast<ZombieFX>(99), nullptr, true, false},
-        {static_cast<ZombieFX>(-3), nullptr, true, false},
+        {shared::ZombieFX::Acid, &typeid(ZombieAcidFX), false, false},
+        {shared::ZombieFX::Electro, &typeid(ZombieElectroFX), false, false},
+        {shared::ZombieFX::Fire, &typeid(ZombieFireFX), false, false},
+        {shared::ZombieFX::HitPila, &typeid(ZombieHitPilaFX), false, false},
+        {shared::ZombieFX::HitStandartDeath, &typeid(ZombieStandartDeathFX), false, false},
+        {shared::ZombieFX::HitSuperWeapon, &typeid(ZombieSuperWeaponFX), false, false},
+        {shared::ZombieFX::FireAshDie, &typeid(ZombieFireAshDieFX), false, true},
+        {shared::ZombieFX::AcidFountainDie, &typeid(ZombieAcidFountainDieFX), false, true},
+        {shared::ZombieFX::BodyExplosionDie, &typeid(ZombieBodyExplosionDieFX), false, true},
+        {shared::ZombieFX::LaserAshDie, &typeid(ZombieLaserAshDieFX), false, true},
+        {shared::ZombieFX::Armor, nullptr, false, false},
+        {shared::ZombieFX::Basic, nullptr, false, false},
+        {shared::ZombieFX::Explosion, nullptr, true, false},
+        {shared::ZombieFX::Unknown, nullptr, true, false},
+        {static_cast<shared::ZombieFX>(99), nullptr, true, false},
+        {static_cast<shared::ZombieFX>(-3), nullptr, true, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(static_cast<int>(test.type));
@@ -111,28 +111,28 @@ TEST_F(ZombieFXTest, AnEffectSitsAtItsParentsOriginOrAtTheTargetScaledForBosses)
     target.GetTransform().SetPosition({-4.0F, 0.0F, 7.0F});
     target.GetTransform().SetEulerAngles({0.0F, 45.0F, 0.0F});
 
-    ZombieFXController& hit = *fxPool.GetFX(ZombieFX::Fire);
+    ZombieFXController& hit = *fxPool.GetFX(shared::ZombieFX::Fire);
     hit.UpdateInfo(true, &carrier.GetTransform(), &target.GetTransform(), nullptr);
     EXPECT_EQ(hit.GetTransform().Parent(), &carrier.GetTransform());
     EXPECT_EQ(hit.GetTransform().LocalPosition(), glm::vec3{0.0F});
     EXPECT_EQ(hit.GetTransform().LocalRotation(), glm::quat(1.0F, 0.0F, 0.0F, 0.0F));
     EXPECT_EQ(hit.GetTransform().LocalScale(), glm::vec3{config.miscSettings.zombieFxBossScale});
 
-    ZombieFXController& death = *fxPool.GetFX(ZombieFX::LaserAshDie);
+    ZombieFXController& death = *fxPool.GetFX(shared::ZombieFX::LaserAshDie);
     death.UpdateInfo(false, nullptr, &target.GetTransform(), nullptr);
     EXPECT_EQ(death.GetTransform().Parent(), nullptr);
     EXPECT_TRUE(IsNear(death.GetTransform().Position(), {-4.0F, 0.0F, 7.0F}));
     EXPECT_EQ(death.GetTransform().LocalRotation(), glm::quat(1.0F, 0.0F, 0.0F, 0.0F)) << "no turn";
     EXPECT_EQ(death.GetTransform().LocalScale(), glm::vec3{config.miscSettings.zombieFxScale});
 
-    ZombieFXController& nowhere = *fxPool.GetFX(ZombieFX::Acid);
+    ZombieFXController& nowhere = *fxPool.GetFX(shared::ZombieFX::Acid);
     nowhere.GetTransform().SetPosition({5.0F, 5.0F, 5.0F});
     nowhere.UpdateInfo(false, nullptr, nullptr, nullptr);
     EXPECT_EQ(nowhere.GetTransform().Position(), glm::vec3{0.0F});
 }
 
 TEST_F(ZombieFXTest, PlayEmitsThenStopsAfterThePlayTimeAndReturnsOneSecondLater) {
-    ZombieFXController& fx = *fxPool.GetFX(ZombieFX::Fire);
+    ZombieFXController& fx = *fxPool.GetFX(shared::ZombieFX::Fire);
     const float playTime = fx.PlayTime();
     ASSERT_EQ(playTime, fxConfig.zombieFireFX._playTime);
     fx.UpdateInfo(false, nullptr, nullptr, nullptr);
@@ -152,36 +152,36 @@ TEST_F(ZombieFXTest, PlayEmitsThenStopsAfterThePlayTimeAndReturnsOneSecondLater)
     EXPECT_FALSE(fx.IsTaken());
     EXPECT_FALSE(fx.IsPlaying());
     EXPECT_FALSE(fx.Owner().ActiveSelf());
-    EXPECT_EQ(fxPool.ActiveCount(ZombieFX::Fire), 0U);
+    EXPECT_EQ(fxPool.ActiveCount(shared::ZombieFX::Fire), 0U);
     EXPECT_EQ(fx.GetTransform().Parent(), &containers.ZombieFX());
     EXPECT_EQ(fx.GetTransform().LocalScale(), glm::vec3{config.miscSettings.zombieFxScale});
     EXPECT_EQ(LivingParticles(fx), 0U) << "put away with nothing left over";
 }
 
 TEST_F(ZombieFXTest, ReturningTwiceIsHarmlessAndAReturnedEffectNeverComesBackByItself) {
-    ZombieFXController& fx = *fxPool.GetFX(ZombieFX::HitPila);
+    ZombieFXController& fx = *fxPool.GetFX(shared::ZombieFX::HitPila);
     fx.Play();
     const tests::LogCapture log(spdlog::level::warn);
     fx.ReturnToPool();
     fx.ReturnToPool();
     fxPool.ReturnFX(fx);
-    EXPECT_EQ(fxPool.ActiveCount(ZombieFX::HitPila), 0U);
+    EXPECT_EQ(fxPool.ActiveCount(shared::ZombieFX::HitPila), 0U);
     EXPECT_EQ(pools.GetSceneObjectPool<ZombieHitPilaFX>().InactiveCount(),
               pools.GetSceneObjectPool<ZombieHitPilaFX>().TotalCount());
     EXPECT_TRUE(log.Text().empty()) << log.Text();
 
     // Taken again by someone else: the routine of its first use must not send it back.
-    ZombieFXController& again = *fxPool.GetFX(ZombieFX::HitPila);
+    ZombieFXController& again = *fxPool.GetFX(shared::ZombieFX::HitPila);
     RunSeconds(fx.PlayTime() + 1.5F);
     EXPECT_TRUE(again.IsTaken());
-    EXPECT_EQ(fxPool.ActiveCount(ZombieFX::HitPila), 1U);
+    EXPECT_EQ(fxPool.ActiveCount(shared::ZombieFX::HitPila), 1U);
 }
 
 TEST_F(ZombieFXTest, InitStartsFromScaleOneWithNoRoutineOfALastUse) {
-    ZombieFXController& fx = *fxPool.GetFX(ZombieFX::Electro);
+    ZombieFXController& fx = *fxPool.GetFX(shared::ZombieFX::Electro);
     fx.GetTransform().SetLocalScale(glm::vec3{3.0F});
     fx.Play();
-    fx.Init(fxPool, ZombieFX::Electro);
+    fx.Init(fxPool, shared::ZombieFX::Electro);
     EXPECT_FALSE(fx.IsPlaying());
     EXPECT_EQ(fx.GetTransform().LocalScale(), glm::vec3{1.0F});
     RunSeconds(fx.PlayTime() + 1.5F);
@@ -192,7 +192,7 @@ TEST_F(ZombieFXTest, TakingPlayingAndReturningHitEffectsAllocatesNothingOnceWarm
     engine::SceneObject& carrier = scene.CreateObject("Carrier");
     const auto cycle = [&] {
         for (int round = 0; round < 3; ++round) {
-            ZombieFXController* fx = fxPool.GetFX(ZombieFX::Acid);
+            ZombieFXController* fx = fxPool.GetFX(shared::ZombieFX::Acid);
             fx->UpdateInfo(false, &carrier.GetTransform(), nullptr, nullptr);
             fx->Play();
         }
@@ -201,7 +201,7 @@ TEST_F(ZombieFXTest, TakingPlayingAndReturningHitEffectsAllocatesNothingOnceWarm
     cycle();
     const tests::AllocationCounter allocations;
     cycle();
-    EXPECT_EQ(fxPool.ActiveCount(ZombieFX::Acid), 0U);
+    EXPECT_EQ(fxPool.ActiveCount(shared::ZombieFX::Acid), 0U);
     EXPECT_EQ(allocations.Count(), 0U);
 }
 
@@ -214,13 +214,13 @@ protected:
         runner.Advance(0.3F);
     }
 
-    const waves::ZombieSettings& settings = *config.GetZombieSettings(ZombieType::Fire, true);
+    const config::ZombieSettings& settings = *config.GetZombieSettings(shared::ZombieType::Fire, true);
     engine::SceneObject& zombie = scene.CreateObject("Zombie");
     engine::ClipPlayer& runner = zombie.AddComponent<engine::ClipPlayer>(clips, time);
 };
 
 TEST_F(FireAshTest, TheAshBodyCopiesTheZombiesPoseShapeAndPlaceAndStaysFrozen) {
-    auto& ash = dynamic_cast<ZombieFireAshDieFX&>(*fxPool.GetFX(ZombieFX::FireAshDie));
+    auto& ash = dynamic_cast<ZombieFireAshDieFX&>(*fxPool.GetFX(shared::ZombieFX::FireAshDie));
     EXPECT_FALSE(ash.IsAshShown());
     const ZombiePose running = ZombiePose::Of(runner);
     const ZombieFXExtra extra{running, settings};
@@ -242,7 +242,7 @@ TEST_F(FireAshTest, TheAshBodyCopiesTheZombiesPoseShapeAndPlaceAndStaysFrozen) {
 }
 
 TEST_F(FireAshTest, TheAshCrumblesIntoTheGroundInItsLastSecondAndIsHiddenWhenTakenAgain) {
-    auto& ash = dynamic_cast<ZombieFireAshDieFX&>(*fxPool.GetFX(ZombieFX::FireAshDie));
+    auto& ash = dynamic_cast<ZombieFireAshDieFX&>(*fxPool.GetFX(shared::ZombieFX::FireAshDie));
     const ZombiePose running = ZombiePose::Of(runner);
     const ZombieFXExtra extra{running, settings};
     ash.UpdateInfo(false, nullptr, &zombie.GetTransform(), &extra);
@@ -255,25 +255,25 @@ TEST_F(FireAshTest, TheAshCrumblesIntoTheGroundInItsLastSecondAndIsHiddenWhenTak
     EXPECT_FALSE(ash.IsTaken());
 
     // The pool hands out its free effects last in, first out: the same one comes back.
-    auto& next = dynamic_cast<ZombieFireAshDieFX&>(*fxPool.GetFX(ZombieFX::FireAshDie));
+    auto& next = dynamic_cast<ZombieFireAshDieFX&>(*fxPool.GetFX(shared::ZombieFX::FireAshDie));
     ASSERT_EQ(&next, &ash);
     EXPECT_FALSE(next.IsAshShown()) << "nothing of the last use shows before it is placed";
 }
 
 TEST(ZombieFXConfig, TheShippedFileReadsAndAMissingKindOrBadLookNamesTheField) {
-    const ZombieFXConfig shipped = ZombieFXConfig::Load(std::filesystem::path(GRAVETAP_DATA_DIR) / "config");
-    for (const ZombieFXConfig::Field& field : ZombieFXConfig::Fields) {
+    const config::ZombieFXConfig shipped = config::ZombieFXConfig::Load(std::filesystem::path(GRAVETAP_DATA_DIR) / "config");
+    for (const config::ZombieFXConfig::Field& field : config::ZombieFXConfig::Fields) {
         EXPECT_FALSE((shipped.*field.settings).particles.empty()) << field.name;
     }
     EXPECT_TRUE(shipped.zombieFireAshDieFX._removeZombie);
     EXPECT_FALSE(shipped.zombieHitPilaFX._removeZombie);
 
     nlohmann::json document = nlohmann::json::parse(
-        std::ifstream(std::filesystem::path(GRAVETAP_DATA_DIR) / "config" / ZombieFXConfig::FileName));
+        std::ifstream(std::filesystem::path(GRAVETAP_DATA_DIR) / "config" / config::ZombieFXConfig::FileName));
     const auto failure = [](const nlohmann::json& broken) -> std::string {
         try {
             static_cast<void>(
-                ZombieFXConfig::Read(engine::ConfigReader::FromText(broken.dump(), "zombiefx.json")));
+                config::ZombieFXConfig::Read(engine::ConfigReader::FromText(broken.dump(), "zombiefx.json")));
         } catch (const engine::ConfigError& error) {
             return error.Field();
         }

@@ -29,22 +29,22 @@
 #include "engine/signals/Connection.h"
 #include "engine/tween/TweenEngine.h"
 #include "game/bignum/InfInt.h"
-#include "game/combat/DamageInfo.h"
-#include "game/core/Signals.h"
-#include "game/fx/ObjectPoolConfig.h"
-#include "game/fx/ObjectPoolContainers.h"
-#include "game/fx/PoolContainer.h"
-#include "game/waves/MapData.h"
-#include "game/waves/ZombieConfig.h"
-#include "game/waves/ZombiePool.h"
+#include "game/config/ObjectPoolConfig.h"
+#include "game/config/ZombieConfig.h"
+#include "game/config/ZombieFXConfig.h"
+#include "game/shared/DamageInfo.h"
+#include "game/shared/ObjectPoolContainers.h"
+#include "game/shared/PoolContainer.h"
+#include "game/shared/Signals.h"
+#include "game/world/MapData.h"
 #include "game/zombies/AnimationObjectPool.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieAnimationQueue.h"
 #include "game/zombies/ZombieCollection.h"
 #include "game/zombies/ZombieController.h"
-#include "game/zombies/ZombieFXConfig.h"
 #include "game/zombies/ZombieFXPool.h"
 #include "game/zombies/ZombieObjectBuilder.h"
+#include "game/zombies/ZombiePool.h"
 #include "game/zombies/ZombieView.h"
 
 namespace gravetap::zombies::rig {
@@ -52,8 +52,8 @@ namespace gravetap::zombies::rig {
 /// Sums the gold every hit pays.
 class GoldCounter {
 public:
-    explicit GoldCounter(core::Signals& signals)
-        : _connection(signals.Get<core::ProfileAddGoldSignal>().Connect<&GoldCounter::OnAddGold>(*this)) {}
+    explicit GoldCounter(shared::Signals& signals)
+        : _connection(signals.Get<shared::ProfileAddGoldSignal>().Connect<&GoldCounter::OnAddGold>(*this)) {}
 
     [[nodiscard]] const bignum::InfInt& Total() const noexcept { return _total; }
     [[nodiscard]] int Payments() const noexcept { return _payments; }
@@ -72,14 +72,14 @@ private:
 /// One hit as a test describes it; the rest of the record is filled with neutral values.
 struct Hit {
     long damage = 10;
-    combat::DamageType damageType = combat::DamageType::Basic;
-    combat::WeaponTag tags = combat::WeaponTag::Basic;
-    combat::PhysicsType physics = combat::PhysicsType::None;
+    shared::DamageType damageType = shared::DamageType::Basic;
+    shared::WeaponTag tags = shared::WeaponTag::Basic;
+    shared::PhysicsType physics = shared::PhysicsType::None;
     glm::vec3 charPosition{0.0F};
     glm::vec3 targetPosition{0.0F};
     float explosionRadius = 0.0F;
-    ZombieFX hitFx = ZombieFX::Unknown;
-    ZombieFX dieFx = ZombieFX::Unknown;
+    shared::ZombieFX hitFx = shared::ZombieFX::Unknown;
+    shared::ZombieFX dieFx = shared::ZombieFX::Unknown;
 };
 
 class ZombieField : public ::testing::Test {
@@ -91,19 +91,19 @@ protected:
     static constexpr glm::vec3 SpawnPoint{0.0F, 0.0F, 20.0F};
 
     ZombieField() : ZombieField(LoadConfig()) {}
-    explicit ZombieField(waves::ZombieConfig zombieConfig);
+    explicit ZombieField(config::ZombieConfig zombieConfig);
     ~ZombieField() override;
 
     [[nodiscard]] static std::filesystem::path ConfigFolder() {
         return std::filesystem::path(GRAVETAP_DATA_DIR) / "config";
     }
     /// The shipped zombie configuration, for tests to adjust before the field is built.
-    [[nodiscard]] static waves::ZombieConfig LoadConfig() {
-        return waves::ZombieConfig::Load(ConfigFolder() / waves::ZombieConfig::FileName);
+    [[nodiscard]] static config::ZombieConfig LoadConfig() {
+        return config::ZombieConfig::Load(ConfigFolder() / config::ZombieConfig::FileName);
     }
 
     /// Takes both halves from their pools and starts the zombie walking, as the spawner does.
-    ZombieController& Spawn(ZombieType type = ZombieType::Basic, bool isBoss = false, float speed = 2.0F,
+    ZombieController& Spawn(shared::ZombieType type = shared::ZombieType::Basic, bool isBoss = false, float speed = 2.0F,
                             const glm::vec3& position = SpawnPoint, long health = 100) {
         Zombie& record = zombiePool.GetZombieModel(type, bignum::InfInt(health), isBoss);
         record.SetSpeed(speed);
@@ -119,9 +119,9 @@ protected:
     }
 
     void Deal(ZombieController& zombie, const Hit& hit) {
-        const combat::DamageInfo::Handle info = damageFactory.Create(
-            combat::Character::Panda, 0, hit.charPosition, bignum::InfInt(hit.damage), hit.damageType,
-            hit.targetPosition, hit.tags, hit.physics, nullptr, combat::DamageModifier::None, hit.hitFx, hit.dieFx);
+        const shared::DamageInfo::Handle info = damageFactory.Create(
+            shared::Character::Panda, 0, hit.charPosition, bignum::InfInt(hit.damage), hit.damageType,
+            hit.targetPosition, hit.tags, hit.physics, nullptr, shared::DamageModifier::None, hit.hitFx, hit.dieFx);
         info->UpdateInfo(hit.explosionRadius);
         collection.DealDamageToZombie(zombie.GetInstanceID(), *info);
     }
@@ -166,10 +166,10 @@ protected:
     // Services the scene's components use come first: the scene goes before them.
     engine::PhysicsWorld world;
     engine::TweenEngine tweens{64};
-    std::unique_ptr<core::Signals> signals = core::Signals::BindAllSignals();
+    std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
     engine::Random random{7};
-    waves::ZombieConfig config;
-    combat::DamageInfo::Factory damageFactory;
+    config::ZombieConfig config;
+    shared::DamageInfo::Factory damageFactory;
     AnimationObjectPool::AOPool stepPool{"AnimationObjectPool.AOPool",
                                          [] { return std::make_unique<AnimationObject>(); }, 16,
                                          engine::PoolGrowth::GrowByOne};
@@ -183,18 +183,18 @@ protected:
     engine::Scheduler scheduler{loop.Time()};
     engine::SceneObject& ground = MakeGround();
     engine::SceneObject& target = scene->CreateObject("ZombieTarget");
-    waves::MapData& mapData = scene->CreateObject("Map").AddComponent<waves::MapData>(
-        target.GetTransform(), std::vector<waves::SpawnControllerContainer*>{});
+    world::MapData& mapData = scene->CreateObject("Map").AddComponent<world::MapData>(
+        target.GetTransform(), std::vector<world::SpawnControllerContainer*>{});
     // The views and their effects, from the shipped clips and effect settings.
     engine::MeshRegistry meshes;
     engine::ParticleRegistry particles;
     engine::AnimationClipSet clips = engine::AnimationClipSet::Read(
         engine::ConfigReader::FromFile(std::filesystem::path(GRAVETAP_DATA_DIR) / "animation" / "zombie.json"));
-    ZombieFXConfig fxConfig = ZombieFXConfig::Load(ConfigFolder());
-    fx::ObjectPoolConfig poolConfig = fx::ObjectPoolConfig::Load(ConfigFolder());
-    fx::ObjectPoolContainers& poolContainers =
-        scene->CreateObject("ObjectPoolContainers").AddComponent<fx::ObjectPoolContainers>();
-    fx::PoolContainer pools;
+    config::ZombieFXConfig fxConfig = config::ZombieFXConfig::Load(ConfigFolder());
+    config::ObjectPoolConfig poolConfig = config::ObjectPoolConfig::Load(ConfigFolder());
+    shared::ObjectPoolContainers& poolContainers =
+        scene->CreateObject("ObjectPoolContainers").AddComponent<shared::ObjectPoolContainers>();
+    shared::PoolContainer pools;
     std::unique_ptr<ZombieFXPool> fxPool = MakeFXPool();
     ZombieViewContext viewContext{.meshes = meshes, .config = config, .fxPool = *fxPool, .clips = clips,
                                   .time = loop.Time()};
@@ -216,7 +216,7 @@ protected:
     engine::SceneObjectPool<ZombieController> controllers{"ZombiePool.ZombieControllerPool", builder.PoolFactory(),
                                                           &container.GetTransform(), ControllerCount,
                                                           engine::PoolGrowth::Fixed};
-    waves::ZombiePool zombiePool{controllers, records};
+    zombies::ZombiePool zombiePool{controllers, records};
     ZombieCollection collection{*signals, scheduler, mapData, zombiePool, nullptr};
 
 private:
@@ -249,7 +249,7 @@ private:
     CollectionStep _collectionStep{collection};
 };
 
-inline ZombieField::ZombieField(waves::ZombieConfig zombieConfig) : config(std::move(zombieConfig)) {
+inline ZombieField::ZombieField(config::ZombieConfig zombieConfig) : config(std::move(zombieConfig)) {
     loop.AddFixedStepSystem(_collectionStep);
     loop.AddFixedStepSystem(world);
     loop.AddFrameSystem(scheduler);

@@ -45,7 +45,7 @@ TEST_F(ZombieObjectBuilderTest, CollidersHoldTheLargestScaledBodyWithTheirFeetAt
     float radius = 0.0F;
     float height = 0.0F;
     glm::vec3 bossBox{0.0F};
-    for (const waves::ZombieSettings& settings : config.AllZombieSettings()) {
+    for (const config::ZombieSettings& settings : config.AllZombieSettings()) {
         const float scaledRadius = settings.mesh.radius * std::max(settings.scale.x, settings.scale.z);
         const float scaledHeight = settings.mesh.height * settings.scale.y;
         if (settings.isBoss) {
@@ -68,7 +68,7 @@ TEST_F(ZombieObjectBuilderTest, CollidersHoldTheLargestScaledBodyWithTheirFeetAt
 }
 
 TEST_F(ZombieObjectBuilderTest, WithoutAuthoredLooksTheDefaultBodyIsUsed) {
-    waves::ZombieConfig empty = waves::ZombieConfig::Read(engine::ConfigReader::FromText(
+    config::ZombieConfig empty = config::ZombieConfig::Read(engine::ConfigReader::FromText(
         R"({"zombieResistDamagePercent": 10,
             "miscSettings": {"spawnOverlapSphereRadius": 0.5, "zombieFxScale": 1, "zombieFxBossScale": 1},
             "_zombieSettings": [],
@@ -78,7 +78,7 @@ TEST_F(ZombieObjectBuilderTest, WithoutAuthoredLooksTheDefaultBodyIsUsed) {
             "_customWaveSettings": []})",
         "zombies.json"));
     const ZombieObjectBuilder::ColliderSizes sizes = ZombieObjectBuilder::MeasureColliders(empty);
-    const waves::ZombieMeshSettings fallback;
+    const config::ZombieMeshSettings fallback;
     EXPECT_FLOAT_EQ(fallback.radius, sizes.capsuleRadius);
     EXPECT_FLOAT_EQ(fallback.height, sizes.capsuleHeight);
     EXPECT_EQ(glm::vec3(2.0F * fallback.radius, fallback.height, 2.0F * fallback.radius), sizes.bossBox);

@@ -18,9 +18,9 @@
 namespace gravetap::zombies {
 namespace {
 
-using combat::DamageType;
-using combat::PhysicsType;
-using combat::WeaponTag;
+using shared::DamageType;
+using shared::PhysicsType;
+using shared::WeaponTag;
 using Actions = std::vector<ZombieAction>;
 
 std::string Names(const Actions& actions) {
@@ -33,7 +33,7 @@ std::string Names(const Actions& actions) {
 
 class ZombieScenarioTest : public rig::ZombieField {
 protected:
-    explicit ZombieScenarioTest(waves::ZombieConfig zombieConfig = LoadConfig())
+    explicit ZombieScenarioTest(config::ZombieConfig zombieConfig = LoadConfig())
         : rig::ZombieField(std::move(zombieConfig)) {}
 
     /// The Hand's blast just in front of the zombie's feet: it goes up, a little backwards.
@@ -60,8 +60,8 @@ class ZombieQuickForceTest : public ZombieScenarioTest {
 protected:
     ZombieQuickForceTest() : ZombieScenarioTest(QuickConfig()) {}
 
-    static waves::ZombieConfig QuickConfig() {
-        waves::ZombieConfig quick = LoadConfig();
+    static config::ZombieConfig QuickConfig() {
+        config::ZombieConfig quick = LoadConfig();
         quick.physics.timeToForcePhysics = 1;
         return quick;
     }
@@ -109,14 +109,14 @@ TEST_F(ZombieScenarioTest, ASaltoSpinsTheZombieOverAwayFromTheAttackerAndItWalks
 }
 
 TEST_F(ZombieScenarioTest, AZombieSpawnedAboveTheGroundLandsWalking) {
-    ZombieController& zombie = Spawn(ZombieType::Basic, false, 2.0F, SpawnPoint + glm::vec3(0.0F, 0.5F, 0.0F));
+    ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, 2.0F, SpawnPoint + glm::vec3(0.0F, 0.5F, 0.0F));
     RunSeconds(2.0);
     EXPECT_EQ(ZombieAction::MovingToBarricades, zombie.CurrentAction()) << "touching down while walking is no landing";
     EXPECT_NEAR(0.0F, zombie.GetPosition().y, 0.05F);
 }
 
 TEST_F(ZombieScenarioTest, HitsWithoutThePhysicsTagOffTheWalkOnlyPayAndShowTheirEffect) {
-    ZombieController& zombie = Spawn(ZombieType::Basic, false, 2.0F, SpawnPoint, 1000);
+    ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, 2.0F, SpawnPoint, 1000);
     RunSeconds(0.5);
     Throw(zombie);
     long paid = 10;  // the throw
@@ -125,7 +125,7 @@ TEST_F(ZombieScenarioTest, HitsWithoutThePhysicsTagOffTheWalkOnlyPayAndShowTheir
         ASSERT_TRUE(RunUntilAction(zombie, during, 6.0)) << Names(actions);
         const std::size_t effects = zombie.View().ListedFX().size();
         const ZombieMoveState moveState = zombie.MoveState();
-        Deal(zombie, {.damage = 7, .hitFx = ZombieFX::HitPila});
+        Deal(zombie, {.damage = 7, .hitFx = shared::ZombieFX::HitPila});
         paid += 7;
         EXPECT_EQ(during, zombie.CurrentAction());
         EXPECT_EQ(moveState, zombie.MoveState());
@@ -136,7 +136,7 @@ TEST_F(ZombieScenarioTest, HitsWithoutThePhysicsTagOffTheWalkOnlyPayAndShowTheir
 }
 
 TEST_F(ZombieScenarioTest, APhysicsHitWhileGettingUpThrowsTheZombieAgain) {
-    ZombieController& zombie = Spawn(ZombieType::Basic, false, 2.0F, SpawnPoint, 1000);
+    ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, 2.0F, SpawnPoint, 1000);
     RunSeconds(0.5);
     Throw(zombie);
     ASSERT_TRUE(RunUntilAction(zombie, ZombieAction::GettingUp, 6.0)) << Names(actions);
@@ -148,7 +148,7 @@ TEST_F(ZombieScenarioTest, APhysicsHitWhileGettingUpThrowsTheZombieAgain) {
 
 TEST_F(ZombieScenarioTest, KilledInTheAirItLandsSinksAndReturnsToThePoolOnce) {
     const tests::LogCapture log(spdlog::level::warn);
-    ZombieController& zombie = Spawn(ZombieType::Acid, false, 2.0F, SpawnPoint, 50);
+    ZombieController& zombie = Spawn(shared::ZombieType::Acid, false, 2.0F, SpawnPoint, 50);
     RunSeconds(0.5);
     Throw(zombie);
     ASSERT_TRUE(RunUntilAction(zombie, ZombieAction::InFly, 0.5));
@@ -195,7 +195,7 @@ TEST_F(ZombieScenarioTest, AThrownZombieThatNeverLandsGetsUpAndWalksOn) {
 }
 
 TEST_F(ZombieQuickForceTest, ADeadBodyStillInTheAirIsFrozenThereSinksAndReturnsToThePool) {
-    ZombieController& zombie = Spawn(ZombieType::Basic, false, 2.0F, SpawnPoint, 20);
+    ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, 2.0F, SpawnPoint, 20);
     RunSeconds(0.5);
     Throw(zombie);
     ASSERT_TRUE(RunUntilAction(zombie, ZombieAction::InFly, 0.5));
@@ -216,8 +216,8 @@ TEST_F(ZombieQuickForceTest, ADeadBodyStillInTheAirIsFrozenThereSinksAndReturnsT
 }
 
 TEST_F(ZombieScenarioTest, ADeathEffectThatReplacesTheBodyReturnsItAtOnceAndReportsTheDeathOnce) {
-    for (const ZombieFX dieFx :
-         {ZombieFX::FireAshDie, ZombieFX::AcidFountainDie, ZombieFX::BodyExplosionDie, ZombieFX::LaserAshDie}) {
+    for (const shared::ZombieFX dieFx :
+         {shared::ZombieFX::FireAshDie, shared::ZombieFX::AcidFountainDie, shared::ZombieFX::BodyExplosionDie, shared::ZombieFX::LaserAshDie}) {
         SCOPED_TRACE(engine::EnumName(dieFx));
         int deaths = 0;
         struct DeathCounter {
@@ -225,10 +225,10 @@ TEST_F(ZombieScenarioTest, ADeathEffectThatReplacesTheBodyReturnsItAtOnceAndRepo
             void OnDied(ZombieController&, Zombie&) { ++*count; }
         } counter{&deaths};
         const engine::Connection died =
-            signals->Get<core::ZombieDiedSignal>().Connect<&DeathCounter::OnDied>(counter);
+            signals->Get<shared::ZombieDiedSignal>().Connect<&DeathCounter::OnDied>(counter);
         const bignum::InfInt goldBefore(gold.Total());
 
-        ZombieController& zombie = Spawn(ZombieType::Fire, false, 2.0F, SpawnPoint, 20);
+        ZombieController& zombie = Spawn(shared::ZombieType::Fire, false, 2.0F, SpawnPoint, 20);
         RunSeconds(0.3);
         Deal(zombie, {.damage = 20, .damageType = DamageType::Fire, .dieFx = dieFx});
 

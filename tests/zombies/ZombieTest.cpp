@@ -8,7 +8,7 @@
 
 #include "engine/loop/GameTime.h"
 #include "engine/scheduling/Scheduler.h"
-#include "game/waves/ZombieConfig.h"
+#include "game/config/ZombieConfig.h"
 #include "game/zombies/Zombie.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/LogCapture.h"
@@ -17,10 +17,10 @@ namespace gravetap::zombies {
 namespace {
 
 using bignum::InfInt;
-using combat::DamageInfo;
-using combat::DamageModifier;
-using combat::DamageType;
-using combat::DotItem;
+using shared::DamageInfo;
+using shared::DamageModifier;
+using shared::DamageType;
+using shared::DotItem;
 
 class ZombieTest : public testing::Test {
 protected:
@@ -29,7 +29,7 @@ protected:
         config.physics.bossSpeedMultiplier = 2;
     }
 
-    [[nodiscard]] std::unique_ptr<Zombie> MakeZombie(ZombieType type, long long health, bool isBoss = false) {
+    [[nodiscard]] std::unique_ptr<Zombie> MakeZombie(shared::ZombieType type, long long health, bool isBoss = false) {
         auto zombie = std::make_unique<Zombie>(config, damageFactory, scheduler);
         zombie->Init(type, InfInt(health), isBoss);
         return zombie;
@@ -38,9 +38,9 @@ protected:
     [[nodiscard]] DamageInfo::Handle Hit(DamageType type, long long damage,
                                                   DamageModifier modifier = DamageModifier::None,
                                                   std::shared_ptr<DotItem> dot = nullptr) const {
-        return damageFactory.Create(combat::Character::Panda, 0, {}, InfInt(damage), type, {},
-                                    combat::WeaponTag::None, combat::PhysicsType::None, std::move(dot),
-                                    modifier, ZombieFX::Unknown, ZombieFX::Unknown);
+        return damageFactory.Create(shared::Character::Panda, 0, {}, InfInt(damage), type, {},
+                                    shared::WeaponTag::None, shared::PhysicsType::None, std::move(dot),
+                                    modifier, shared::ZombieFX::Unknown, shared::ZombieFX::Unknown);
     }
 
     [[nodiscard]] std::shared_ptr<DotItem> Item(DamageType type, long long dps, float duration = 3.0F) const {
@@ -55,7 +55,7 @@ protected:
         scheduler.FrameStep(time);
     }
 
-    waves::ZombieConfig config;
+    config::ZombieConfig config;
     const DamageInfo::Factory damageFactory{};
     const DotItem::Factory dotFactory{};
     engine::GameTime time;
@@ -67,7 +67,7 @@ protected:
 TEST_F(ZombieTest, DamageRuleTakesFullMatchingOrResistedDamage) {
     struct Case {
         const char* name;
-        ZombieType zombieType;
+        shared::ZombieType zombieType;
         DamageType damageType;
         DamageModifier modifier;
         long long damage;
@@ -76,23 +76,23 @@ TEST_F(ZombieTest, DamageRuleTakesFullMatchingOrResistedDamage) {
     const auto fireAndAcid =
         static_cast<DamageType>(static_cast<int>(DamageType::Fire) | static_cast<int>(DamageType::Acid));
     const std::vector<Case> cases{
-        {"Basic takes all of Fire", ZombieType::Basic, DamageType::Fire, DamageModifier::None, 300, 700},
-        {"Basic takes all of None", ZombieType::Basic, DamageType::None, DamageModifier::None, 300, 700},
-        {"Fire takes all of Fire", ZombieType::Fire, DamageType::Fire, DamageModifier::None, 300, 700},
-        {"Fire resists Acid", ZombieType::Fire, DamageType::Acid, DamageModifier::None, 300, 970},
-        {"Fire takes all of the Hand's double damage", ZombieType::Fire, DamageType::Acid,
+        {"Basic takes all of Fire", shared::ZombieType::Basic, DamageType::Fire, DamageModifier::None, 300, 700},
+        {"Basic takes all of None", shared::ZombieType::Basic, DamageType::None, DamageModifier::None, 300, 700},
+        {"Fire takes all of Fire", shared::ZombieType::Fire, DamageType::Fire, DamageModifier::None, 300, 700},
+        {"Fire resists Acid", shared::ZombieType::Fire, DamageType::Acid, DamageModifier::None, 300, 970},
+        {"Fire takes all of the Hand's double damage", shared::ZombieType::Fire, DamageType::Acid,
          DamageModifier::HandDD, 300, 700},
-        {"None matches no zombie", ZombieType::Armor, DamageType::None, DamageModifier::None, 300, 970},
-        {"one shared bit matches", ZombieType::Acid, fireAndAcid, DamageModifier::None, 300, 700},
-        {"10 % of 1000 is 100", ZombieType::Electro, DamageType::Armor, DamageModifier::None, 1000, 900},
-        {"10 % of 5 is raised to 1", ZombieType::Electro, DamageType::Armor, DamageModifier::None, 5, 999},
-        {"10 % of 15 (1.5) removes exactly 1", ZombieType::Electro, DamageType::Armor, DamageModifier::None,
+        {"None matches no zombie", shared::ZombieType::Armor, DamageType::None, DamageModifier::None, 300, 970},
+        {"one shared bit matches", shared::ZombieType::Acid, fireAndAcid, DamageModifier::None, 300, 700},
+        {"10 % of 1000 is 100", shared::ZombieType::Electro, DamageType::Armor, DamageModifier::None, 1000, 900},
+        {"10 % of 5 is raised to 1", shared::ZombieType::Electro, DamageType::Armor, DamageModifier::None, 5, 999},
+        {"10 % of 15 (1.5) removes exactly 1", shared::ZombieType::Electro, DamageType::Armor, DamageModifier::None,
          15, 999},
-        {"a resisted 0 still removes 1", ZombieType::Electro, DamageType::Armor, DamageModifier::None, 0,
+        {"a resisted 0 still removes 1", shared::ZombieType::Electro, DamageType::Armor, DamageModifier::None, 0,
          999},
-        {"a matching 0 removes nothing", ZombieType::Electro, DamageType::Electro, DamageModifier::None, 0,
+        {"a matching 0 removes nothing", shared::ZombieType::Electro, DamageType::Electro, DamageModifier::None, 0,
          1000},
-        {"night kills whatever the damage", ZombieType::Fire, DamageType::Acid, DamageModifier::Night, 1, 0},
+        {"night kills whatever the damage", shared::ZombieType::Fire, DamageType::Acid, DamageModifier::Night, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,14 +105,14 @@ TEST_F(ZombieTest, DamageRuleTakesFullMatchingOrResistedDamage) {
 
 TEST_F(ZombieTest, NightKillsABossOfAnyHealth) {
     auto boss = std::make_unique<Zombie>(config, damageFactory, scheduler);
-    boss->Init(ZombieType::Armor, InfInt("1000000000000000000000000000000"), true);
+    boss->Init(shared::ZombieType::Armor, InfInt("1000000000000000000000000000000"), true);
     boss->TakeDamage(*Hit(DamageType::None, 1, DamageModifier::Night));
     EXPECT_TRUE(boss->IsDead());
     EXPECT_EQ(boss->HP(), InfInt::Zero);
 }
 
 TEST_F(ZombieTest, ResistedHitsReuseTheScratchNumber) {
-    const auto zombie = MakeZombie(ZombieType::Fire, 1000000);
+    const auto zombie = MakeZombie(shared::ZombieType::Fire, 1000000);
     const auto hit = Hit(DamageType::Acid, 1000);
     zombie->TakeDamage(*hit);  // the scratch number takes its size once
     const tests::AllocationCounter allocations;
@@ -124,7 +124,7 @@ TEST_F(ZombieTest, ResistedHitsReuseTheScratchNumber) {
 }
 
 TEST_F(ZombieTest, HitOnADeadRecordIsIgnored) {
-    const auto zombie = MakeZombie(ZombieType::Basic, 10);
+    const auto zombie = MakeZombie(shared::ZombieType::Basic, 10);
     zombie->TakeDamage(*Hit(DamageType::Basic, 25));
     ASSERT_TRUE(zombie->IsDead());
     zombie->TakeDamage(*Hit(DamageType::Basic, 25, DamageModifier::None, Item(DamageType::Fire, 5)));
@@ -136,7 +136,7 @@ TEST_F(ZombieTest, HitOnADeadRecordIsIgnored) {
 // ---- damage over time -------------------------------------------------------------------------
 
 TEST_F(ZombieTest, WeakerAcidIsRefusedAndStrongerAcidReplaces) {
-    const auto zombie = MakeZombie(ZombieType::Acid, 10000);
+    const auto zombie = MakeZombie(shared::ZombieType::Acid, 10000);
     const auto first = Item(DamageType::Acid, 50);
     zombie->TakeDamage(*Hit(DamageType::Acid, 100, DamageModifier::None, first));
     EXPECT_EQ(zombie->HP(), InfInt(10000 - 100 - 50));
@@ -156,7 +156,7 @@ TEST_F(ZombieTest, WeakerAcidIsRefusedAndStrongerAcidReplaces) {
 }
 
 TEST_F(ZombieTest, ItemsOfOtherTypesStackAndAllTick) {
-    const auto zombie = MakeZombie(ZombieType::Fire, 10000);
+    const auto zombie = MakeZombie(shared::ZombieType::Fire, 10000);
     zombie->TakeDamage(*Hit(DamageType::Fire, 0, DamageModifier::None, Item(DamageType::Fire, 30)));
     zombie->TakeDamage(*Hit(DamageType::Fire, 0, DamageModifier::None, Item(DamageType::Fire, 20)));
     EXPECT_EQ(zombie->HP(), InfInt(10000 - 30 - 20));
@@ -168,7 +168,7 @@ TEST_F(ZombieTest, ItemsOfOtherTypesStackAndAllTick) {
 }
 
 TEST_F(ZombieTest, TimedTicksAllocateNothingOnceRunning) {
-    const auto zombie = MakeZombie(ZombieType::Acid, 1000000);
+    const auto zombie = MakeZombie(shared::ZombieType::Acid, 1000000);
     zombie->TakeDamage(*Hit(DamageType::Fire, 0, DamageModifier::None, Item(DamageType::Fire, 100, 10.0F)));
     zombie->TakeDamage(*Hit(DamageType::Fire, 0, DamageModifier::None, Item(DamageType::Fire, 100, 10.0F)));
     NextSecond();  // the first timed tick makes the record all later ticks reuse
@@ -182,7 +182,7 @@ TEST_F(ZombieTest, TimedTicksAllocateNothingOnceRunning) {
 
 // The first tick comes with the hit and is never resisted; the timed ticks follow the damage rule.
 TEST_F(ZombieTest, TimedTicksAreResistedLikeHits) {
-    const auto zombie = MakeZombie(ZombieType::Acid, 10000);
+    const auto zombie = MakeZombie(shared::ZombieType::Acid, 10000);
     zombie->TakeDamage(*Hit(DamageType::Fire, 1000, DamageModifier::None, Item(DamageType::Fire, 500)));
     EXPECT_EQ(zombie->HP(), InfInt(10000 - 100 - 500));
     NextSecond();
@@ -190,7 +190,7 @@ TEST_F(ZombieTest, TimedTicksAreResistedLikeHits) {
 }
 
 TEST_F(ZombieTest, ItemOfThreeSecondsTicksOnceAtOnceAndThreeTimesMore) {
-    const auto zombie = MakeZombie(ZombieType::Fire, 1000);
+    const auto zombie = MakeZombie(shared::ZombieType::Fire, 1000);
     const auto item = Item(DamageType::Fire, 10, 3.0F);
     zombie->TakeDamage(*Hit(DamageType::Fire, 0, DamageModifier::None, item));
     EXPECT_EQ(zombie->HP(), InfInt(990));
@@ -208,9 +208,9 @@ TEST_F(ZombieTest, ItemOfThreeSecondsTicksOnceAtOnceAndThreeTimesMore) {
 // One item, three holders whose timers fire A, B, C, then A, B: the shared Duration reaches 0 on
 // C's first timed tick, and on A's and B's second. Every one of those ticks still deals damage.
 TEST_F(ZombieTest, SharedItemRunsOutSoonerForEveryHolder) {
-    const auto a = MakeZombie(ZombieType::Fire, 1000);
-    const auto b = MakeZombie(ZombieType::Fire, 1000);
-    const auto c = MakeZombie(ZombieType::Fire, 1000);
+    const auto a = MakeZombie(shared::ZombieType::Fire, 1000);
+    const auto b = MakeZombie(shared::ZombieType::Fire, 1000);
+    const auto c = MakeZombie(shared::ZombieType::Fire, 1000);
     const auto item = Item(DamageType::Fire, 10, 3.0F);
     for (Zombie* zombie : {a.get(), b.get(), c.get()}) {
         zombie->TakeDamage(*Hit(DamageType::Fire, 0, DamageModifier::None, item));
@@ -230,7 +230,7 @@ TEST_F(ZombieTest, SharedItemRunsOutSoonerForEveryHolder) {
 }
 
 TEST_F(ZombieTest, KillingTickEmptiesTheListAndStopsTheTimer) {
-    const auto zombie = MakeZombie(ZombieType::Fire, 25);
+    const auto zombie = MakeZombie(shared::ZombieType::Fire, 25);
     const auto fire = Item(DamageType::Fire, 10, 5.0F);
     const auto second = Item(DamageType::Fire, 1, 5.0F);
     zombie->TakeDamage(*Hit(DamageType::Fire, 0, DamageModifier::None, fire));
@@ -249,7 +249,7 @@ TEST_F(ZombieTest, KillingTickEmptiesTheListAndStopsTheTimer) {
 // A puddle: the hand-over has damage 0 (a resisted zombie loses 1) and deals the first tick; leaving
 // the puddle removes only its item, and the timer stops with the last one.
 TEST_F(ZombieTest, PuddleItemComesAndGoesAlone) {
-    const auto zombie = MakeZombie(ZombieType::Armor, 1000);
+    const auto zombie = MakeZombie(shared::ZombieType::Armor, 1000);
     const auto puddle = Item(DamageType::Acid, 200, 4.0F);
     const auto burn = Item(DamageType::Fire, 100, 2.0F);
     zombie->TakeDamage(*damageFactory.Create(puddle, true));
@@ -270,12 +270,12 @@ TEST_F(ZombieTest, PuddleItemComesAndGoesAlone) {
 }
 
 TEST_F(ZombieTest, RecordBackInThePoolNeitherTicksNorKeepsItsItems) {
-    const auto zombie = MakeZombie(ZombieType::Fire, 1000);
+    const auto zombie = MakeZombie(shared::ZombieType::Fire, 1000);
     zombie->TakeDamage(*Hit(DamageType::Fire, 0, DamageModifier::None, Item(DamageType::Fire, 10)));
     zombie->OnReturnToPool();
     EXPECT_TRUE(zombie->Dots().empty());
     EXPECT_FALSE(zombie->HasDotTimer());
-    zombie->Init(ZombieType::Basic, InfInt(50), false);
+    zombie->Init(shared::ZombieType::Basic, InfInt(50), false);
     NextSecond();
     EXPECT_EQ(zombie->HP(), InfInt(50));
     EXPECT_EQ(zombie->Controller(), nullptr);
@@ -284,8 +284,8 @@ TEST_F(ZombieTest, RecordBackInThePoolNeitherTicksNorKeepsItsItems) {
 // ---- speed ------------------------------------------------------------------------------------
 
 TEST_F(ZombieTest, BossWalksBossSpeedMultiplierTimesItsDrawnSpeed) {
-    const auto boss = MakeZombie(ZombieType::Fire, 100, true);
-    const auto ordinary = MakeZombie(ZombieType::Fire, 100, false);
+    const auto boss = MakeZombie(shared::ZombieType::Fire, 100, true);
+    const auto ordinary = MakeZombie(shared::ZombieType::Fire, 100, false);
     EXPECT_EQ(boss->Speed(), 0.0F);
     boss->SetSpeed(1.5F);
     ordinary->SetSpeed(1.5F);
@@ -296,17 +296,17 @@ TEST_F(ZombieTest, BossWalksBossSpeedMultiplierTimesItsDrawnSpeed) {
 // ---- save form --------------------------------------------------------------------------------
 
 TEST_F(ZombieTest, SavedRecordLoadsItsHealthNotItsMaximumAndNoSpeed) {
-    const auto saved = MakeZombie(ZombieType::Electro, 5000, true);
+    const auto saved = MakeZombie(shared::ZombieType::Electro, 5000, true);
     saved->SetSpeed(2.0F);
     saved->TakeDamage(*Hit(DamageType::Electro, 1234));
     const nlohmann::json form = saved->Serialize();
     EXPECT_EQ(form["type"], "Electro");
     EXPECT_EQ(form["isBoss"], true);
 
-    const auto loaded = MakeZombie(ZombieType::Basic, 1);
+    const auto loaded = MakeZombie(shared::ZombieType::Basic, 1);
     loaded->SetSpeed(2.0F);
     loaded->Deserialize(form);
-    EXPECT_EQ(loaded->Type(), ZombieType::Electro);
+    EXPECT_EQ(loaded->Type(), shared::ZombieType::Electro);
     EXPECT_TRUE(loaded->IsBoss());
     EXPECT_EQ(loaded->HP(), InfInt(5000 - 1234));
     EXPECT_EQ(loaded->HealthMax(), InfInt(5000));
@@ -317,18 +317,18 @@ TEST_F(ZombieTest, SavedRecordLoadsItsHealthNotItsMaximumAndNoSpeed) {
 TEST_F(ZombieTest, SavedTypeNamesIgnoreCaseAndUnknownOnesLoadAsUnknown) {
     struct Case {
         const char* name;
-        ZombieType type;
+        shared::ZombieType type;
     };
     const std::vector<Case> cases{
-        {"fIrE", ZombieType::Fire}, {"armor", ZombieType::Armor}, {"Zombie", ZombieType::Unknown},
-        {"", ZombieType::Unknown},  {"7", ZombieType::Unknown},   {"16", ZombieType::Electro},
+        {"fIrE", shared::ZombieType::Fire}, {"armor", shared::ZombieType::Armor}, {"Zombie", shared::ZombieType::Unknown},
+        {"", shared::ZombieType::Unknown},  {"7", shared::ZombieType::Unknown},   {"16", shared::ZombieType::Electro},
     };
     const tests::LogCapture log;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        nlohmann::json form = MakeZombie(ZombieType::Basic, 10)->Serialize();
+        nlohmann::json form = MakeZombie(shared::ZombieType::Basic, 10)->Serialize();
         form["type"] = c.name;
-        const auto loaded = MakeZombie(ZombieType::Basic, 1);
+        const auto loaded = MakeZombie(shared::ZombieType::Basic, 1);
         loaded->Deserialize(form);
         EXPECT_EQ(loaded->Type(), c.type);
     }
@@ -341,7 +341,7 @@ TEST_F(ZombieTest, WronglyTypedSaveIsAnErrorAndKeepsTheRecord) {
         const char* name;
         nlohmann::json form;
     };
-    const nlohmann::json good = MakeZombie(ZombieType::Acid, 700)->Serialize();
+    const nlohmann::json good = MakeZombie(shared::ZombieType::Acid, 700)->Serialize();
     auto with = [&good](const char* key, nlohmann::json value) {
         nlohmann::json form = good;
         form[key] = std::move(value);
@@ -359,10 +359,10 @@ TEST_F(ZombieTest, WronglyTypedSaveIsAnErrorAndKeepsTheRecord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto record = MakeZombie(ZombieType::Fire, 300, true);
+        const auto record = MakeZombie(shared::ZombieType::Fire, 300, true);
         record->TakeDamage(*Hit(DamageType::Fire, 100));
         EXPECT_ANY_THROW(record->Deserialize(c.form));
-        EXPECT_EQ(record->Type(), ZombieType::Fire);
+        EXPECT_EQ(record->Type(), shared::ZombieType::Fire);
         EXPECT_TRUE(record->IsBoss());
         EXPECT_EQ(record->HP(), InfInt(200));
         EXPECT_EQ(record->HealthMax(), InfInt(300));

@@ -14,11 +14,11 @@
 #include "engine/render/ParticleRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduling/Scheduler.h"
-#include "game/fx/ObjectPoolConfig.h"
-#include "game/fx/ObjectPoolContainers.h"
-#include "game/fx/PoolContainer.h"
-#include "game/waves/ZombieConfig.h"
-#include "game/zombies/ZombieFXConfig.h"
+#include "game/config/ObjectPoolConfig.h"
+#include "game/config/ZombieConfig.h"
+#include "game/config/ZombieFXConfig.h"
+#include "game/shared/ObjectPoolContainers.h"
+#include "game/shared/PoolContainer.h"
 #include "game/zombies/ZombieFXPool.h"
 #include "game/zombies/ZombieView.h"
 
@@ -38,7 +38,7 @@ protected:
     }
 
     /// The effect pools as the game binds them, before the service that wraps them is made.
-    fx::PoolContainer& BindEffectPools() {
+    shared::PoolContainer& BindEffectPools() {
         ZombieFXPool::BindPools(pools, poolConfig, containers, fxContext);
         return pools;
     }
@@ -63,16 +63,16 @@ protected:
     engine::Random random{11};
     engine::MeshRegistry meshes;
     engine::ParticleRegistry particles;
-    waves::ZombieConfig config =
-        waves::ZombieConfig::Load(DataFolder() / "config" / waves::ZombieConfig::FileName);
-    ZombieFXConfig fxConfig = ZombieFXConfig::Load(DataFolder() / "config");
-    fx::ObjectPoolConfig poolConfig = fx::ObjectPoolConfig::Load(DataFolder() / "config");
+    config::ZombieConfig config =
+        config::ZombieConfig::Load(DataFolder() / "config" / config::ZombieConfig::FileName);
+    config::ZombieFXConfig fxConfig = config::ZombieFXConfig::Load(DataFolder() / "config");
+    config::ObjectPoolConfig poolConfig = config::ObjectPoolConfig::Load(DataFolder() / "config");
     engine::AnimationClipSet clips = engine::AnimationClipSet::Read(
         engine::ConfigReader::FromFile(DataFolder() / "animation" / "zombie.json"));
-    fx::PoolContainer pools;
+    shared::PoolContainer pools;
     engine::Scene scene;
-    fx::ObjectPoolContainers& containers =
-        scene.CreateObject("ObjectPoolContainers").AddComponent<fx::ObjectPoolContainers>();
+    shared::ObjectPoolContainers& containers =
+        scene.CreateObject("ObjectPoolContainers").AddComponent<shared::ObjectPoolContainers>();
     ZombieFXContext fxContext{.scene = scene,
                               .scheduler = scheduler,
                               .time = time,

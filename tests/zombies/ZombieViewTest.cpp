@@ -25,13 +25,13 @@ bool IsNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance 
 
 TEST(ZombieViewPlayers, OrdinaryBodiesComeFirstThenTheBossesInTypeOrder) {
     struct Case {
-        ZombieType type;
+        shared::ZombieType type;
         int ordinary;
         int boss;
     };
     for (const Case& test :
-         {Case{ZombieType::Acid, 0, 5}, Case{ZombieType::Armor, 1, 6}, Case{ZombieType::Basic, 2, 7},
-          Case{ZombieType::Electro, 3, 8}, Case{ZombieType::Fire, 4, 9}, Case{ZombieType::Unknown, -1, -1}}) {
+         {Case{shared::ZombieType::Acid, 0, 5}, Case{shared::ZombieType::Armor, 1, 6}, Case{shared::ZombieType::Basic, 2, 7},
+          Case{shared::ZombieType::Electro, 3, 8}, Case{shared::ZombieType::Fire, 4, 9}, Case{shared::ZombieType::Unknown, -1, -1}}) {
         SCOPED_TRACE(engine::EnumName(test.type));
         EXPECT_EQ(ZombieView::PlayerIndex(test.type, false), test.ordinary);
         EXPECT_EQ(ZombieView::PlayerIndex(test.type, true), test.boss);
@@ -50,21 +50,21 @@ TEST_F(ZombieViewTest, AZombieGetsOnlyItsPlayerItsShadowAndItsLooks) {
         return enabled;
     };
 
-    view.UpdateInfo(ZombieType::Acid, false);
+    view.UpdateInfo(shared::ZombieType::Acid, false);
     EXPECT_EQ(view.CurrentPlayerIndex(), 0);
     EXPECT_EQ(enabledPlayers(), std::vector<std::size_t>{0});
     EXPECT_TRUE(view.IsShadowShown(false));
     EXPECT_FALSE(view.IsShadowShown(true));
-    const waves::ZombieSettings& acid = *config.GetZombieSettings(ZombieType::Acid, false);
+    const config::ZombieSettings& acid = *config.GetZombieSettings(shared::ZombieType::Acid, false);
     EXPECT_EQ(view.GetTransform().LocalScale(), acid.scale);
     EXPECT_EQ(view.Body().Colour(), acid.aliveMaterial);
 
-    view.UpdateInfo(ZombieType::Fire, true);
+    view.UpdateInfo(shared::ZombieType::Fire, true);
     EXPECT_EQ(view.CurrentPlayerIndex(), 9);
     EXPECT_EQ(enabledPlayers(), std::vector<std::size_t>{9});
     EXPECT_TRUE(view.IsShadowShown(true));
     EXPECT_FALSE(view.IsShadowShown(false));
-    const waves::ZombieSettings& fireBoss = *config.GetZombieSettings(ZombieType::Fire, true);
+    const config::ZombieSettings& fireBoss = *config.GetZombieSettings(shared::ZombieType::Fire, true);
     EXPECT_EQ(view.GetTransform().LocalScale(), fireBoss.scale);
     EXPECT_EQ(view.Body().Colour(), fireBoss.aliveMaterial);
     EXPECT_EQ(view.Body().Shape().height, fireBoss.mesh.height);
@@ -72,7 +72,7 @@ TEST_F(ZombieViewTest, AZombieGetsOnlyItsPlayerItsShadowAndItsLooks) {
     view.ShowShadow(true, false);
     EXPECT_FALSE(view.IsShadowShown(true));
     view.ShowShadow(true, true);
-    view.OnZombieDied(ZombieType::Fire, true);
+    view.OnZombieDied(shared::ZombieType::Fire, true);
     EXPECT_FALSE(view.IsShadowShown(true));
     EXPECT_FALSE(view.IsShadowShown(false));
     EXPECT_EQ(view.Body().Colour(), fireBoss.deadMaterial);
@@ -81,7 +81,7 @@ TEST_F(ZombieViewTest, AZombieGetsOnlyItsPlayerItsShadowAndItsLooks) {
 TEST_F(ZombieViewTest, AZombieOfNoKnownTypeShowsTheDefaultBodyAndPlaysNothing) {
     ZombieView& view = MakeZombie();
     const tests::LogCapture log(spdlog::level::err);
-    view.UpdateInfo(ZombieType::Unknown, false);
+    view.UpdateInfo(shared::ZombieType::Unknown, false);
     EXPECT_EQ(view.CurrentPlayer(), nullptr);
     EXPECT_NE(log.Text().find("no body plays a zombie of type Unknown"), std::string::npos) << log.Text();
     view.PlayAnimation(ZombieAnimation::Walk1);
@@ -92,7 +92,7 @@ TEST_F(ZombieViewTest, AZombieOfNoKnownTypeShowsTheDefaultBodyAndPlaysNothing) {
 TEST_F(ZombieViewTest, AnimationsPoseTheBodyAndNeverTheZombieObject) {
     ZombieView& view = MakeZombie({4.0F, 0.0F, 12.0F});
     engine::Transform& zombie = view.Owner().GetTransform().Parent()->Owner().GetTransform();
-    view.UpdateInfo(ZombieType::Basic, false);
+    view.UpdateInfo(shared::ZombieType::Basic, false);
 
     view.PlayAnimation(ZombieAnimation::Walk2);
     ASSERT_NE(view.CurrentPlayer()->CurrentClip(), nullptr);
@@ -136,9 +136,9 @@ TEST_F(ZombieViewTest, EveryAnimationNameHasAClipThatEndsOnlyWhenItShould) {
 
 TEST_F(ZombieViewTest, HitEffectsPlayOnTheCarrierAreListedOnceAndGoBackAtAReset) {
     ZombieView& view = MakeZombie({1.0F, 0.0F, 5.0F});
-    view.UpdateInfo(ZombieType::Electro, true);
-    view.PlayHitFX(ZombieFX::Electro);
-    view.PlayHitFX(ZombieFX::HitPila);
+    view.UpdateInfo(shared::ZombieType::Electro, true);
+    view.PlayHitFX(shared::ZombieFX::Electro);
+    view.PlayHitFX(shared::ZombieFX::HitPila);
     ASSERT_EQ(view.ListedFX().size(), 2U);
     ZombieFXController& electro = *view.ListedFX()[0];
     EXPECT_EQ(electro.GetTransform().Parent(), &view.FXContainer());
@@ -147,7 +147,7 @@ TEST_F(ZombieViewTest, HitEffectsPlayOnTheCarrierAreListedOnceAndGoBackAtAReset)
     EXPECT_TRUE(electro.IsPlaying());
 
     const tests::LogCapture log(spdlog::level::warn);
-    for (ZombieFX nothing : {ZombieFX::Unknown, ZombieFX::Armor, ZombieFX::Basic}) {
+    for (shared::ZombieFX nothing : {shared::ZombieFX::Unknown, shared::ZombieFX::Armor, shared::ZombieFX::Basic}) {
         view.PlayHitFX(nothing);
     }
     EXPECT_EQ(view.ListedFX().size(), 2U);
@@ -155,8 +155,8 @@ TEST_F(ZombieViewTest, HitEffectsPlayOnTheCarrierAreListedOnceAndGoBackAtAReset)
 
     view.OnReturnToPool();
     EXPECT_TRUE(view.ListedFX().empty());
-    EXPECT_EQ(fxPool.ActiveCount(ZombieFX::Electro), 0U);
-    EXPECT_EQ(fxPool.ActiveCount(ZombieFX::HitPila), 0U);
+    EXPECT_EQ(fxPool.ActiveCount(shared::ZombieFX::Electro), 0U);
+    EXPECT_EQ(fxPool.ActiveCount(shared::ZombieFX::HitPila), 0U);
     EXPECT_FALSE(electro.IsPlaying());
     EXPECT_EQ(electro.GetTransform().Parent(), &containers.ZombieFX());
 }
@@ -164,16 +164,16 @@ TEST_F(ZombieViewTest, HitEffectsPlayOnTheCarrierAreListedOnceAndGoBackAtAReset)
 TEST_F(ZombieViewTest, AnEffectThatReturnedByItselfIsNotReturnedAgainByAReset) {
     ZombieView& first = MakeZombie();
     ZombieView& second = MakeZombie({3.0F, 0.0F, 0.0F});
-    first.UpdateInfo(ZombieType::Basic, false);
-    second.UpdateInfo(ZombieType::Armor, false);
-    first.PlayHitFX(ZombieFX::HitPila);
+    first.UpdateInfo(shared::ZombieType::Basic, false);
+    second.UpdateInfo(shared::ZombieType::Armor, false);
+    first.PlayHitFX(shared::ZombieFX::HitPila);
     ZombieFXController* effect = first.ListedFX()[0];
     RunSeconds(effect->PlayTime() + 1.1F);
     EXPECT_FALSE(effect->IsTaken());
     EXPECT_TRUE(first.ListedFX().empty()) << "forgotten as it went back";
 
     // The pool lends its last returned effect first: the second zombie now holds the same one.
-    second.PlayHitFX(ZombieFX::HitPila);
+    second.PlayHitFX(shared::ZombieFX::HitPila);
     ASSERT_EQ(second.ListedFX().size(), 1U);
     ASSERT_EQ(second.ListedFX()[0], effect);
     const tests::LogCapture log(spdlog::level::warn);
@@ -181,34 +181,34 @@ TEST_F(ZombieViewTest, AnEffectThatReturnedByItselfIsNotReturnedAgainByAReset) {
     first.OnResetProgress();
     EXPECT_TRUE(effect->IsTaken()) << "still the second zombie's";
     EXPECT_EQ(effect->GetTransform().Parent(), &second.FXContainer());
-    EXPECT_EQ(fxPool.ActiveCount(ZombieFX::HitPila), 1U);
+    EXPECT_EQ(fxPool.ActiveCount(shared::ZombieFX::HitPila), 1U);
     EXPECT_TRUE(log.Text().empty()) << log.Text();
 
     second.Reset();
-    EXPECT_EQ(fxPool.ActiveCount(ZombieFX::HitPila), 0U);
+    EXPECT_EQ(fxPool.ActiveCount(shared::ZombieFX::HitPila), 0U);
     EXPECT_EQ(pools.GetSceneObjectPool<ZombieHitPilaFX>().InactiveCount(),
               pools.GetSceneObjectPool<ZombieHitPilaFX>().TotalCount());
 }
 
 TEST_F(ZombieViewTest, AnOrdinaryDeathEffectPlaysOnTheCarrierUnlistedAndReturnsByItself) {
     ZombieView& view = MakeZombie();
-    view.UpdateInfo(ZombieType::Basic, false);
-    view.PlayDieFX(ZombieFX::HitStandartDeath);
+    view.UpdateInfo(shared::ZombieType::Basic, false);
+    view.PlayDieFX(shared::ZombieFX::HitStandartDeath);
     EXPECT_TRUE(view.ListedFX().empty());
-    ASSERT_EQ(fxPool.ActiveCount(ZombieFX::HitStandartDeath), 1U);
+    ASSERT_EQ(fxPool.ActiveCount(shared::ZombieFX::HitStandartDeath), 1U);
     view.Reset();
-    EXPECT_EQ(fxPool.ActiveCount(ZombieFX::HitStandartDeath), 1U) << "a reset leaves death effects alone";
+    EXPECT_EQ(fxPool.ActiveCount(shared::ZombieFX::HitStandartDeath), 1U) << "a reset leaves death effects alone";
     RunSeconds(fxConfig.zombieStandartDeathFX._playTime + 1.1F);
-    EXPECT_EQ(fxPool.ActiveCount(ZombieFX::HitStandartDeath), 0U);
+    EXPECT_EQ(fxPool.ActiveCount(shared::ZombieFX::HitStandartDeath), 0U);
 }
 
 TEST_F(ZombieViewTest, ADeathEffectThatReplacesTheBodySaysSoWhenNoControllerCanReturnTheZombie) {
     ZombieView& view = MakeZombie({2.0F, 0.0F, 3.0F});
-    view.UpdateInfo(ZombieType::Acid, false);
+    view.UpdateInfo(shared::ZombieType::Acid, false);
     const tests::LogCapture log(spdlog::level::err);
-    view.PlayDieFX(ZombieFX::AcidFountainDie);
+    view.PlayDieFX(shared::ZombieFX::AcidFountainDie);
     EXPECT_NE(log.Text().find("no controller returns the zombie"), std::string::npos) << log.Text();
-    EXPECT_EQ(fxPool.ActiveCount(ZombieFX::AcidFountainDie), 1U) << "the effect plays all the same";
+    EXPECT_EQ(fxPool.ActiveCount(shared::ZombieFX::AcidFountainDie), 1U) << "the effect plays all the same";
 }
 
 // ---- with the real zombie object and controller ------------------------------------------------
@@ -228,9 +228,9 @@ protected:
 };
 
 TEST_F(ZombieViewOnTheRoadTest, ClipEndsReachTheController) {
-    ZombieController& zombie = Spawn(ZombieType::Basic);
+    ZombieController& zombie = Spawn(shared::ZombieType::Basic);
     RunSeconds(0.2);
-    Deal(zombie, {.damage = 5, .hitFx = ZombieFX::HitPila});
+    Deal(zombie, {.damage = 5, .hitFx = shared::ZombieFX::HitPila});
     EXPECT_EQ(zombie.CurrentAction(), ZombieAction::HitAndAliveOnGround);
     EXPECT_EQ(zombie.View().ListedFX().size(), 1U);
     ASSERT_TRUE(RunUntilAction(zombie, ZombieAction::MovingToBarricades, 1.0)) << "the hit clip's end";
@@ -241,10 +241,10 @@ TEST_F(ZombieViewOnTheRoadTest, ClipEndsReachTheController) {
 }
 
 TEST_F(ZombieViewOnTheRoadTest, AFireAshDeathLeavesTheRunningPoseInAshWhileTheZombieIsAlreadyPooled) {
-    ZombieController& zombie = Spawn(ZombieType::Fire, true, 2.0F, {1.5F, 0.0F, 14.0F});
+    ZombieController& zombie = Spawn(shared::ZombieType::Fire, true, 2.0F, {1.5F, 0.0F, 14.0F});
     RunSeconds(0.37);
     ZombieView& view = zombie.View();
-    Deal(zombie, {.damage = 2, .hitFx = ZombieFX::Fire});
+    Deal(zombie, {.damage = 2, .hitFx = shared::ZombieFX::Fire});
     ASSERT_EQ(view.ListedFX().size(), 1U);
     const ZombiePose running = view.Body().Pose();
     ASSERT_NE(running, ZombiePose{});
@@ -252,14 +252,14 @@ TEST_F(ZombieViewOnTheRoadTest, AFireAshDeathLeavesTheRunningPoseInAshWhileTheZo
     const glm::quat turned = zombie.GetTransform().Rotation();
     const glm::vec3 bodyUp = view.Body().GetTransform().Up();
 
-    Deal(zombie, {.damage = 1000, .dieFx = ZombieFX::FireAshDie});
+    Deal(zombie, {.damage = 1000, .dieFx = shared::ZombieFX::FireAshDie});
     EXPECT_TRUE(IsPooled(zombie)) << "back in its pool in the same step";
     EXPECT_TRUE(view.ListedFX().empty()) << "its hit effects went back with it";
-    EXPECT_EQ(fxPool->ActiveCount(ZombieFX::Fire), 0U);
+    EXPECT_EQ(fxPool->ActiveCount(shared::ZombieFX::Fire), 0U);
 
     auto* ash = RootEffect<ZombieFireAshDieFX>();
     ASSERT_NE(ash, nullptr);
-    const waves::ZombieSettings& settings = *config.GetZombieSettings(ZombieType::Fire, true);
+    const config::ZombieSettings& settings = *config.GetZombieSettings(shared::ZombieType::Fire, true);
     EXPECT_TRUE(IsNear(ash->GetTransform().Position(), where));
     EXPECT_LT(glm::abs(glm::dot(ash->GetTransform().Rotation(), turned)), 1.0F + 1e-5F);
     EXPECT_GT(glm::abs(glm::dot(ash->GetTransform().Rotation(), turned)), 1.0F - 1e-5F);
@@ -273,7 +273,7 @@ TEST_F(ZombieViewOnTheRoadTest, AFireAshDeathLeavesTheRunningPoseInAshWhileTheZo
     EXPECT_EQ(ash->AshBody().Pose(), running) << "frozen";
     RunSeconds(static_cast<double>(ash->PlayTime()) + 1.0);
     EXPECT_FALSE(ash->IsTaken());
-    EXPECT_EQ(fxPool->ActiveCount(ZombieFX::FireAshDie), 0U);
+    EXPECT_EQ(fxPool->ActiveCount(shared::ZombieFX::FireAshDie), 0U);
 }
 
 }  // namespace

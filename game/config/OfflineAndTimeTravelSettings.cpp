@@ -1,0 +1,36 @@
+// Reads the offline limits. A zero minimum kill time would let an offline calculation spend no time
+// per wave, so it must be at least one second.
+#include "game/config/OfflineAndTimeTravelSettings.h"
+
+#include <fmt/format.h>
+
+namespace gravetap::config {
+
+const bignum::InfInt& OfflineAndTimeTravelSettings::MinKillTime() const {
+    if (!_minKillTime) {
+        _minKillTime.emplace(_minKillTimeInt);
+    }
+    return *_minKillTime;
+}
+
+const bignum::InfInt& OfflineAndTimeTravelSettings::MaxKillTime() const {
+    if (!_maxKillTime) {
+        _maxKillTime.emplace(_maxKillTimeInt);
+    }
+    return *_maxKillTime;
+}
+
+OfflineAndTimeTravelSettings OfflineAndTimeTravelSettings::Read(const engine::ConfigReader& reader) {
+    OfflineAndTimeTravelSettings settings;
+    settings.maxWavesToPass = reader.ReadIntAtLeast("maxWavesToPass", 0);
+    settings._minKillTimeInt = reader.ReadIntAtLeast("_minKillTimeInt", 1);
+    settings._maxKillTimeInt = reader.ReadInt("_maxKillTimeInt");
+    if (settings._maxKillTimeInt < settings._minKillTimeInt) {
+        reader.Fail("_maxKillTimeInt", fmt::format("must not be less than _minKillTimeInt ({}), found {}",
+                                                   settings._minKillTimeInt, settings._maxKillTimeInt));
+    }
+    reader.WarnUnreadKeys();
+    return settings;
+}
+
+}  // namespace gravetap::config

@@ -1,0 +1,21 @@
+// One authored pool entry: which scene-object template the pool makes its objects from, and how
+// many of them.
+#pragma once
+
+#include <string>
+
+#include "engine/config/ConfigReader.h"
+
+namespace gravetap::config {
+
+struct PoolObject {
+    /// Name of the scene-object template (a prefab the game builds in code) the pool instantiates.
+    std::string poolObject;
+    /// Objects made at start; the zombie objects' pool never has more.
+    int count = 0;
+
+    /// Throws engine::ConfigError for a missing or empty template name or a negative count.
+    [[nodiscard]] static PoolObject Read(const engine::ConfigReader& reader);
+};
+
+}  // namespace gravetap::config

@@ -1,0 +1,125 @@
+// The scene object the engine drives: the start of each run (the defenders' save, the progress made
+// while the player was away, the first wave, the loading screen away), the forwarding of every frame
+// and physics step to what animates the game, and the time the player left.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/files/PersistentStorage.h"
+#include "engine/scene/Component.h"
+#include "engine/time/DateTime.h"
+#include "game/bignum/InfInt.h"
+#include "game/save/SavableMonoBehaviour.h"
+
+namespace gravetap::engine {
+struct GameTime;
+class IClock;
+}  // namespace gravetap::engine
+namespace gravetap::combat {
+class ICharacterRoster;
+}
+namespace gravetap::save {
+class ProfileManager;
+}
+namespace gravetap::ui {
+class WindowsManager;
+}
+namespace gravetap::waves {
+class ZombieManager;
+}
+namespace gravetap::zombies {
+class ZombieCollection;
+}
+
+namespace gravetap::config {
+struct GameConfig;
+}  // namespace gravetap::config
+
+namespace gravetap::windows {
+class FPSShower;
+}  // namespace gravetap::windows
+
+namespace gravetap::root {
+
+
+class GameController final : public engine::Component, public save::SavableMonoBehaviour {
+public:
+    static constexpr std::string_view FileName = "gamecontroller.json";
+
+    /// Everything must outlive the controller; `time` is the loop's.
+    struct Services {
+        const engine::GameTime& time;
+        windows::FPSShower& fps;
+        ui::WindowsManager& windowsManager;
+        zombies::ZombieCollection& zombieCollection;
+        waves::ZombieManager& zombieManager;
+        const config::GameConfig& gameConfig;
+        save::ProfileManager& profile;
+        const engine::IClock& clock;
+        const engine::PersistentStorage& storage;
+        combat::ICharacterRoster* roster = nullptr;  ///< null: no defenders
+    };
+
+    explicit GameController(const Services& services);
+
+    void Awake() override { SavableMonoBehaviour::Awake(); }
+    /// The defenders' save, then the own one.
+    void Start() override { SavableMonoBehaviour::Start(); }
+    /// Once every start of the first frame has run, so all saves are loaded: the offline progress,
+    /// the next wave, and the loading screen goes.
+    void LateStart() override;
+    /// The defenders' attack cycles, then every spawned zombie walks.
+    void FixedUpdate() override;
+    /// The defenders (the Hand's firing), then the frame-rate label.
+    void Update() override;
+    /// Pausing records the exit time at once: a paused phone may never come back.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    /// Turns the time since the last exit into gold for the waves the defenders would have killed
+    /// and a higher wave number.
+    void RecalculateWave();
+
+    /// The time the player last left; the minimum date when there is none.
+    [[nodiscard]] engine::DateTime LastExitTime() const noexcept { return _lastExitTime; }
+
+    /// {"exitTime": now in ms since 1970, "nonUtc": now as text, for people reading the file}.
+    [[nodiscard]] nlohmann::json Serialize() const override;
+
+protected:
+    void OnAwake() override;
+    void OnStart() override;
+    /// A missing or unreadable "exitTime" keeps the minimum date: no offline progress.
+    void OnDeserialize(const nlohmann::json& saved) override;
+
+private:
+    /// A defender, the tankist or the tank.
+    [[nodiscard]] bool IsAnyDefenderHired() const;
+    /// Every hired fighter's damage per second into _dps.
+    void CollectDPS();
+    /// The loop of RecalculateWave over the members below, from `wave`; returns the wave reached.
+    int PassOfflineWaves(int wave);
+
+    const engine::GameTime& _time;
+    windows::FPSShower& _fps;
+    ui::WindowsManager& _windowsManager;
+    zombies::ZombieCollection& _zombieCollection;
+    waves::ZombieManager& _zombieManager;
+    const config::GameConfig& _gameConfig;
+    save::ProfileManager& _profileManager;
+    const engine::IClock& _clock;
+    combat::ICharacterRoster* _characterCollection;
+
+    engine::DateTime _lastExitTime = engine::DateTime::MinValue();
+
+    // Scratch of the offline calculation, kept so that a warm one allocates nothing per pass.
+    bignum::InfInt _offline;
+    bignum::InfInt _dps;
+    bignum::InfInt _hp;
+    bignum::InfInt _timeToKill;
+    std::string _logText;
+};
+
+}  // namespace gravetap::root

@@ -1,0 +1,25 @@
+// What the program running the game hands to the composition root: the platform's services and
+// where the authored data lives.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/files/PersistentStorage.h"
+#include "engine/random/IRandom.h"
+#include "engine/time/IClock.h"
+
+namespace gravetap::root {
+
+struct GamePlatform {
+    const engine::PersistentStorage& storage;
+    const engine::IClock& clock;
+    engine::IRandom& random;
+    /// The folder holding the authored configuration (game.json, pools.json, zombies.json, ...).
+    std::filesystem::path configFolder;
+    /// The folder holding the baked animation clips (zombie.json).
+    std::filesystem::path animationFolder;
+    /// Copies the log into a file per run under the logs folder.
+    bool logToFile = false;
+};
+
+}  // namespace gravetap::root

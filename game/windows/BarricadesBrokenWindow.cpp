@@ -1,0 +1,138 @@
+// The break's order: the backdrop darkens first, so the field is cleared out of sight; the message is
+// written after the rewind, while the panel is still invisible, so it tells of this break.
+#include "game/windows/BarricadesBrokenWindow.h"
+
+#include <algorithm>
+#include <glm/vec3.hpp>
+
+#include "engine/localisation/Localisation.h"
+#include "engine/logging/Log.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenEngine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/TextLabel.h"
+#include "game/combat/BarricadesController.h"
+#include "game/combat/IBarricadesBreakReset.h"
+#include "game/combat/IFakeHudInfo.h"
+#include "game/combat/ITutorialBarricades.h"
+#include "game/shared/Signals.h"
+#include "game/waves/ZombieFactory.h"
+#include "game/waves/ZombieManager.h"
+#include "game/world/MapData.h"
+#include "game/zombies/ZombieCollection.h"
+
+namespace gravetap::windows {
+
+using engine::Tween;
+
+BarricadesBrokenWindow::BarricadesBrokenWindow(const ui::WindowParts& parts, const Texts& texts,
+                                               engine::TweenEngine& tweens,
+                                               const engine::Localisation& localisation,
+                                               shared::Signals& signals) noexcept
+    : WindowBase(parts), _texts(texts), _tweens(tweens), _localisation(localisation), _signals(signals) {}
+
+BarricadesBrokenWindow::~BarricadesBrokenWindow() {
+    StopPanelRoutine();
+}
+
+void BarricadesBrokenWindow::Inject(const Collaborators& collaborators) noexcept {
+    _collaborators.emplace(collaborators);
+}
+
+bool BarricadesBrokenWindow::IsDeathUnlocked() const {
+    return _collaborators->tutorial == nullptr || _collaborators->tutorial->IsDeathUnlocked();
+}
+
+// ---- show ---------------------------------------------------------------------------------------
+
+void BarricadesBrokenWindow::OnShowStart() {
+    if (_collaborators && _collaborators->mainUI != nullptr) {
+        const combat::FakeHudInfo hud = _collaborators->mainUI->GetFakeHudInfo();
+        _texts.gold.SetText(hud.gold);
+        _texts.medals.SetText(hud.medals);
+        _texts.gasoline.SetText(hud.gasoline);
+    }
+    BlockCanvasGroup().SetAlpha(0.0F);
+    PanelTransform().SetLocalScale(glm::vec3(0.0F));
+    PanelCanvasGroup().SetAlpha(0.0F);
+}
+
+void BarricadesBrokenWindow::PlayShowAnimation() {
+    CreateLastSequence()
+        .Append(Tween::Fade(BlockCanvasGroup(), 1.0F, BackdropFadeSeconds))
+        .OnComplete([this] { OnShowEnd(); })
+        .Play();
+}
+
+void BarricadesBrokenWindow::OnShowEnd() {
+    if (!_collaborators) {
+        engine::Log::Error("BarricadesBrokenWindow: shown before its services were injected; nothing reset");
+        return;
+    }
+    _wavesRewind = ResetField();
+    _texts.message.SetText(_localisation.Format(MessageTerm, _wavesRewind));
+    StartPanelRoutine();
+}
+
+int BarricadesBrokenWindow::ResetField() {
+    const Collaborators& services = *_collaborators;
+    const int waveBefore = services.zombieManager.WaveNumber;
+    services.mapData.OnBarricadesBroken();
+    if (services.characterCollection != nullptr) {
+        services.characterCollection->OnBarricadesBroken();
+    }
+    services.zombieManager.OnBarricadesBroken();
+    services.spawner.Reset();
+    services.zombieCollection.OnBarricadesBroken();
+    return std::max(0, waveBefore - services.zombieManager.WaveNumber);
+}
+
+void BarricadesBrokenWindow::StartPanelRoutine() {
+    StopPanelRoutine();
+    engine::Sequence& routine = _tweens.CreateSequence();
+    routine.Append(Tween::Scale(PanelTransform(), OvershootScale, PanelPopSeconds))
+        .Join(Tween::Fade(PanelCanvasGroup(), 1.0F, PanelPopSeconds))
+        .Append(Tween::Scale(PanelTransform(), 1.0F, PanelSettleSeconds))
+        .InsertCallback(HideAfterSeconds, [this] { Hide(); });
+    _panelRoutine = routine.Play();
+}
+
+void BarricadesBrokenWindow::StopPanelRoutine() {
+    _panelRoutine.Kill(false);
+    _panelRoutine = {};
+}
+
+// ---- hide ---------------------------------------------------------------------------------------
+
+void BarricadesBrokenWindow::OnHideStart() {
+    StopPanelRoutine();
+    if (!_collaborators) {
+        return;
+    }
+    _collaborators->barricades.Reset();
+    if (_collaborators->tutorial != nullptr) {
+        _collaborators->tutorial->StartBarricadesBreakTutorial();
+        if (_collaborators->tutorial->IsDeathUnlocked()) {
+            _collaborators->tutorial->CheckAfterDeserialize();
+        }
+    }
+}
+
+void BarricadesBrokenWindow::PlayHideAnimation() {
+    CreateLastSequence()
+        .Append(Tween::Fade(PanelCanvasGroup(), 0.0F, HideFadeSeconds))
+        .Join(Tween::Fade(BlockCanvasGroup(), 0.0F, HideFadeSeconds))
+        .OnComplete([this] { EndHide(); })
+        .Play();
+}
+
+// The first time, the tutorial's death window restarts the waves when it closes instead.
+void BarricadesBrokenWindow::OnHideEnd() {
+    if (_collaborators && IsDeathUnlocked()) {
+        _signals.Get<shared::StartNewWaveSignal>().Fire();
+    }
+}
+
+}  // namespace gravetap::windows

@@ -1,0 +1,244 @@
+// The game controller over the real wave generator and profile, outside the composed game so that
+// the settings are the test's own: every wave after the first boss has the same health, and the
+// defenders (the platform's edge here) have a fixed strength.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/files/PersistentStorage.h"
+#include "engine/loop/GameTime.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/pool/SceneObjectPool.h"
+#include "engine/random/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scheduling/Scheduler.h"
+#include "engine/time/ManualClock.h"
+#include "engine/tween/TweenEngine.h"
+#include "engine/ui/TextLabel.h"
+#include "game/bignum/InfInt.h"
+#include "game/combat/ICharacterRoster.h"
+#include "game/config/GameConfig.h"
+#include "game/config/ZombieConfig.h"
+#include "game/root/GameController.h"
+#include "game/save/ProfileManager.h"
+#include "game/shared/DamageInfo.h"
+#include "game/shared/Helper.h"
+#include "game/shared/Signals.h"
+#include "game/ui/WindowsManager.h"
+#include "game/waves/ZombieFactory.h"
+#include "game/waves/ZombieManager.h"
+#include "game/windows/FPSShower.h"
+#include "game/world/MapData.h"
+#include "game/zombies/AnimationObjectPool.h"
+#include "game/zombies/Zombie.h"
+#include "game/zombies/ZombieAnimationQueue.h"
+#include "game/zombies/ZombieCollection.h"
+#include "game/zombies/ZombieController.h"
+#include "game/zombies/ZombiePool.h"
+#include "tests/support/TempFolder.h"
+
+namespace gravetap::tests {
+
+/// The defenders as the controller sees them: each hired fighter with a fixed damage per second.
+class FixedDpsRoster final : public combat::ICharacterRoster {
+public:
+    int manualStarts = 0;
+    int updates = 0;
+    int fixedUpdates = 0;
+    /// GetDPS throws, as a broken defender's save might make it.
+    bool failsDps = false;
+
+    void Hire(shared::Character character, const bignum::InfInt& dps) {
+        _hired.insert_or_assign(character, bignum::InfInt(dps));
+    }
+    void Hire(shared::Character character, int dps) { Hire(character, bignum::InfInt(dps)); }
+
+    void ManualStart() override { ++manualStarts; }
+    void OnUpdate() override { ++updates; }
+    void OnFixedUpdate() override { ++fixedUpdates; }
+
+    [[nodiscard]] bignum::InfInt GetDPS(shared::Character character) override {
+        if (failsDps) {
+            throw std::runtime_error("no damage per second today");
+        }
+        bignum::InfInt total;
+        for (const auto& [fighter, dps] : _hired) {
+            if (character == fighter || (character == shared::Character::All && IsAnimal(fighter))) {
+                total.Add(dps);
+            }
+        }
+        return total;
+    }
+    [[nodiscard]] int GetPurchasedCharactersCount() const override {
+        int count = 0;
+        for (const auto& entry : _hired) {
+            count += IsAnimal(entry.first) ? 1 : 0;
+        }
+        return count;
+    }
+    [[nodiscard]] bool IsCharacterPurchased(shared::Character character) const override {
+        return _hired.contains(character);
+    }
+
+private:
+    static bool IsAnimal(shared::Character character) {
+        return character != shared::Character::Tank && character != shared::Character::Tankist &&
+               character != shared::Character::Hand;
+    }
+
+    std::map<shared::Character, bignum::InfInt> _hired;
+};
+
+class OfflineProgressRig {
+public:
+    /// Health of every wave after the first boss (and of the boss itself).
+    static constexpr int WaveHealth = 1000;
+    static constexpr int FirstBossWave = 10;
+
+    /// Waves growing nowhere after the first boss; offline limits of 30 s and 600 s a wave, 100 waves.
+    OfflineProgressRig() {
+        config::WaveSetting& waves = gameConfig.waveSettings;
+        waves.firstWaveHP = 10;
+        waves.firstBossHP = WaveHealth;
+        waves.firstBossWaveNumber = FirstBossWave;
+        waves.waveMultiplier = 0.0F;
+        waves.bossPeriod = 10;
+        waves.bossHPMultiplier = 1;
+        waves.startZombieCount = 5;
+        waves.zombieCountStep = 1;
+        waves.maxZombieCount = 40;
+        waves.zombiesToStartNewWave = 2;
+        waves.extraWavePeriod = 1000;
+        waves.extraWaveFirstOffset = 1;
+        config::OfflineAndTimeTravelSettings& offline = gameConfig.offlineAndTimeTravel;
+        offline.maxWavesToPass = 100;
+        offline._minKillTimeInt = 30;
+        offline._maxKillTimeInt = 600;
+    }
+    OfflineProgressRig(const OfflineProgressRig&) = delete;
+    OfflineProgressRig& operator=(const OfflineProgressRig&) = delete;
+    ~OfflineProgressRig() {
+        // The controller and the windows go before the services they talk to.
+        controllerScene.reset();
+        manager.reset();
+        profile.reset();
+    }
+
+    [[nodiscard]] std::filesystem::path SaveFile(std::string_view name) const {
+        return shared::Helper::GetSaveFilePath(storage, name);
+    }
+    void WriteSave(std::string_view name, const nlohmann::json& saved) const {
+        std::ofstream(SaveFile(name)) << saved.dump();
+    }
+
+    /// A save of wave `wave` with one live zombie of `health` left.
+    void WriteWaveSave(int wave, int health) const {
+        WriteSave(waves::ZombieManager::FileName,
+                  {{"now", shared::Helper::ToUnixTimeMs(clock.UtcNow())},
+                   {"waveHP", bignum::InfInt(WaveHealth).Serialize()},
+                   {"decadeHP", bignum::InfInt(WaveHealth).Serialize()},
+                   {"hpPerZombie", bignum::InfInt(WaveHealth).Serialize()},
+                   {"zombieCount", 1},
+                   {"decadeCount", 1},
+                   {"waveNumber", wave},
+                   {"mainType", "Basic"},
+                   {"otherMainTypes", {"Acid", "Fire", "Armor", "Electro"}},
+                   {"otherAddTypes", nlohmann::json::array()},
+                   {"aliveCount", 1},
+                   {"lastBossAlive", false},
+                   {"zombies",
+                    {{{"type", "Basic"},
+                      {"isBoss", false},
+                      {"health", bignum::InfInt(health).Serialize()},
+                      {"healthMax", bignum::InfInt(WaveHealth).Serialize()}}}}});
+    }
+    /// The controller's save as a pause `ago` before now wrote it.
+    void WriteExitTime(engine::TimeSpan ago) const {
+        WriteSave(root::GameController::FileName,
+                  {{"exitTime", shared::Helper::ToUnixTimeMs(clock.UtcNow() - ago)}, {"nonUtc", "for people"}});
+    }
+
+    /// The services loaded from the saves as the container does, then the controller created with its
+    /// save path fixed and its own save read; nothing started. `withRoster` false: no defenders at all.
+    root::GameController& Load(bool withRoster = true) {
+        profile = std::make_unique<save::ProfileManager>(gameConfig.startSettings, storage, *signals, nullptr,
+                                                         nullptr);
+        profile->Initialize();
+        manager = std::make_unique<waves::ZombieManager>(gameConfig, zombieConfig, pool, factory, *signals,
+                                                         clock, random, storage, nullptr, nullptr, nullptr,
+                                                         nullptr);
+        manager->Initialize();
+        controllerScene = std::make_unique<engine::Scene>();
+        windows = &controllerScene->CreateObject("Windows").AddComponent<ui::WindowsManager>(*signals, tweens,
+                                                                                            nullptr);
+        fps = std::make_unique<windows::FPSShower>(
+            controllerScene->CreateObject("FpsLabel").AddComponent<engine::TextLabel>());
+        controller = &controllerScene->CreateObject("GameController")
+                          .AddComponent<root::GameController>(root::GameController::Services{
+                              .time = time,
+                              .fps = *fps,
+                              .windowsManager = *windows,
+                              .zombieCollection = collection,
+                              .zombieManager = *manager,
+                              .gameConfig = gameConfig,
+                              .profile = *profile,
+                              .clock = clock,
+                              .storage = storage,
+                              .roster = withRoster ? &roster : nullptr});
+        controller->Deserialize();
+        return *controller;
+    }
+
+    TempFolder folder;
+    engine::PersistentStorage storage{folder.Path()};
+    engine::ManualClock clock{engine::DateTime::FromCalendar(2026, 12, 23, 10, 30)};
+    engine::Random random{7};
+    std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
+    config::GameConfig gameConfig;
+    config::ZombieConfig zombieConfig;
+    FixedDpsRoster roster;
+
+    engine::GameTime time;
+    engine::Scheduler scheduler{time};
+    shared::DamageInfo::Factory damageFactory;
+    engine::ObjectPool<zombies::Zombie> models{
+        "ZombieModelPool",
+        [this] { return std::make_unique<zombies::Zombie>(zombieConfig, damageFactory, scheduler); }, 0,
+        engine::PoolGrowth::GrowByOne};
+    // Offline progress never places zombies: no scene halves are made.
+    engine::SceneObjectPool<zombies::ZombieController> controllers{
+        "ZombieControllerPool",
+        [](engine::Transform*) -> zombies::ZombieController& { throw std::logic_error("no scene halves here"); },
+        nullptr, 0, engine::PoolGrowth::Fixed};
+    zombies::ZombiePool pool{controllers, models};
+
+    engine::Scene mapScene;
+    engine::SceneObject& target = mapScene.CreateObject("ZombieTarget");
+    world::MapData& mapData = mapScene.CreateObject("MapData").AddComponent<world::MapData>(
+        target.GetTransform(), std::vector<world::SpawnControllerContainer*>{});
+    zombies::ZombieCollection collection{*signals, scheduler, mapData, pool, nullptr};
+    engine::TweenEngine tweens{16};
+    zombies::AnimationObjectPool::AOPool stepPool{"AnimationObjectPool.AOPool",
+                                                  [] { return std::make_unique<zombies::AnimationObject>(); },
+                                                  0, engine::PoolGrowth::GrowByOne};
+    zombies::AnimationObjectPool animationPool{stepPool, tweens, random};
+    zombies::ZombieAnimationQueue::Factory queueFactory{animationPool};
+    waves::ZombieFactory factory{zombieConfig, mapData, pool, queueFactory, collection, random};
+
+    std::unique_ptr<save::ProfileManager> profile;
+    std::unique_ptr<waves::ZombieManager> manager;
+    std::unique_ptr<windows::FPSShower> fps;
+    std::unique_ptr<engine::Scene> controllerScene;
+    ui::WindowsManager* windows = nullptr;
+    root::GameController* controller = nullptr;
+};
+
+}  // namespace gravetap::tests
