@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/ShippedData.h"
 #include "app/StatusCommand.h"
 #include "app/drive/DriveCommand.h"
 #include "app/play/PlayCommand.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
     // The global options may also follow the subcommand (`scripts/play --data-dir DIR`).
     app.fallthrough();
 
-    const std::filesystem::path dataRoot(GRAVETAP_DATA_DIR);
+    const std::filesystem::path dataRoot = gravetap::app::ShippedDataDir();
     std::filesystem::path dataDir = gravetap::engine::PersistentStorage::DefaultRoot();
     std::filesystem::path configDir = dataRoot / "config";
     app.add_option("--data-dir", dataDir, "Folder for saves and logs")->capture_default_str();

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/ShippedData.h"
 #include "bench/support/MedianReporter.h"
 #include "engine/logging/Log.h"
 #include "engine/time/DateTime.h"
@@ -34,7 +35,7 @@ constexpr int MaxWavesToPass = 1000;
 constexpr int MinKillSeconds = 30;
 constexpr int MaxKillSeconds = 600;
 
-std::filesystem::path ConfigFolder() { return std::filesystem::path(GRAVETAP_DATA_DIR) / "config"; }
+std::filesystem::path ConfigFolder() { return app::ShippedDataDir() / "config"; }
 
 struct Scenario {
     const char* name;

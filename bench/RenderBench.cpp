@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/ShippedData.h"
 #include "app/map/BattlefieldBuilder.h"
 #include "app/map/BattlefieldMap.h"
 #include "app/render/SceneRenderer.h"
@@ -34,7 +35,7 @@ constexpr int ScreenHeight = 960;
 class BattlefieldScene {
 public:
     explicit BattlefieldScene(int capsules)
-        : map(app::BattlefieldMap::FromFile(GRAVETAP_DATA_DIR "/map/battlefield.json")) {
+        : map(app::BattlefieldMap::FromFile(app::ShippedDataDir() / "map" / "battlefield.json")) {
         battlefield = app::BattlefieldBuilder(scene, meshes, physics).Build(map);
         battlefield.camera->SetScreenSize(ScreenWidth, ScreenHeight);
         const auto zombie = std::make_shared<const engine::Mesh>(engine::Mesh::Capsule(0.3F, 1.8F));

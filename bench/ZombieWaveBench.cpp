@@ -17,6 +17,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/ShippedData.h"
 #include "app/map/Battlefield.h"
 #include "app/map/BattlefieldBuilder.h"
 #include "app/map/BattlefieldMap.h"
@@ -81,7 +82,7 @@ constexpr float BareMinSpeed = 1.8F;
 constexpr float BareMaxSpeed = 2.2F;
 constexpr glm::vec3 WorldUp{0.0F, 1.0F, 0.0F};
 
-std::filesystem::path DataFolder() { return GRAVETAP_DATA_DIR; }
+std::filesystem::path DataFolder() { return app::ShippedDataDir(); }
 std::filesystem::path ConfigFolder() { return DataFolder() / "config"; }
 
 /// Allocations of a measured stretch: operator new and GMP on this thread, and Bullet's own.

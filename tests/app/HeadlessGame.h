@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/ShippedData.h"
 #include "app/audio/SilentAudio.h"
 #include "app/render/FontLibrary.h"
 #include "app/render/SdlLibraries.h"
@@ -17,7 +18,7 @@
 namespace gravetap::tests {
 
 inline std::filesystem::path DataRoot() {
-    return std::filesystem::path(GRAVETAP_DATA_DIR);
+    return app::ShippedDataDir();
 }
 
 inline app::SessionOptions DefaultSessionOptions(const std::filesystem::path& dataDir) {

@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "app/ShippedData.h"
 #include "app/map/BattlefieldBuilder.h"
 #include "app/map/BattlefieldMap.h"
 #include "engine/animation/AnimationClipSet.h"
@@ -75,7 +76,7 @@ const std::array<AnimalRow, 8> Animals{{
 }};
 
 std::filesystem::path DataRoot() {
-    return std::filesystem::path(GRAVETAP_DATA_DIR);
+    return app::ShippedDataDir();
 }
 
 engine::AnimationClipSet LoadDefenderStates() {

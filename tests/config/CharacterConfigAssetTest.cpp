@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ShippedData.h"
 #include "engine/config/ConfigError.h"
 #include "engine/config/ConfigReader.h"
 #include "game/config/CharacterConfigAsset.h"
@@ -23,7 +24,7 @@ using nlohmann::json;
 
 const char* const ShownName = "data/config/characters.json";
 
-std::filesystem::path ShippedFolder() { return std::filesystem::path(GRAVETAP_DATA_DIR) / "config"; }
+std::filesystem::path ShippedFolder() { return app::ShippedDataDir() / "config"; }
 
 json ShippedDocument() {
     std::ifstream file(ShippedFolder() / config::CharacterConfigAsset::FileName);

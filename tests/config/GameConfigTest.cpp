@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ShippedData.h"
 #include "engine/config/ConfigError.h"
 #include "engine/files/Files.h"
 #include "engine/random/Random.h"
@@ -24,7 +25,7 @@ using engine::RuntimePlatform;
 using Json = nlohmann::json;
 
 std::filesystem::path ShippedFolder() {
-    return std::filesystem::path(GRAVETAP_DATA_DIR) / "config";
+    return app::ShippedDataDir() / "config";
 }
 
 Json ShippedJson(const char* fileName) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ShippedData.h"
 #include "engine/config/ConfigError.h"
 #include "engine/files/Files.h"
 #include "game/config/ObjectPoolConfig.h"
@@ -18,7 +19,7 @@ namespace {
 using Json = nlohmann::json;
 
 std::filesystem::path ShippedFolder() {
-    return std::filesystem::path(GRAVETAP_DATA_DIR) / "config";
+    return app::ShippedDataDir() / "config";
 }
 
 Json ShippedPools() {

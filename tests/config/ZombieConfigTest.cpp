@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/ShippedData.h"
 #include "engine/config/ConfigError.h"
 #include "engine/files/Files.h"
 #include "engine/random/IRandom.h"
@@ -22,7 +23,7 @@ using Json = nlohmann::json;
 using shared::ZombieType;
 
 std::filesystem::path ShippedFile() {
-    return std::filesystem::path(GRAVETAP_DATA_DIR) / "config" / config::ZombieConfig::FileName;
+    return app::ShippedDataDir() / "config" / config::ZombieConfig::FileName;
 }
 
 Json ShippedJson() {
@@ -155,7 +156,7 @@ TEST(ZombieConfig, BrokenFilesNameTheField) {
 }
 
 TEST(ZombieConfig, MissingFileNamesTheFile) {
-    const auto file = std::filesystem::path(GRAVETAP_DATA_DIR) / "config" / "no-such-zombies.json";
+    const auto file = app::ShippedDataDir() / "config" / "no-such-zombies.json";
     try {
         (void)config::ZombieConfig::Load(file);
         ADD_FAILURE() << "a missing file must fail";

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/ShippedData.h"
 #include "engine/files/Files.h"
 #include "engine/localisation/Localisation.h"
 #include "tests/support/LogCapture.h"
@@ -14,7 +15,7 @@ namespace gravetap::engine {
 namespace {
 
 TEST(Localisation, TheShippedEnglishTermsLoadAndFormatTheirArguments) {
-    const Localisation english = Localisation::Load(std::filesystem::path(GRAVETAP_DATA_DIR) / "i18n");
+    const Localisation english = Localisation::Load(app::ShippedDataDir() / "i18n");
     EXPECT_EQ(english.CurrentLanguage(), "English");
     ASSERT_TRUE(english.HasTerm("BarricadeBrokenWindowText"));
     EXPECT_EQ(english.Format("BarricadeBrokenWindowText", 7), "The barricades fell! Waves taken back: 7");

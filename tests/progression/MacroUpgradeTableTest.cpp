@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/ShippedData.h"
 #include "engine/config/ConfigError.h"
 #include "engine/config/ConfigReader.h"
 #include "game/progression/MacroUpgradeTable.h"
@@ -47,7 +48,7 @@ TEST(MacroUpgradeTable, NextMilestoneIsTheFirstAboveTheLevelThenEveryHundred) {
 TEST(MacroUpgradeTable, ShippedMilestonesLoad) {
     tests::LogCapture log(spdlog::level::warn);
     const MacroUpgradeTable table =
-        MacroUpgradeTable::Load(std::filesystem::path(GRAVETAP_DATA_DIR) / "config", TripleEveryHundred());
+        MacroUpgradeTable::Load(app::ShippedDataDir() / "config", TripleEveryHundred());
     EXPECT_EQ(log.Text(), "");
     ASSERT_FALSE(table.GetCharacterUpgrades().empty());
     EXPECT_LT(table.GetCharacterUpgrades().back().requiredLevel, 100)

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ShippedData.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/random/Random.h"
@@ -32,7 +33,7 @@ protected:
     static constexpr glm::vec3 SpawnPoint{0.0F, 0.0F, 30.0F};
     static constexpr glm::vec3 Target{0.0F, 0.0F, 0.0F};
 
-    static std::filesystem::path DataRoot() { return std::filesystem::path(GRAVETAP_DATA_DIR); }
+    static std::filesystem::path DataRoot() { return app::ShippedDataDir(); }
     static std::filesystem::path ConfigFolder() { return DataRoot() / "config"; }
 
     root::GamePlatform Platform(std::filesystem::path configFolder = ConfigFolder()) {

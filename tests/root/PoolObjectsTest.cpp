@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "app/ShippedData.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -19,7 +20,7 @@ protected:
     engine::Scene scene;
     shared::ObjectPoolContainers& containers =
         scene.CreateObject("ObjectPoolContainers").AddComponent<shared::ObjectPoolContainers>();
-    config::ObjectPoolConfig config = config::ObjectPoolConfig::Load(std::filesystem::path(GRAVETAP_DATA_DIR) / "config");
+    config::ObjectPoolConfig config = config::ObjectPoolConfig::Load(app::ShippedDataDir() / "config");
     shared::PoolContainer container;
 };
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ShippedData.h"
 #include "engine/config/ConfigReader.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -275,7 +276,7 @@ TEST_F(ZombieFactoryTest, WaitingAllocatesNothingAndAFollowingWaveReusesTheQueue
 /// The shipped configuration without the settings of the Basic boss.
 config::ZombieConfig ConfigWithoutBasicBoss() {
     nlohmann::json authored = nlohmann::json::parse(
-        std::ifstream(std::filesystem::path(GRAVETAP_DATA_DIR) / "config" / config::ZombieConfig::FileName));
+        std::ifstream(app::ShippedDataDir() / "config" / config::ZombieConfig::FileName));
     auto& settings = authored["_zombieSettings"];
     for (auto entry = settings.begin(); entry != settings.end(); ++entry) {
         if ((*entry)["_zombieType"] == "Basic" && (*entry)["isBoss"] == true) {

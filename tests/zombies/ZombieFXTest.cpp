@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "app/ShippedData.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/zombies/ZombieAcidFX.h"
@@ -261,7 +262,7 @@ TEST_F(FireAshTest, TheAshCrumblesIntoTheGroundInItsLastSecondAndIsHiddenWhenTak
 }
 
 TEST(ZombieFXConfig, TheShippedFileReadsAndAMissingKindOrBadLookNamesTheField) {
-    const config::ZombieFXConfig shipped = config::ZombieFXConfig::Load(std::filesystem::path(GRAVETAP_DATA_DIR) / "config");
+    const config::ZombieFXConfig shipped = config::ZombieFXConfig::Load(app::ShippedDataDir() / "config");
     for (const config::ZombieFXConfig::Field& field : config::ZombieFXConfig::Fields) {
         EXPECT_FALSE((shipped.*field.settings).particles.empty()) << field.name;
     }
@@ -269,7 +270,7 @@ TEST(ZombieFXConfig, TheShippedFileReadsAndAMissingKindOrBadLookNamesTheField) {
     EXPECT_FALSE(shipped.zombieHitPilaFX._removeZombie);
 
     nlohmann::json document = nlohmann::json::parse(
-        std::ifstream(std::filesystem::path(GRAVETAP_DATA_DIR) / "config" / config::ZombieFXConfig::FileName));
+        std::ifstream(app::ShippedDataDir() / "config" / config::ZombieFXConfig::FileName));
     const auto failure = [](const nlohmann::json& broken) -> std::string {
         try {
             static_cast<void>(

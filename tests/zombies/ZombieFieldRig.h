@@ -13,6 +13,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "app/ShippedData.h"
 #include "engine/animation/AnimationClipSet.h"
 #include "engine/config/ConfigReader.h"
 #include "engine/loop/GameLoop.h"
@@ -95,7 +96,7 @@ protected:
     ~ZombieField() override;
 
     [[nodiscard]] static std::filesystem::path ConfigFolder() {
-        return std::filesystem::path(GRAVETAP_DATA_DIR) / "config";
+        return app::ShippedDataDir() / "config";
     }
     /// The shipped zombie configuration, for tests to adjust before the field is built.
     [[nodiscard]] static config::ZombieConfig LoadConfig() {
@@ -189,7 +190,7 @@ protected:
     engine::MeshRegistry meshes;
     engine::ParticleRegistry particles;
     engine::AnimationClipSet clips = engine::AnimationClipSet::Read(
-        engine::ConfigReader::FromFile(std::filesystem::path(GRAVETAP_DATA_DIR) / "animation" / "zombie.json"));
+        engine::ConfigReader::FromFile(app::ShippedDataDir() / "animation" / "zombie.json"));
     config::ZombieFXConfig fxConfig = config::ZombieFXConfig::Load(ConfigFolder());
     config::ObjectPoolConfig poolConfig = config::ObjectPoolConfig::Load(ConfigFolder());
     shared::ObjectPoolContainers& poolContainers =

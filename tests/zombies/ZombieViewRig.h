@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "app/ShippedData.h"
 #include "engine/animation/AnimationClipSet.h"
 #include "engine/config/ConfigReader.h"
 #include "engine/loop/GameTime.h"
@@ -28,7 +29,7 @@ class ZombieViewRig : public ::testing::Test {
 protected:
     static constexpr float Frame = 1.0F / 60.0F;
 
-    [[nodiscard]] static std::filesystem::path DataFolder() { return GRAVETAP_DATA_DIR; }
+    [[nodiscard]] static std::filesystem::path DataFolder() { return app::ShippedDataDir(); }
 
     /// A zombie object as the game makes one, with its feet at `position`.
     ZombieView& MakeZombie(const glm::vec3& position = glm::vec3{0.0F}) {
