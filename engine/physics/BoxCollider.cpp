@@ -10,7 +10,7 @@
 #include <glm/common.hpp>
 
 #include "engine/logging/Log.h"
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/detail/BulletMath.h"
 #include "engine/scene/SceneObject.h"
 
 namespace gravetap::engine {

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/CollisionObjectLink.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/CollisionObjectLink.h"
 #include "engine/scene/Transform.h"
 
 namespace gravetap::engine {

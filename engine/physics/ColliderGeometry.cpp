@@ -10,7 +10,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/detail/BulletMath.h"
 
 namespace gravetap::engine {
 

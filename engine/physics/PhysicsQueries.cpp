@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <tuple>
 
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/ColliderGeometry.h"
-#include "engine/physics/CollisionObjectLink.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/CollisionObjectLink.h"
 #include "engine/scene/SceneObject.h"
 
 namespace gravetap::engine {

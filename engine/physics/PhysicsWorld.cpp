@@ -12,13 +12,13 @@
 
 #include "engine/logging/Log.h"
 #include "engine/physics/BulletAllocations.h"
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/CollisionObjectLink.h"
-#include "engine/physics/PairFilter.h"
 #include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/TriggerDispatcher.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/CollisionObjectLink.h"
+#include "engine/physics/detail/PairFilter.h"
+#include "engine/physics/detail/TriggerDispatcher.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 

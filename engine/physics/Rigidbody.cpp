@@ -9,10 +9,10 @@
 #include <glm/geometric.hpp>
 
 #include "engine/logging/Log.h"
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/CollisionObjectLink.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/CollisionObjectLink.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 

@@ -1,9 +1,9 @@
 // Trigger overlaps are found during the step's collision detection, from the poses the step starts
 // with, just as Bullet finds its contacts.
-#include "engine/physics/TriggerDispatcher.h"
+#include "engine/physics/detail/TriggerDispatcher.h"
 
-#include "engine/physics/CollisionObjectLink.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/detail/CollisionObjectLink.h"
 
 namespace gravetap::engine {
 

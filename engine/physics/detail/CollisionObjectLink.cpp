@@ -1,5 +1,5 @@
 // The user index says what kind of component the user pointer holds.
-#include "engine/physics/CollisionObjectLink.h"
+#include "engine/physics/detail/CollisionObjectLink.h"
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
 // The pairing rules, from what each collision object stands for.
-#include "engine/physics/PairFilter.h"
+#include "engine/physics/detail/PairFilter.h"
 
-#include "engine/physics/CollisionObjectLink.h"
+#include "engine/physics/detail/CollisionObjectLink.h"
 #include "engine/scene/SceneObject.h"
 
 namespace gravetap::engine {
