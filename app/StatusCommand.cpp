@@ -3,9 +3,9 @@
 
 #include <ostream>
 
-#include "app/StartErrors.h"
 #include "app/audio/SilentAudio.h"
 #include "app/session/GameSession.h"
+#include "app/session/StartErrors.h"
 #include "engine/files/PersistentStorage.h"
 #include "engine/random/Random.h"
 #include "engine/time/RealClock.h"

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/ShippedData.h"
 #include "app/StatusCommand.h"
 #include "app/drive/DriveCommand.h"
 #include "app/play/PlayCommand.h"
+#include "app/render/SdlScreenshotWriter.h"
 #include "engine/files/PersistentStorage.h"
 
 namespace {
@@ -58,7 +60,6 @@ int main(int argc, char** argv) {
     gravetap::app::DriveOptions drive;
     drive.session.mapFile = play.session.mapFile;
     drive.session.animationDir = play.session.animationDir;
-    drive.fontsDir = play.fontsDir;
     auto* driveCommand =
         app.add_subcommand("drive", "Run headless, driven by JSON lines on stdin (see the README)");
     AddSessionOptions(*driveCommand, drive.session);
@@ -85,7 +86,10 @@ int main(int argc, char** argv) {
         }
         drive.session.dataDir = dataDir;
         drive.session.configDir = configDir;
-        return gravetap::app::RunDrive(drive, std::cin, std::cout, std::cerr);
+        const auto makeScreenshots = [&fontsDir = play.fontsDir] {
+            return std::make_unique<gravetap::app::SdlScreenshotWriter>(fontsDir);
+        };
+        return gravetap::app::RunDrive(drive, makeScreenshots, std::cin, std::cout, std::cerr);
     }
     play.session.dataDir = dataDir;
     play.session.configDir = configDir;

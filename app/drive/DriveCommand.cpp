@@ -7,26 +7,24 @@
 
 #include "app/audio/SilentAudio.h"
 #include "app/drive/DriveSession.h"
-#include "app/render/FontLibrary.h"
-#include "app/render/SdlLibraries.h"
-#include "app/StartErrors.h"
+#include "app/session/StartErrors.h"
 #include "engine/random/Random.h"
 #include "engine/time/ManualClock.h"
 #include "engine/time/RealClock.h"
 
 namespace gravetap::app {
 
-int RunDrive(const DriveOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
+int RunDrive(const DriveOptions& options, const ScreenshotWriterMaker& makeScreenshots, std::istream& in,
+             std::ostream& out, std::ostream& err) {
     return ReportingStartErrors(err, [&] {
-        const SdlLibraries sdl;
+        const std::unique_ptr<IScreenshotWriter> screenshots = makeScreenshots();
         engine::ManualClock clock(options.startUnixMilliseconds
                                       ? engine::DateTime::FromUnixMilliseconds(*options.startUnixMilliseconds)
                                       : engine::RealClock().UtcNow());
         engine::Random random = options.seed ? engine::Random(*options.seed) : engine::Random();
         SilentAudio audio;
-        FontLibrary fonts(options.fontsDir);
         GameSession session(options.session, clock, random, audio);
-        DriveSession drive(session, clock, fonts);
+        DriveSession drive(session, clock, *screenshots);
         drive.Run(in, out);
         return 0;
     });

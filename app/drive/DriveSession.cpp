@@ -13,10 +13,10 @@
 
 #include "app/drive/CommandError.h"
 #include "app/drive/CommandFields.h"
+#include "app/drive/IScreenshotWriter.h"
 #include "app/drive/RosterOrders.h"
 #include "app/drive/ScenePath.h"
 #include "app/drive/StateReport.h"
-#include "app/render/OffscreenRenderer.h"
 #include "app/session/GameSession.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectLayout.h"
@@ -42,10 +42,8 @@ json Error(std::string_view message) {
 
 }  // namespace
 
-DriveSession::DriveSession(GameSession& session, engine::ManualClock& clock, FontLibrary& fonts)
-    : _session(session), _clock(clock), _fonts(fonts) {}
-
-DriveSession::~DriveSession() = default;
+DriveSession::DriveSession(GameSession& session, engine::ManualClock& clock, IScreenshotWriter& screenshots)
+    : _session(session), _clock(clock), _screenshots(screenshots) {}
 
 bool DriveSession::HasQuit() const noexcept {
     return _session.HasQuit();
@@ -216,11 +214,8 @@ json DriveSession::Click(const json& command) {
 
 json DriveSession::Screenshot(const json& command) {
     const std::string path = StringField(command, "path");
-    if (_offscreen == nullptr) {
-        _offscreen = std::make_unique<OffscreenRenderer>(_fonts);
-    }
     std::string error;
-    if (!_offscreen->SaveScreenshot(_session, path, error)) {
+    if (!_screenshots.SaveScreenshot(_session, path, error)) {
         throw CommandError(fmt::format("cannot write \"{}\": {}", path, error));
     }
     return json{{"path", path}, {"width", _session.ScreenWidth()}, {"height", _session.ScreenHeight()}};

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <iosfwd>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -15,9 +14,8 @@
 
 namespace gravetap::app {
 
-class FontLibrary;
 class GameSession;
-class OffscreenRenderer;
+class IScreenshotWriter;
 class RosterOrders;
 
 class DriveSession {
@@ -28,12 +26,11 @@ public:
     static constexpr double MaxAdvanceSeconds = 3600.0;
     static constexpr long long MaxAdvanceSteps = 180000;
 
-    /// The clock is the one the session reads, advanced with every frame. Fonts are needed only for
+    /// The clock is the one the session reads, advanced with every frame; the writer takes the
     /// screenshots. All must outlive this.
-    DriveSession(GameSession& session, engine::ManualClock& clock, FontLibrary& fonts);
+    DriveSession(GameSession& session, engine::ManualClock& clock, IScreenshotWriter& screenshots);
     DriveSession(const DriveSession&) = delete;
     DriveSession& operator=(const DriveSession&) = delete;
-    ~DriveSession();
 
     /// Reads commands until "quit" or the end of the input, then quits the game.
     void Run(std::istream& in, std::ostream& out);
@@ -54,8 +51,7 @@ private:
 
     GameSession& _session;
     FrameClock _clock;
-    FontLibrary& _fonts;
-    std::unique_ptr<OffscreenRenderer> _offscreen;
+    IScreenshotWriter& _screenshots;
     bool _isPointerDown = false;
 };
 

@@ -1,12 +1,12 @@
 // Each failed attempt is logged once, with SDL's reason, and the next one tried.
-#include "app/audio/AudioOutput.h"
+#include "app/mixer/AudioOutput.h"
 
 #include <SDL.h>
 
 #include <string>
 
-#include "app/audio/SdlMixerAudio.h"
 #include "app/audio/SilentAudio.h"
+#include "app/mixer/SdlMixerAudio.h"
 #include "engine/logging/Log.h"
 
 namespace gravetap::app {

@@ -1,6 +1,6 @@
 // A voice is a channel plus the serial it was started with, so a handle kept after its clip ended
 // cannot stop the next clip that happens to get the same channel.
-#include "app/audio/SdlMixerAudio.h"
+#include "app/mixer/SdlMixerAudio.h"
 
 #include <SDL.h>
 

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/audio/AudioOutput.h"
+#include "app/mixer/AudioOutput.h"
 #include "app/play/PlayCommand.h"
 #include "app/play/SdlEventForwarder.h"
 #include "app/render/FontLibrary.h"

@@ -19,7 +19,7 @@
 #include "app/render/SoftwareCanvas.h"
 #include "app/session/FrameClock.h"
 #include "app/session/LoadingSession.h"
-#include "app/StartErrors.h"
+#include "app/session/StartErrors.h"
 #include "engine/random/Random.h"
 #include "engine/time/ManualClock.h"
 #include "engine/time/RealClock.h"

@@ -7,26 +7,18 @@
 #include "app/render/SceneRenderer.h"
 #include "app/render/TextRenderer.h"
 #include "app/render/UiRenderer.h"
-
-namespace gravetap::engine {
-class Camera;
-class MeshRegistry;
-class ParticleRegistry;
-class CanvasStack;
-}  // namespace gravetap::engine
+#include "app/session/IFrameRenderer.h"
 
 namespace gravetap::app {
 
 class FontLibrary;
-struct SceneLook;
 
-class GameRenderer {
+class GameRenderer final : public IFrameRenderer {
 public:
     GameRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
 
-    /// Without a camera only the interface is drawn, over black; without `particles` no particles.
     void Draw(const engine::Camera* camera, const SceneLook& look, const engine::MeshRegistry& meshes,
-              const engine::CanvasStack& canvases, const engine::ParticleRegistry* particles = nullptr);
+              const engine::CanvasStack& canvases, const engine::ParticleRegistry* particles) override;
 
     [[nodiscard]] const SceneRenderer& Scene() const noexcept { return _scene; }
     [[nodiscard]] const TextRenderer& Text() const noexcept { return _text; }

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/map/BattlefieldBuilder.h"
-#include "app/render/GameRenderer.h"
+#include "app/session/IFrameRenderer.h"
 #include "engine/logging/Log.h"
 #include "engine/render/Camera.h"
 #include "game/shared/Helper.h"
@@ -75,7 +75,7 @@ void GameSession::Quit() {
     _game.GetSaveManager().OnApplicationQuit();
 }
 
-void GameSession::Draw(GameRenderer& renderer) const {
+void GameSession::Draw(IFrameRenderer& renderer) const {
     renderer.Draw(_battlefield.camera, _map.look, Runtime().Meshes(), Canvases(), &Runtime().Particles());
 }
 

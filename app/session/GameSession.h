@@ -16,8 +16,8 @@
 
 namespace gravetap::app {
 
-class GameRenderer;
 class IAudio;
+class IFrameRenderer;
 
 struct SessionOptions {
     std::filesystem::path dataDir;
@@ -52,7 +52,7 @@ public:
     /// The application's quit event; only the first call acts.
     void Quit();
     /// Draws the current frame with the renderer, whose output must be ScreenWidth × ScreenHeight.
-    void Draw(GameRenderer& renderer) const;
+    void Draw(IFrameRenderer& renderer) const;
 
     [[nodiscard]] bool IsPaused() const noexcept { return _isPaused; }
     [[nodiscard]] bool HasQuit() const noexcept { return _hasQuit; }

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "app/render/GameRenderer.h"
 #include "app/session/GameSession.h"
+#include "app/session/IFrameRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -64,8 +64,8 @@ void LoadingSession::Resize(int width, int height) {
     _canvases.SetScreenSize({static_cast<float>(_screenWidth), static_cast<float>(_screenHeight)});
 }
 
-void LoadingSession::Draw(GameRenderer& renderer) const {
-    renderer.Draw(nullptr, _look, _meshes, _canvases);
+void LoadingSession::Draw(IFrameRenderer& renderer) const {
+    renderer.Draw(nullptr, _look, _meshes, _canvases, nullptr);
 }
 
 engine::SceneLoadOperation& LoadingSession::LoadSceneAsync(std::string_view sceneName) {

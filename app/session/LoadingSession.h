@@ -23,8 +23,8 @@ class Image;
 
 namespace gravetap::app {
 
-class GameRenderer;
 class GameSession;
+class IFrameRenderer;
 
 class LoadingSession final : private windows::ISceneLoader {
 public:
@@ -54,7 +54,7 @@ public:
 
     /// The real screen in pixels; sides below 1 count as 1.
     void Resize(int width, int height);
-    void Draw(GameRenderer& renderer) const;
+    void Draw(IFrameRenderer& renderer) const;
 
     [[nodiscard]] int ScreenWidth() const noexcept { return _screenWidth; }
     [[nodiscard]] int ScreenHeight() const noexcept { return _screenHeight; }

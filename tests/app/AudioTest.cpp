@@ -1,61 +1,19 @@
-// Sound output: group volumes in decibels, the silent backend's book-keeping, SDL_mixer on SDL's
-// dummy driver (which plays in real time, so nothing here waits for a clip to end), and the
-// fallback from a missing device to the dummy driver.
-#include <SDL.h>
+// Sound without a device: group volumes in decibels, and the silent backend's book-keeping.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <fstream>
-#include <memory>
-#include <string>
+#include <limits>
+#include <utility>
+#include <vector>
 
-#include "app/audio/AudioOutput.h"
 #include "app/audio/MixerGroups.h"
-#include "app/audio/SdlMixerAudio.h"
 #include "app/audio/SilentAudio.h"
+#include "tests/app/WaveFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace gravetap::app {
 namespace {
 
-/// One second of a quiet square wave, 16-bit mono at 22050 Hz.
-void WriteWave(const std::filesystem::path& file) {
-    constexpr std::uint32_t rate = 22050;
-    constexpr std::uint32_t samples = rate;
-    std::ofstream out(file, std::ios::binary);
-    const auto u32 = [&](std::uint32_t value) { out.write(reinterpret_cast<const char*>(&value), 4); };
-    const auto u16 = [&](std::uint16_t value) { out.write(reinterpret_cast<const char*>(&value), 2); };
-    out.write("RIFF", 4);
-    u32(36 + samples * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(samples * 2);
-    for (std::uint32_t sample = 0; sample < samples; ++sample) {
-        u16(static_cast<std::uint16_t>((sample / 50) % 2 == 0 ? 2000 : 63535));
-    }
-}
-
-/// SDL's audio on the dummy driver for the test's length, and the hint put back afterwards.
-class DummyAudioDriver {
-public:
-    DummyAudioDriver() {
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        SDL_Init(0);
-    }
-    DummyAudioDriver(const DummyAudioDriver&) = delete;
-    DummyAudioDriver& operator=(const DummyAudioDriver&) = delete;
-    ~DummyAudioDriver() {
-        SDL_Quit();
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    }
-};
+using tests::WriteWave;
 
 TEST(MixerGroups, VolumesAreDecibelsClampedToTheMixersRange) {
     MixerGroups groups;
@@ -86,44 +44,6 @@ TEST(SilentAudio, KeepsTheBooksButNeverPlays) {
     audio.SetGroupVolume("Music", -80.0F);
     EXPECT_EQ(audio.GroupVolume("Music"), -80.0F);
     EXPECT_EQ(audio.BackendName(), "silent");
-}
-
-TEST(SdlMixerAudio, PlaysAndStopsVoicesOnTheDummyDriver) {
-    const DummyAudioDriver driver;
-    tests::TempFolder folder;
-    WriteWave(folder.Path() / "roar.wav");
-    std::string error;
-    const auto audio = SdlMixerAudio::Open(error);
-    ASSERT_NE(audio, nullptr) << error;
-    EXPECT_EQ(audio->BackendName(), "sdl_mixer (dummy)");
-    ASSERT_TRUE(audio->LoadClip("roar", folder.Path() / "roar.wav"));
-    EXPECT_FALSE(audio->LoadClip("shot", folder.Path() / "missing.wav"));
-
-    const VoiceHandle first = audio->PlayClip("roar", "Sound", true);
-    EXPECT_TRUE(audio->IsPlaying(first));
-    audio->SetGroupVolume("Sound", -80.0F);
-    EXPECT_TRUE(audio->IsPlaying(first)) << "muted is not stopped";
-    audio->Stop(first);
-    EXPECT_FALSE(audio->IsPlaying(first));
-
-    const VoiceHandle second = audio->PlayClip("roar", "Sound");
-    EXPECT_TRUE(audio->IsPlaying(second));
-    audio->Stop(first);  // stale: must not stop the voice that took its channel
-    EXPECT_TRUE(audio->IsPlaying(second));
-
-    EXPECT_EQ(audio->PlayClip("unknown", "Sound"), VoiceHandle{});
-    EXPECT_FALSE(audio->IsPlaying(VoiceHandle{}));
-}
-
-TEST(AudioOutput, FallsBackToTheDummyDriverWhenTheDeviceIsMissing) {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
-    SDL_Init(0);
-    {
-        const std::unique_ptr<IAudio> audio = OpenAudioOutput();
-        EXPECT_EQ(audio->BackendName(), "sdl_mixer (dummy)");
-    }
-    SDL_Quit();
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }
 
 }  // namespace

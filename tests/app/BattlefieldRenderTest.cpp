@@ -22,13 +22,13 @@
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieCollection.h"
 #include "game/zombies/ZombieController.h"
-#include "tests/app/HeadlessGame.h"
+#include "tests/app/DrawnGame.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace gravetap::app {
 namespace {
 
-using tests::HeadlessGame;
+using tests::DrawnGame;
 
 SDL_Color ToPixel(const glm::vec3& colour) {
     const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(channel * 255.0F)); };
@@ -50,7 +50,7 @@ SDL_Color ToPixel(const glm::vec4& colour) {
            << int{expected.r} << ", " << int{expected.g} << ", " << int{expected.b} << ")";
 }
 
-glm::vec2 ScreenPointOf(const HeadlessGame& game, const glm::vec3& world) {
+glm::vec2 ScreenPointOf(const DrawnGame& game, const glm::vec3& world) {
     const glm::vec3 screen = game.session.GetBattlefield().camera->WorldToScreenPoint(world);
     EXPECT_GT(screen.z, 0.0F);
     EXPECT_TRUE(screen.x >= 0.0F && screen.y >= 0.0F &&
@@ -70,7 +70,7 @@ std::vector<char> FileBytes(const std::filesystem::path& file) {
 }
 
 TEST(BattlefieldRender, LoadingBarIsFilledPartlyAtFirst) {
-    HeadlessGame game;
+    DrawnGame game;
     game.RunFrames(15);
     ASSERT_TRUE(game.session.Loading().IsShowing());
     const engine::Image& fill = game.session.Loading().ProgressFill();
@@ -97,7 +97,7 @@ class BattlefieldAfterLoading : public ::testing::TestWithParam<std::pair<int, i
 
 TEST_P(BattlefieldAfterLoading, ShowsSkyGroundAndRoadWhereTheCameraSeesThem) {
     const auto [width, height] = GetParam();
-    HeadlessGame game(width, height);
+    DrawnGame game(width, height);
     game.RunFrames(120);
     ASSERT_FALSE(game.session.Loading().IsShowing());
 
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(ScreenShapes, BattlefieldAfterLoading,
                          });
 
 TEST(BattlefieldRender, TheFirstWaveWalksDownTheRoadInItsOwnColours) {
-    HeadlessGame game;
+    DrawnGame game;
     game.RunFrames(600);  // ten seconds: the first wave is on its way to the barricades
     const auto& field = game.session.Game().GetZombieCollection().Zombies();
     ASSERT_FALSE(field.empty());
@@ -164,7 +164,7 @@ TEST(BattlefieldRender, TheFirstWaveWalksDownTheRoadInItsOwnColours) {
 TEST(BattlefieldRender, SameFramesGiveTheSamePictureOnEveryRun) {
     tests::TempFolder pictures;
     for (const int run : {0, 1}) {
-        HeadlessGame game;
+        DrawnGame game;
         game.RunFrames(40);  // during the fade: panel, bar, text and battlefield all blended
         OffscreenRenderer renderer(game.fonts);
         std::string error;
@@ -181,7 +181,7 @@ TEST(BattlefieldRender, DrawingASteadyFrameAllocatesNothing) {
     if (!tests::AllocationCounter::CountsOperatorNew()) {
         GTEST_SKIP() << "the sanitizer's allocator is not counted";
     }
-    HeadlessGame game;
+    DrawnGame game;
     game.RunFrames(10);  // the loading screen, with its texts, over the battlefield
     OffscreenRenderer renderer(game.fonts);
     renderer.Draw(game.session);
@@ -192,7 +192,7 @@ TEST(BattlefieldRender, DrawingASteadyFrameAllocatesNothing) {
 }
 
 TEST(BattlefieldRender, ScreenshotIsAPngOfTheScreen) {
-    HeadlessGame game(360, 640);
+    DrawnGame game(360, 640);
     game.RunFrames(2);
     tests::TempFolder pictures;
     const auto file = pictures.Path() / "shot.png";

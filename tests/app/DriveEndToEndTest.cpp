@@ -20,9 +20,8 @@ using nlohmann::json;
 class DriveEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(tests::ProgramPath())) {
-            GTEST_SKIP() << "build the gravetap program first: " << tests::ProgramPath();
-        }
+        ASSERT_TRUE(std::filesystem::exists(tests::ProgramPath()))
+            << "the gravetap program is built with the tests, yet it is missing: " << tests::ProgramPath();
     }
 
     tests::ProgramRun Drive(const std::string& commands, const std::string& extraArguments = "") {

@@ -10,6 +10,7 @@
 #include "game/bignum/InfInt.h"
 #include "game/combat/CharacterCollection.h"
 #include "game/save/ProfileManager.h"
+#include "tests/app/FakeScreenshotWriter.h"
 #include "tests/app/HeadlessGame.h"
 
 namespace gravetap::app {
@@ -45,7 +46,8 @@ protected:
     }
 
     tests::HeadlessGame game;
-    DriveSession drive{game.session, game.clock, game.fonts};
+    tests::FakeScreenshotWriter screenshots;
+    DriveSession drive{game.session, game.clock, screenshots};
 };
 
 TEST_F(DriveRosterTest, StateListsTheCurrenciesWithTheirDisplayTexts) {

@@ -1,7 +1,6 @@
 // The automation protocol in-process, on the whole headless game: every command gets one reply,
 // time moves only by whole simulated frames, clicks go through the interface like a finger, and bad
 // commands are answered with an error and change nothing.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/zombies/ZombieCollection.h"
 #include "game/zombies/ZombieController.h"
+#include "tests/app/FakeScreenshotWriter.h"
 #include "tests/app/HeadlessGame.h"
 
 namespace gravetap::app {
@@ -60,7 +60,8 @@ protected:
     void OnPressed(engine::Button&) { ++presses; }
 
     tests::HeadlessGame game;
-    DriveSession drive{game.session, game.clock, game.fonts};
+    tests::FakeScreenshotWriter screenshots;
+    DriveSession drive{game.session, game.clock, screenshots};
     int clicks = 0;
     int presses = 0;
 
@@ -187,6 +188,7 @@ TEST_F(DriveSessionTest, BadCommandsAreAnsweredWithAnErrorAndChangeNothing) {
         EXPECT_NE(reply["error"].get<std::string>().find(error), std::string::npos)
             << line << " -> " << reply.dump();
     }
+    EXPECT_TRUE(screenshots.files.empty()) << "a refused screenshot draws nothing";
     const json state = Send({{"cmd", "state"}});
     EXPECT_EQ(state["clock"]["frames"], 0);
     EXPECT_EQ(state["paused"], false);
@@ -323,21 +325,19 @@ TEST_F(DriveSessionTest, ResizingFollowsTheScreenShape) {
     EXPECT_TRUE(sawActiveLayout);
 }
 
-TEST_F(DriveSessionTest, ScreenshotWritesThePictureOfTheCurrentFrame) {
-    tests::TempFolder pictures;
-    const std::string file = (pictures.Path() / "frame.png").string();
-    const json reply = Send({{"cmd", "screenshot"}, {"path", file}});
+TEST_F(DriveSessionTest, ScreenshotDrawsTheSessionAndSaysWhyAWriteFailed) {
+    const json reply = Send({{"cmd", "screenshot"}, {"path", "shots/frame.png"}});
     ASSERT_EQ(reply["ok"], true) << reply.dump();
+    EXPECT_EQ(reply["path"], "shots/frame.png");
     EXPECT_EQ(reply["width"], 540);
-    SDL_Surface* picture = IMG_Load(file.c_str());
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->h, 960);
-    SDL_FreeSurface(picture);
+    EXPECT_EQ(reply["height"], 960);
+    EXPECT_EQ(screenshots.drawn, &game.session);
+    EXPECT_EQ(screenshots.files, std::vector<std::filesystem::path>{"shots/frame.png"});
 
-    const json failed =
-        Send({{"cmd", "screenshot"}, {"path", (pictures.Path() / "no" / "such" / "x.png").string()}});
+    screenshots.failure = "no room left";
+    const json failed = Send({{"cmd", "screenshot"}, {"path", "shots/next.png"}});
     EXPECT_EQ(failed["ok"], false);
-    EXPECT_NE(failed["error"].get<std::string>().find("cannot write"), std::string::npos);
+    EXPECT_EQ(failed["error"], "cannot write \"shots/next.png\": no room left");
 }
 
 TEST_F(DriveSessionTest, RunAnswersEachCommandOnItsOwnLineAndStopsAtQuit) {

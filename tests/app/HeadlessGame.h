@@ -1,5 +1,5 @@
 // The whole game headless for the app tests: a fresh save folder, a manual clock stepped with the
-// frames, silence for sound, the bundled fonts and the authored battlefield.
+// frames, silence for sound and the authored battlefield.
 #pragma once
 
 #include <filesystem>
@@ -7,8 +7,6 @@
 
 #include "app/ShippedData.h"
 #include "app/audio/SilentAudio.h"
-#include "app/render/FontLibrary.h"
-#include "app/render/SdlLibraries.h"
 #include "app/session/FrameClock.h"
 #include "app/session/GameSession.h"
 #include "engine/random/Random.h"
@@ -35,7 +33,7 @@ public:
     static constexpr double FrameSeconds = 1.0 / 60.0;
 
     explicit HeadlessGame(int width = 540, int height = 960)
-        : fonts(DataRoot() / "fonts"), session(Options(width, height), clock, random, audio) {}
+        : session(Options(width, height), clock, random, audio) {}
 
     void RunFrames(int count) {
         for (int frame = 0; frame < count; ++frame) {
@@ -45,11 +43,9 @@ public:
     }
 
     TempFolder saves;
-    app::SdlLibraries sdl;
     engine::ManualClock clock{engine::DateTime::FromCalendar(2024, 5, 1, 12)};
     engine::Random random{7};
     app::SilentAudio audio;
-    app::FontLibrary fonts;
     app::GameSession session;
     app::FrameClock frames{clock};
 

@@ -31,7 +31,6 @@ protected:
     }
 
     tests::TempFolder saves;
-    SdlLibraries sdl;
     engine::ManualClock clock{engine::DateTime::FromCalendar(2024, 5, 1, 12)};
     engine::Random random{7};
     SilentAudio audio;

@@ -17,9 +17,8 @@ namespace {
 class PlayEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(tests::ProgramPath())) {
-            GTEST_SKIP() << "build the gravetap program first: " << tests::ProgramPath();
-        }
+        ASSERT_TRUE(std::filesystem::exists(tests::ProgramPath()))
+            << "the gravetap program is built with the tests, yet it is missing: " << tests::ProgramPath();
     }
 
     tests::ProgramRun Play(const std::string& arguments) {

@@ -1,6 +1,6 @@
 // Runs the real gravetap program, as a player or a bot would: arguments, stdin from a text, stdout
 // and stderr caught, the exit code. The program sits beside the test program's folder
-// (build/<preset>/app/gravetap next to build/<preset>/tests/gravetap_tests).
+// (build/<preset>/app/gravetap next to build/<preset>/tests/gravetap_window_tests).
 #pragma once
 
 #include <fmt/format.h>

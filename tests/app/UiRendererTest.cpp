@@ -54,7 +54,7 @@ protected:
     }
 
     const SoftwareCanvas& Draw() {
-        renderer.Draw(nullptr, look, meshes, canvases);
+        renderer.Draw(nullptr, look, meshes, canvases, nullptr);
         SDL_RenderPresent(canvas.Renderer());
         return canvas;
     }

@@ -1,0 +1,25 @@
+// What a session draws its frame with: the window and the offscreen canvas implement it above, so
+// the sessions stay free of any drawing library.
+#pragma once
+
+namespace gravetap::engine {
+class Camera;
+class CanvasStack;
+class MeshRegistry;
+class ParticleRegistry;
+}  // namespace gravetap::engine
+
+namespace gravetap::app {
+
+struct SceneLook;
+
+class IFrameRenderer {
+public:
+    virtual ~IFrameRenderer() = default;
+
+    /// Without a camera only the interface is drawn, over black; without `particles` no particles.
+    virtual void Draw(const engine::Camera* camera, const SceneLook& look, const engine::MeshRegistry& meshes,
+                      const engine::CanvasStack& canvases, const engine::ParticleRegistry* particles) = 0;
+};
+
+}  // namespace gravetap::app
