@@ -120,6 +120,32 @@ TEST_F(ZombieCollectionTest, DamageGoesToTheZombieOfThatHandleOnly) {
     EXPECT_EQ(second.Model()->HP(), InfInt(70));
 }
 
+// A handle names one life of one scene half: once the zombie has left the road, a hit aimed with it
+// misses, even when the same scene half walks again as another zombie.
+TEST_F(ZombieCollectionTest, AHandleGoesStaleWhenItsZombieLeavesTheRoadAndMissesTheNextZombieInItsSlot) {
+    ZombieController& zombie = SpawnHere();
+    const ZombieHandle first = zombie.Handle();
+    ASSERT_TRUE(first.IsValid());
+    EXPECT_EQ(road.Find(first), &zombie);
+    EXPECT_EQ(ZombieCollection::HandleOf(zombie.ActiveCollider()), first) << "its collider leads to it";
+
+    road.ReturnToPool(zombie);
+    EXPECT_EQ(road.Find(first), nullptr);
+    ZombieController& again = SpawnHere();
+    ASSERT_EQ(&again, &zombie) << "the pool lends the last scene half it got back";
+    const ZombieHandle second = again.Handle();
+    EXPECT_EQ(second.index, first.index) << "its slot is kept";
+    EXPECT_NE(second.generation, first.generation);
+
+    road.DealDamageToZombie(first, *HandHit(30));
+    EXPECT_EQ(again.Model()->HP(), InfInt(100)) << "the stale handle missed";
+    road.DealDamageToZombie(second, *HandHit(30));
+    EXPECT_EQ(again.Model()->HP(), InfInt(70));
+
+    road.OnBarricadesBroken();
+    EXPECT_EQ(road.Find(second), nullptr) << "a reset ends every life on the road";
+}
+
 TEST_F(ZombieCollectionTest, DeathTellsBarricadesThenMapThenSignalThenCount) {
     ZombieController& zombie = SpawnHere();
     SpawnHere();
