@@ -145,8 +145,9 @@ void Zombie::OnDotTimer() {
         TakeDamage(*_tickDamage);
         // The record holds no item between ticks.
         _damageFactory.Refill(*_tickDamage, nullptr);
-        if (IsDead()) {
-            // The death stopped the timer and dropped every item.
+        if (_dots.empty()) {
+            // A killing tick (or a return to the pool it set off) stopped the timer and dropped every
+            // item; any other tick leaves the list as it was.
             return;
         }
         if (item->Duration <= 0.0F) {
