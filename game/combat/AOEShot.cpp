@@ -14,6 +14,7 @@
 #include "game/config/ProjectilesConfig.h"
 #include "game/shared/DamageInfo.h"
 #include "game/zombies/ZombieCollection.h"
+#include "game/zombies/ZombiePool.h"
 
 namespace gravetap::combat {
 
