@@ -261,11 +261,11 @@ private:
     /// The defenders' share of a step (every zombie hit), then the zombies' walk.
     void HitAndWalk() {
         if (_scenario.hits) {
-            // A death effect may send a body home mid-loop: the ids are taken first.
+            // A death effect may send a body home mid-loop: the handles are taken first.
             std::size_t count = 0;
             for (const zombies::ZombieController* zombie : collection.Zombies()) {
                 if (zombie->LifeState() == zombies::ZombieLifeState::Alive && zombie->Model() != nullptr) {
-                    _targets[count++] = zombie->GetInstanceID();
+                    _targets[count++] = zombie->Handle();
                 }
             }
             for (std::size_t slot = 0; slot < count; ++slot) {
@@ -276,9 +276,13 @@ private:
         collection.OnFixedUpdate();
     }
 
-    void Hit(int instanceId) {
+    void Hit(zombies::ZombieHandle handle) {
+        const zombies::ZombieController* zombie = collection.Find(handle);
+        if (zombie == nullptr) {
+            return;
+        }
         // Each zombie is hit once a step: its own count of hits, staggered by its id, picks what hits it.
-        const std::uint64_t n = _step + static_cast<std::uint64_t>(instanceId) * 7U;
+        const std::uint64_t n = _step + static_cast<std::uint64_t>(zombie->GetInstanceID()) * 7U;
         static constexpr std::array Types{DamageType::Basic, DamageType::Acid, DamageType::Armor, DamageType::Electro,
                                           DamageType::Fire, DamageType::None};
         const DamageType damageType = Types[(n / 7) % Types.size()];
@@ -287,10 +291,6 @@ private:
         glm::vec3 target{0.0F};
         glm::vec3 from{0.0F, 0.0F, 1.2F};
         float radius = 0.0F;
-        const zombies::ZombieController* zombie = Find(instanceId);
-        if (zombie == nullptr) {
-            return;
-        }
         const glm::vec3 at = zombie->GetPosition();
         if (_scenario.physicsEvery > 0 && n % static_cast<std::uint64_t>(_scenario.physicsEvery) == 0) {
             static constexpr std::array Pushes{PhysicsType::HandExplosion, PhysicsType::Knockback, PhysicsType::Salto,
@@ -320,17 +320,8 @@ private:
             damageFactory.Create(shared::Character::Panda, 0, from, _damage, damageType, target, tags, physics,
                                  std::move(dot), shared::DamageModifier::None, hitFx, dieFx);
         info->UpdateInfo(radius);
-        collection.DealDamageToZombie(instanceId, *info);
+        collection.DealDamageToZombie(handle, *info);
         ++hits;
-    }
-
-    [[nodiscard]] const zombies::ZombieController* Find(int instanceId) const {
-        for (const zombies::ZombieController* zombie : collection.Zombies()) {
-            if (zombie->GetInstanceID() == instanceId) {
-                return zombie;
-            }
-        }
-        return nullptr;
     }
 
     void Spawn() {
@@ -416,7 +407,7 @@ private:
     /// Strong enough never to die when the scenario keeps them alive.
     InfInt _health{_scenario.dies ? std::string_view("300") : std::string_view("1000000000000000000000000")};
     std::vector<zombies::Zombie*> _wave;
-    std::array<int, MaxOnField> _targets{};
+    std::array<zombies::ZombieHandle, MaxOnField> _targets{};
     std::uint64_t _step = 0;
     engine::Connection _died =
         signals->Get<shared::ZombieDiedSignal>().Connect<&WaveField::OnZombieDied>(*this);

@@ -14,6 +14,7 @@
 #include "game/config/ProjectilesConfig.h"
 #include "game/shared/DamageInfo.h"
 #include "game/zombies/ZombieCollection.h"
+#include "game/zombies/ZombiePool.h"
 
 namespace gravetap::combat {
 
@@ -83,8 +84,14 @@ void AOEShot::Strike(shared::DamageInfo& hit) {
         _context.physics.OverlapSphere(GetTransform().Position(), _radius, engine::AllLayers, _colliders);
     // Every zombie struck reads the same record: its physics reaction reaches as far as the strike.
     hit.UpdateInfo(_radius);
+    zombies::ZombieCollection& road = _context.zombieCollection;
     for (std::size_t index = 0; index < found; ++index) {
-        _context.zombieCollection.DealDamageToZombie(_colliders[index]->Owner().GetInstanceID(), hit);
+        _struck[index] = zombies::ZombieCollection::HandleOf(*_colliders[index]);
+    }
+    // The strike is one hit: the deaths it causes are settled once every zombie in it has been struck.
+    const zombies::ZombiePool::HeldReturns held(&road.Pool());
+    for (std::size_t index = 0; index < found; ++index) {
+        road.DealDamageToZombie(_struck[index], hit);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scheduling/Scheduler.h"
 #include "game/combat/ProjectileContext.h"
 #include "game/combat/ProjectileParticles.h"
+#include "game/zombies/ZombieHandle.h"
 
 namespace gravetap::engine {
 class Collider;
@@ -74,6 +75,8 @@ private:
     float _radius;
     engine::ScheduleHandle _waitForReturn;
     std::array<engine::Collider*, ColliderBufferSize> _colliders{};
+    /// The zombies struck, taken before the first of them is: a zombie gone meanwhile is passed over.
+    std::array<zombies::ZombieHandle, ColliderBufferSize> _struck{};
     ProjectilePool* _projectilePool = nullptr;
     engine::ScheduleHandle _fireTask;
     ProjectileContext _context;

@@ -102,7 +102,7 @@ void HandController::OnUpdate() {
             return;
         }
         const shared::DamageInfo::Handle info = MakeHit(zombie->GetTransform().Position(), modifier);
-        _services.zombieCollection.DealDamageToZombie(zombie->Owner().GetInstanceID(), *info);
+        _services.zombieCollection.DealDamageToZombie(zombies::ZombieCollection::HandleOf(*zombie), *info);
     }
     _model->OnShotPerformed();
 }

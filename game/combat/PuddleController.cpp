@@ -17,6 +17,7 @@
 #include "game/config/ProjectilesConfig.h"
 #include "game/shared/DamageInfo.h"
 #include "game/shared/DotSettings.h"
+#include "game/zombies/ZombieCollection.h"
 #include "game/zombies/ZombieController.h"
 
 namespace gravetap::combat {
@@ -73,25 +74,33 @@ void PuddleController::OnTriggerEnter(engine::Collider& other) {
     if (_damageInfo == nullptr || _damageInfo->Dot == nullptr) {
         return;
     }
-    auto* zombie = other.Owner().GetComponent<zombies::ZombieController>();
+    const zombies::ZombieHandle handle = zombies::ZombieCollection::HandleOf(other);
+    zombies::ZombieController* zombie = _context.zombieCollection.Find(handle);
     if (zombie == nullptr) {
         return;
     }
-    if (std::find(_zombiesInside.begin(), _zombiesInside.end(), zombie) == _zombiesInside.end()) {
-        _zombiesInside.push_back(zombie);
+    if (const auto inside = FindInside(handle); inside != _zombiesInside.end()) {
+        *inside = handle;
+    } else {
+        _zombiesInside.push_back(handle);
     }
     zombie->EnableDot(_damageInfo->Dot);
 }
 
 void PuddleController::OnTriggerExit(engine::Collider& other) {
-    auto* zombie = other.Owner().GetComponent<zombies::ZombieController>();
-    if (zombie == nullptr) {
-        return;
+    const zombies::ZombieHandle handle = zombies::ZombieCollection::HandleOf(other);
+    if (const auto inside = FindInside(handle); inside != _zombiesInside.end()) {
+        _zombiesInside.erase(inside);
     }
-    std::erase(_zombiesInside, zombie);
-    if (_damageInfo != nullptr && _damageInfo->Dot != nullptr) {
+    zombies::ZombieController* zombie = _context.zombieCollection.Find(handle);
+    if (zombie != nullptr && _damageInfo != nullptr && _damageInfo->Dot != nullptr) {
         zombie->DisableDot(*_damageInfo->Dot);
     }
+}
+
+std::vector<zombies::ZombieHandle>::iterator PuddleController::FindInside(zombies::ZombieHandle handle) {
+    return std::find_if(_zombiesInside.begin(), _zombiesInside.end(),
+                        [handle](zombies::ZombieHandle inside) { return inside.index == handle.index; });
 }
 
 void PuddleController::OnReturnedToPool() {
@@ -112,8 +121,11 @@ void PuddleController::ReturnToPool() {
 // on its centre) would otherwise keep the item after the puddle is gone.
 void PuddleController::TakeBackDots() {
     if (_damageInfo != nullptr && _damageInfo->Dot != nullptr) {
-        for (zombies::ZombieController* zombie : _zombiesInside) {
-            zombie->DisableDot(*_damageInfo->Dot);
+        // A zombie that died inside and has left the road since holds nothing of it any more.
+        for (const zombies::ZombieHandle handle : _zombiesInside) {
+            if (zombies::ZombieController* zombie = _context.zombieCollection.Find(handle)) {
+                zombie->DisableDot(*_damageInfo->Dot);
+            }
         }
     }
     _zombiesInside.clear();

@@ -10,6 +10,7 @@
 #include "engine/tween/SequenceHandle.h"
 #include "game/combat/ProjectileContext.h"
 #include "game/combat/ProjectileParticles.h"
+#include "game/zombies/ZombieHandle.h"
 
 namespace gravetap::engine {
 class Collider;
@@ -66,6 +67,8 @@ public:
 private:
     void ReturnToPool();
     void TakeBackDots();
+    /// The entry of the scene half behind `handle`, whichever of its lives walked in.
+    [[nodiscard]] std::vector<zombies::ZombieHandle>::iterator FindInside(zombies::ZombieHandle handle);
 
     std::shared_ptr<shared::DamageInfo> _damageInfo;
     ProjectilePool* _projectilePool = nullptr;
@@ -73,7 +76,8 @@ private:
     ProjectileContext _context;
     const config::PuddleSettings& _settings;
     engine::SphereCollider* _volume = nullptr;
-    std::vector<zombies::ZombieController*> _zombiesInside;
+    /// One entry per scene half inside, holding the life that walked in.
+    std::vector<zombies::ZombieHandle> _zombiesInside;
     ProjectileParticles _particles;
 };
 

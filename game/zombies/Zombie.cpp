@@ -12,6 +12,7 @@
 #include "game/config/ZombieConfig.h"
 #include "game/save/SaveJson.h"
 #include "game/zombies/ZombieController.h"
+#include "game/zombies/ZombiePool.h"
 
 namespace gravetap::zombies {
 
@@ -129,6 +130,8 @@ void Zombie::AddDot(const std::shared_ptr<DotItem>& dot) {
 }
 
 void Zombie::OnDotTimer() {
+    // A killing tick settles the death once the whole round is over: the round still uses the record.
+    const ZombiePool::HeldReturns held(_controller != nullptr ? _controller->Pool() : nullptr);
     std::size_t index = 0;
     while (index < _dots.size()) {
         // Held here too: a killing tick empties the list, and the tick reads the item's DPS.
@@ -142,15 +145,13 @@ void Zombie::OnDotTimer() {
         TakeDamage(*_tickDamage);
         // The record holds no item between ticks.
         _damageFactory.Refill(*_tickDamage, nullptr);
-        // What the tick set off (a death, a puddle left) may have changed the list.
-        const auto position = std::find(
-            _dots.begin() + static_cast<std::ptrdiff_t>(std::min(index, _dots.size())), _dots.end(), item);
-        if (position == _dots.end()) {
-            continue;
+        if (_dots.empty()) {
+            // A killing tick (or a return to the pool it set off) stopped the timer and dropped every
+            // item; any other tick leaves the list as it was.
+            return;
         }
-        index = static_cast<std::size_t>(position - _dots.begin());
         if (item->Duration <= 0.0F) {
-            _dots.erase(position);
+            _dots.erase(_dots.begin() + static_cast<std::ptrdiff_t>(index));
         } else {
             ++index;
         }

@@ -6,11 +6,12 @@
 #include <algorithm>
 
 #include "engine/logging/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneObject.h"
 #include "game/shared/Signals.h"
 #include "game/world/MapData.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieController.h"
-#include "game/zombies/ZombiePool.h"
 
 namespace gravetap::zombies {
 
@@ -25,6 +26,7 @@ ZombieCollection::ZombieCollection(shared::Signals& signals, engine::Scheduler& 
     // The list never holds more than the fixed number of scene halves: no step has to grow it.
     const auto capacity = static_cast<std::size_t>(std::max(0, pool.ControllersTotal()));
     _zombies.reserve(capacity);
+    _slots.reserve(capacity);
     _resetting.reserve(capacity);
 }
 
@@ -59,6 +61,7 @@ void ZombieCollection::ForEachListed(Action&& action) {
 
 void ZombieCollection::OnGOCreated(ZombieController& controller) {
     _zombies.push_back(&controller);
+    Enter(controller);
     controller.OnStart();
     ++_aliveCount;
     RaiseZombieObjectsCount();
@@ -72,13 +75,40 @@ void ZombieCollection::OnPhysicsForceTimer() {
     ForEachListed([](ZombieController& controller) { controller.OnPhysicsForceTimer(); });
 }
 
-void ZombieCollection::DealDamageToZombie(int instanceId, const shared::DamageInfo& damageInfo) {
-    const auto found =
-        std::find_if(_zombies.begin(), _zombies.end(), [instanceId](const ZombieController* controller) {
-            return controller->GetInstanceID() == instanceId;
-        });
-    if (found != _zombies.end()) {
-        (*found)->TakeDamage(damageInfo);
+void ZombieCollection::Enter(ZombieController& controller) {
+    ZombieHandle handle = controller.Handle();
+    if (handle.index >= _slots.size() || _slots[handle.index].controller != &controller) {
+        handle.index = static_cast<std::uint32_t>(_slots.size());
+        _slots.push_back({.controller = &controller});
+    }
+    Slot& slot = _slots[handle.index];
+    handle.generation = ++slot.generation;
+    slot.isOnRoad = true;
+    controller.SetHandle(handle);
+}
+
+void ZombieCollection::Leave(const ZombieController& controller) noexcept {
+    if (Find(controller.Handle()) == &controller) {
+        _slots[controller.Handle().index].isOnRoad = false;
+    }
+}
+
+ZombieHandle ZombieCollection::HandleOf(const engine::Collider& collider) noexcept {
+    const auto* controller = collider.Owner().GetComponent<ZombieController>();
+    return controller != nullptr ? controller->Handle() : ZombieHandle{};
+}
+
+ZombieController* ZombieCollection::Find(ZombieHandle handle) const noexcept {
+    if (handle.index >= _slots.size()) {
+        return nullptr;
+    }
+    const Slot& slot = _slots[handle.index];
+    return slot.isOnRoad && slot.generation == handle.generation ? slot.controller : nullptr;
+}
+
+void ZombieCollection::DealDamageToZombie(ZombieHandle handle, const shared::DamageInfo& damageInfo) {
+    if (ZombieController* const zombie = Find(handle)) {
+        zombie->TakeDamage(damageInfo);
     }
 }
 
@@ -101,6 +131,7 @@ void ZombieCollection::ReturnToPool(ZombieController& controller) {
         return;
     }
     _zombies.erase(found);
+    Leave(controller);
     _pool.ReturnZombieController(controller);
 }
 
@@ -111,6 +142,7 @@ void ZombieCollection::Reset() {
         // A dead body's record went back at its death (its link was cleared then) and may
         // already show on another zombie.
         const bool holdsRecord = record != nullptr && record->Controller() == controller;
+        Leave(*controller);
         controller->Reset();
         _pool.ReturnZombieController(*controller);
         if (holdsRecord) {

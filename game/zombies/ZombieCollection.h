@@ -1,7 +1,8 @@
 // The zombies on the road: their scene halves in spawn order, how many are alive, their physics
-// step and one-second timer, damage routed by instance id, the death signal and the reset of all.
+// step and one-second timer, damage routed by handle, the death signal and the reset of all.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scheduling/Scheduler.h"
@@ -10,6 +11,12 @@
 #include "game/shared/IDisposable.h"
 #include "game/shared/IInitializable.h"
 #include "game/zombies/IBarricadesZombieListener.h"
+#include "game/zombies/ZombieHandle.h"
+#include "game/zombies/ZombiePool.h"
+
+namespace gravetap::engine {
+class Collider;
+}  // namespace gravetap::engine
 
 namespace gravetap::shared {
 class Signals;
@@ -24,7 +31,6 @@ namespace gravetap::zombies {
 
 class Zombie;
 class ZombieController;
-class ZombiePool;
 
 class ZombieCollection final : public shared::IInitializable, public shared::IDisposable {
 public:
@@ -51,8 +57,15 @@ public:
     void OnGOCreated(ZombieController& controller);
     /// Every physics step: every listed zombie walks.
     void OnFixedUpdate();
-    /// The first listed zombie with that id takes the hit; an id of nothing listed is ignored.
-    void DealDamageToZombie(int instanceId, const shared::DamageInfo& damageInfo);
+    /// The handle of the zombie whose scene half holds `collider`; an invalid one for any other.
+    [[nodiscard]] static ZombieHandle HandleOf(const engine::Collider& collider) noexcept;
+    /// The zombie the handle was taken from, or null once it has left the road (its slot may show
+    /// another zombie since).
+    [[nodiscard]] ZombieController* Find(ZombieHandle handle) const noexcept;
+    /// The zombie of the handle takes the hit; a stale or invalid handle is ignored.
+    void DealDamageToZombie(ZombieHandle handle, const shared::DamageInfo& damageInfo);
+    /// Held for a hit: see ZombiePool::HeldReturns.
+    [[nodiscard]] ZombiePool& Pool() const noexcept { return _pool; }
     /// From the controller at its death: barricades, map, death signal, alive count.
     void OnZombieDied(ZombieController& controller, Zombie& record);
     /// Leaves the list and goes back to its pool; one that is not listed is not ours to return.
@@ -73,6 +86,10 @@ private:
     void RestartPhysicsForceTimer();
     void OnPhysicsForceTimer();
     void RaiseZombieObjectsCount();
+    /// Gives the zombie a slot (its own from an earlier life) and a handle of a new generation.
+    void Enter(ZombieController& controller);
+    /// Ends the zombie's life in its slot: every handle of it goes stale.
+    void Leave(const ZombieController& controller) noexcept;
     /// Calls `action` on every listed zombie in order, allowing one to leave the list meanwhile.
     template <typename Action>
     void ForEachListed(Action&& action);
@@ -83,7 +100,16 @@ private:
     zombies::ZombiePool& _pool;
     IBarricadesZombieListener* _barricades;
 
+    struct Slot {
+        ZombieController* controller = nullptr;
+        /// Moves on at every entry, so that the handles of earlier lives no longer match.
+        std::uint32_t generation = 0;
+        bool isOnRoad = false;
+    };
+
     std::vector<ZombieController*> _zombies;
+    /// One per scene half that was ever on the road; a half keeps its slot across its lives.
+    std::vector<Slot> _slots;
     /// Reset walks this copy of the list: what it returns may ask to leave the list meanwhile.
     std::vector<ZombieController*> _resetting;
     int _aliveCount = 0;

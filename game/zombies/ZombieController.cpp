@@ -32,6 +32,7 @@
 #include "game/zombies/ZombieAnimation.h"
 #include "game/zombies/ZombieAnimationQueue.h"
 #include "game/zombies/ZombieCollection.h"
+#include "game/zombies/ZombiePool.h"
 #include "game/zombies/ZombieView.h"
 
 namespace gravetap::zombies {
@@ -255,6 +256,7 @@ void ZombieController::TakeDamage(const DamageInfo& damage) {
     if (_model == nullptr || !IsAlive() || _model->IsDead()) {
         return;
     }
+    const ZombiePool::HeldReturns held(Pool());
     _model->TakeDamage(damage);
 }
 
@@ -263,7 +265,12 @@ void ZombieController::EnableDot(std::shared_ptr<shared::DotItem> dot) {
         return;
     }
     const DamageInfo::Handle handOver = _damageFactory.Create(std::move(dot), true);
+    const ZombiePool::HeldReturns held(Pool());
     _model->TakeDamage(*handOver);
+}
+
+ZombiePool* ZombieController::Pool() const noexcept {
+    return _collection != nullptr ? &_collection->Pool() : nullptr;
 }
 
 void ZombieController::DisableDot(const shared::DotItem& dot) {
@@ -299,9 +306,8 @@ void ZombieController::ZombieModelDied(const DamageInfo& damage) {
     _lifeState = ZombieLifeState::Dead;
     _stateTimer = 0;
     _view->OnZombieDied(model);
-    _view->PlayDieFX(damage.DieFX);
-    // An effect that takes the body's place has already sent this object back to its pool.
-    const bool isBodyReplaced = _model != &model;
+    // An effect that takes the body's place has already reset this object and sent it back.
+    const bool isBodyReplaced = _view->PlayDieFX(damage.DieFX);
     collection.OnZombieDied(*this, model);
     if (isBodyReplaced) {
         RaiseGold(damage);

@@ -17,6 +17,7 @@
 #include "game/zombies/AnimationParameters.h"
 #include "game/zombies/ForceType.h"
 #include "game/zombies/ZombieAction.h"
+#include "game/zombies/ZombieHandle.h"
 #include "game/zombies/ZombieLifeState.h"
 #include "game/zombies/ZombieMoveState.h"
 
@@ -49,6 +50,7 @@ class AnimationObjectPool;
 class Zombie;
 class ZombieAnimationQueue;
 class ZombieCollection;
+class ZombiePool;
 class ZombieView;
 
 class ZombieController final : public engine::Component {
@@ -92,6 +94,7 @@ public:
     /// stay stuck after their push.
     void OnPhysicsForceTimer();
 
+    /// The death a hit causes is settled once the hit is over (see ZombiePool::HeldReturns).
     void TakeDamage(const shared::DamageInfo& damage);
     /// From the record, after a hit that left it alive.
     void ZombieModelHit(const shared::DamageInfo& damage);
@@ -113,6 +116,11 @@ public:
     [[nodiscard]] bool IsDead();
     [[nodiscard]] glm::vec3 GetPosition() const;
     [[nodiscard]] int GetInstanceID() const noexcept { return _instanceId; }
+    /// Given by the collection at every spawn; stale once the zombie has left the road.
+    [[nodiscard]] ZombieHandle Handle() const noexcept { return _handle; }
+    void SetHandle(ZombieHandle handle) noexcept { _handle = handle; }
+    /// The pool of the collection it was spawned into; null before its first spawn.
+    [[nodiscard]] ZombiePool* Pool() const noexcept;
     /// Fixed at spawn.
     [[nodiscard]] bool IsBoss() const noexcept { return _isBoss; }
     /// The record shown, or null while pooled.
@@ -189,6 +197,7 @@ private:
     std::unique_ptr<ZombieAnimationQueue> _animationQueue;
 
     int _instanceId = 0;
+    ZombieHandle _handle;
     int _ignoreRaycastLayer = 0;
     bool _isBoss = false;
     ForceType _lastForceType = ForceType::Unknown;

@@ -1,9 +1,71 @@
 // Taking and giving back zombie halves; each comes out ready for use and goes back clean.
 #include "game/zombies/ZombiePool.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace gravetap::zombies {
+
+namespace {
+/// Deaths of one hit rarely outnumber the bodies on the road twice over; records also come back
+/// from resets, so the record list has room for more.
+constexpr std::size_t HeldRecordsPerBody = 2;
+}  // namespace
+
+ZombiePool::ZombiePool(engine::SceneObjectPool<zombies::ZombieController>& controllers,
+                       engine::ObjectPool<zombies::Zombie>& models)
+    : _controllerPool(controllers), _modelPool(models) {
+    const auto bodies = static_cast<std::size_t>(std::max(0, _controllerPool.Total()));
+    _heldControllers.reserve(bodies);
+    _heldModels.reserve(bodies * HeldRecordsPerBody);
+}
+
+ZombiePool::HeldReturns::HeldReturns(ZombiePool* pool) noexcept : _pool(pool) {
+    if (_pool != nullptr) {
+        _pool->Hold();
+    }
+}
+
+ZombiePool::HeldReturns::~HeldReturns() {
+    if (_pool != nullptr) {
+        _pool->EndHold();
+    }
+}
+
+void ZombiePool::ReturnZombieModel(zombies::Zombie& model) {
+    if (_holds == 0) {
+        _modelPool.Return(model);
+        return;
+    }
+    // Cleaned now, so that it stops burning when it is given back, as an unheld one does.
+    model.OnReturnToPool();
+    _heldModels.push_back(&model);
+}
+
+void ZombiePool::ReturnZombieController(zombies::ZombieController& controller) {
+    if (_holds == 0) {
+        _controllerPool.Return(controller);
+        return;
+    }
+    controller.Reset();
+    _heldControllers.push_back(&controller);
+}
+
+void ZombiePool::EndHold() {
+    if (--_holds > 0) {
+        return;
+    }
+    while (_releasedControllers < _heldControllers.size()) {
+        _controllerPool.Return(*_heldControllers[_releasedControllers++]);
+    }
+    while (_releasedModels < _heldModels.size()) {
+        _modelPool.Return(*_heldModels[_releasedModels++]);
+    }
+    _heldControllers.clear();
+    _heldModels.clear();
+    _releasedControllers = 0;
+    _releasedModels = 0;
+}
 
 zombies::ZombieController* ZombiePool::ZombieControllerPool::Get() {
     zombies::ZombieController* controller = _pool.Get();

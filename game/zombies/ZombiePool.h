@@ -2,7 +2,9 @@
 // zombies on the road) and the records (which grow with the waves).
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/pool/ObjectPool.h"
 #include "engine/pool/SceneObjectPool.h"
@@ -51,9 +53,22 @@ public:
         engine::ObjectPool<zombies::Zombie>& _pool;
     };
 
+    /// While one is alive, a half that comes back is cleaned at once but lent out again only when
+    /// the outermost one ends: the hit that killed a zombie may still be using both its halves.
+    class [[nodiscard]] HeldReturns {
+    public:
+        /// Null holds nothing.
+        explicit HeldReturns(ZombiePool* pool) noexcept;
+        HeldReturns(const HeldReturns&) = delete;
+        HeldReturns& operator=(const HeldReturns&) = delete;
+        ~HeldReturns();
+
+    private:
+        ZombiePool* _pool;
+    };
+
     ZombiePool(engine::SceneObjectPool<zombies::ZombieController>& controllers,
-               engine::ObjectPool<zombies::Zombie>& models) noexcept
-        : _controllerPool(controllers), _modelPool(models) {}
+               engine::ObjectPool<zombies::Zombie>& models);
 
     [[nodiscard]] zombies::Zombie& GetZombieModel(shared::ZombieType type, const bignum::InfInt& health,
                                                   bool isBoss) {
@@ -62,9 +77,9 @@ public:
     [[nodiscard]] zombies::Zombie& GetZombieModel(const nlohmann::json& saved) {
         return _modelPool.Get(saved);
     }
-    void ReturnZombieModel(zombies::Zombie& model) { _modelPool.Return(model); }
+    void ReturnZombieModel(zombies::Zombie& model);
     [[nodiscard]] zombies::ZombieController* GetZombieController() { return _controllerPool.Get(); }
-    void ReturnZombieController(zombies::ZombieController& controller) { _controllerPool.Return(controller); }
+    void ReturnZombieController(zombies::ZombieController& controller);
 
     [[nodiscard]] int ControllersTotal() const noexcept { return _controllerPool.Total(); }
     [[nodiscard]] int ControllersActive() const noexcept { return _controllerPool.Active(); }
@@ -73,9 +88,24 @@ public:
     [[nodiscard]] int ModelsActive() const noexcept { return _modelPool.Active(); }
     [[nodiscard]] int ModelsInactive() const noexcept { return _modelPool.Inactive(); }
 
+    /// Halves returned under a hold that wait for it to end.
+    [[nodiscard]] std::size_t HeldCount() const noexcept {
+        return _heldControllers.size() - _releasedControllers + _heldModels.size() - _releasedModels;
+    }
+
 private:
+    void Hold() noexcept { ++_holds; }
+    /// The outermost hold's end lends out again what came back under it, in the order it came.
+    void EndHold();
+
     ZombieControllerPool _controllerPool;
     ZombieModelPool _modelPool;
+    int _holds = 0;
+    std::vector<zombies::ZombieController*> _heldControllers;
+    std::vector<zombies::Zombie*> _heldModels;
+    /// How far the release has gone: what a release sets off may hold and return more meanwhile.
+    std::size_t _releasedControllers = 0;
+    std::size_t _releasedModels = 0;
 };
 
 }  // namespace gravetap::zombies

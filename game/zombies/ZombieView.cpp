@@ -198,19 +198,19 @@ void ZombieView::OnZombieDied(shared::ZombieType type, bool isBoss) {
     }
 }
 
-void ZombieView::PlayDieFX(shared::ZombieFX fx) {
+bool ZombieView::PlayDieFX(shared::ZombieFX fx) {
     if (fx == shared::ZombieFX::Unknown) {
-        return;
+        return false;
     }
     ZombieFXController* effect = _context.fxPool.GetFX(fx);
     if (effect == nullptr) {
-        return;
+        return false;
     }
     if (!effect->RemovesZombie()) {
         // Death effects are not listed: they return by themselves, even after the zombie has gone.
         effect->UpdateInfo(_isBoss, _fxContainer, &GetTransform(), nullptr);
         effect->Play();
-        return;
+        return false;
     }
     if (_settings != nullptr) {
         // The pose as the player sees it, even when a clip started in this very step.
@@ -220,14 +220,16 @@ void ZombieView::PlayDieFX(shared::ZombieFX fx) {
         effect->UpdateInfo(_isBoss, nullptr, &GetTransform(), nullptr);
     }
     // The effect has taken the body's place: the zombie object goes at once.
-    if (_controller != nullptr) {
-        _controller->ForceReturnToPool();
+    ZombieController* const controller = _controller;
+    if (controller != nullptr) {
+        controller->ForceReturnToPool();
     } else {
         engine::Log::Error(
             "ZombieView {}: a death effect replaced the body, but no controller returns the zombie",
             Owner().GetInstanceID());
     }
     effect->Play();
+    return controller != nullptr;
 }
 
 void ZombieView::Reset() {

@@ -74,8 +74,9 @@ public:
     /// Both shadows off, the dead colour on.
     void OnZombieDied(const Zombie& model);
     void OnZombieDied(shared::ZombieType type, bool isBoss);
-    /// A death effect; one that replaces the body copies it and sends the zombie back to its pool at once.
-    void PlayDieFX(shared::ZombieFX fx);
+    /// A death effect; one that replaces the body copies it and sends the zombie back to its pool at
+    /// once. True when the zombie went back so.
+    [[nodiscard]] bool PlayDieFX(shared::ZombieFX fx);
     /// Every listed hit effect goes back to its pool.
     void Reset();
     void OnReturnToPool() { Reset(); }

@@ -1,20 +1,29 @@
 // Area attacks on the real road: every zombie inside the sphere struck once and none outside, the
-// buffer's limit in a crowd, the radius reaching the zombies' push, the return and the allocations.
+// buffer's limit in a crowd, the radius reaching the zombies' push, the return and the allocations,
+// and deaths under a strike that start the next wave while it runs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/files/PersistentStorage.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/time/ManualClock.h"
 #include "game/combat/AOEShot.h"
 #include "game/combat/FireAOE.h"
 #include "game/combat/HandElectro.h"
 #include "game/combat/HandExplosion.h"
 #include "game/combat/IExplosionSound.h"
+#include "game/config/GameConfig.h"
+#include "game/waves/ZombieFactory.h"
+#include "game/waves/ZombieManager.h"
 #include "tests/combat/ProjectileFieldRig.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace gravetap::combat {
 namespace {
@@ -224,6 +233,132 @@ TEST_F(AOEShotCrowdTest, OnlyTheFirstFiftyCollidersFoundAreStruck) {
     EXPECT_EQ(spared.size(), crowd.size() - struck.size());
     EXPECT_LT(*std::max_element(struck.begin(), struck.end()),
               *std::min_element(spared.begin(), spared.end()));
+}
+
+// ---- deaths under a hit ----------------------------------------------------------------------------
+
+/// The real wave generator over the rig's pools: a wave of four records, placed by hand (the rig's map
+/// has no spawn points), and the next wave as soon as two are dead.
+class AOEShotWaveTest : public AOEShotTest {
+protected:
+    static constexpr int WaveSize = 4;
+    static constexpr glm::vec3 Centre{0.0F, 0.0F, 10.0F};
+
+    AOEShotWaveTest() {
+        config::WaveSetting& waves = gameConfig.waveSettings;
+        waves.startWave = 0;
+        waves.firstWaveHP = 40;
+        waves.startZombieCount = WaveSize;
+        waves.zombieCountStep = 0;
+        waves.zombiesToStartNewWave = WaveSize - 2;
+        // Before the generator: the record as the death finds it.
+        dying = signals->Get<shared::ZombieDiedSignal>().Connect<&AOEShotWaveTest::OnZombieDying>(*this);
+        manager.Initialize();
+        manager.Start();
+        // Which zombie dies is up to the strike: every wave record stands inside it.
+        const std::vector<zombies::Zombie*> wave(manager.LiveZombies().begin(), manager.LiveZombies().end());
+        for (std::size_t index = 0; index < wave.size(); ++index) {
+            const glm::vec3 offset{static_cast<float>(index) - 1.5F, 0.0F, 0.0F};
+            waveZombies.push_back(&PlaceRecord(*wave[index], Centre + offset));
+            waveRecords.push_back(wave[index]);
+        }
+        survivor = &Spawn(shared::ZombieType::Basic, false, 0.0F, Centre + glm::vec3{0.0F, 0.0F, 1.0F}, 1000);
+        RunSeconds(0.2);
+        waveStarted = signals->Get<shared::WaveStartedSignal>().Connect<&AOEShotWaveTest::OnWaveStarted>(*this);
+        // After the generator: what it did in the signal shows here.
+        died = signals->Get<shared::ZombieDiedSignal>().Connect<&AOEShotWaveTest::OnZombieDied>(*this);
+    }
+    ~AOEShotWaveTest() override { manager.Dispose(); }
+
+    ZombieController& PlaceRecord(zombies::Zombie& record, const glm::vec3& position) {
+        record.SetSpeed(0.0F);
+        ZombieController* controller = zombiePool.GetZombieController();
+        EXPECT_NE(controller, nullptr);
+        controller->UpdateInfo(record, position, controller->HasAnimationQueue() ? nullptr : queueFactory.Create(),
+                               collection);
+        collection.OnGOCreated(*controller);
+        return *controller;
+    }
+
+    [[nodiscard]] bool IsWaveRecord(const zombies::Zombie* record) const {
+        return std::find(waveRecords.begin(), waveRecords.end(), record) != waveRecords.end();
+    }
+
+    void OnZombieDying(ZombieController& /*controller*/, zombies::Zombie& record) {
+        killedByTheHit.push_back(&record);
+    }
+    void OnWaveStarted(int /*wave*/, const InfInt& /*health*/, shared::ZombieType /*type*/) {
+        ++wavesStarted;
+        for (const zombies::Zombie* record : manager.LiveZombies()) {
+            const bool killed =
+                std::find(killedByTheHit.begin(), killedByTheHit.end(), record) != killedByTheHit.end();
+            reusedDuringTheHit += killed ? 1 : 0;
+        }
+    }
+    void OnZombieDied(ZombieController& /*controller*/, zombies::Zombie& record) {
+        // The record a listener is handed is the dead zombie's, not one the next wave refilled.
+        deadAsHanded += record.IsDead() && IsWaveRecord(&record) ? 1 : 0;
+    }
+
+    tests::TempFolder folder;
+    engine::PersistentStorage storage{folder.Path()};
+    engine::ManualClock clock{engine::DateTime::FromCalendar(2026, 12, 23, 10, 30)};
+    config::GameConfig gameConfig = config::GameConfig::Load(ConfigFolder());
+    waves::ZombieFactory factory{config, mapData, zombiePool, queueFactory, collection, random};
+    waves::ZombieManager manager{gameConfig, config,  zombiePool, factory, *signals, clock, random,
+                                 storage,    nullptr, nullptr,    nullptr, nullptr};
+    std::vector<ZombieController*> waveZombies;
+    std::vector<zombies::Zombie*> waveRecords;
+    /// The records of the zombies the running hit has killed so far.
+    std::vector<const zombies::Zombie*> killedByTheHit;
+    ZombieController* survivor = nullptr;
+    int wavesStarted = 0;
+    int reusedDuringTheHit = 0;
+    int deadAsHanded = 0;
+    engine::Connection dying;
+    engine::Connection waveStarted;
+    engine::Connection died;
+};
+
+TEST_F(AOEShotWaveTest, AStrikeThatKillsFourOfFiveStartsTheNextWaveWithoutReusingTheirRecordsMeanwhile) {
+    ASSERT_EQ(waveZombies.size(), static_cast<std::size_t>(WaveSize));
+    const tests::LogCapture log;
+    const auto hit = MakeHit({.damage = 100, .target = Centre});
+    AOEShot& aoe = projectilePool->GetCharacterAOE(*hit);
+    aoe.Fire(hit);
+    ASSERT_TRUE(RunUntil([&] { return !aoe.IsStriking(); }, 1.0));
+
+    for (const ZombieController* zombie : waveZombies) {
+        EXPECT_EQ(zombie->LifeState(), zombies::ZombieLifeState::Dead);
+    }
+    EXPECT_EQ(survivor->Model()->HP(), InfInt(900));
+    EXPECT_EQ(wavesStarted, 1) << "the second death started the next wave, under the strike";
+    EXPECT_EQ(reusedDuringTheHit, 0) << "no record of the strike's dead was handed out while it ran";
+    EXPECT_EQ(deadAsHanded, WaveSize);
+    // Every dead record went back exactly once: the pool lends the next wave's and the survivor's only.
+    EXPECT_EQ(log.Text().find("twice"), std::string::npos) << log.Text();
+    EXPECT_EQ(zombiePool.ModelsActive(), static_cast<int>(manager.LiveZombies().size()) + 1);
+    EXPECT_EQ(zombiePool.HeldCount(), 0U);
+    for (const zombies::Zombie* record : waveRecords) {
+        EXPECT_EQ(record->Controller(), nullptr);
+    }
+}
+
+// The Hand's touch is one zombie, one hit: the death that starts the next wave does so inside it.
+TEST_F(AOEShotWaveTest, AHitWhoseDeathStartsTheNextWaveHandsTheDeadRecordBackOnlyAfterIt) {
+    const auto hit = MakeHit({.character = shared::Character::Hand, .damage = 100});
+    collection.DealDamageToZombie(waveZombies[0]->Handle(), *hit);
+    ASSERT_EQ(wavesStarted, 0);
+    EXPECT_EQ(zombiePool.HeldCount(), 0U) << "settled as the hit ended";
+    const int activeBefore = zombiePool.ModelsActive();
+
+    killedByTheHit.clear();
+    collection.DealDamageToZombie(waveZombies[1]->Handle(), *hit);
+    EXPECT_EQ(wavesStarted, 1);
+    EXPECT_EQ(reusedDuringTheHit, 0);
+    EXPECT_EQ(deadAsHanded, 2);
+    EXPECT_EQ(zombiePool.ModelsActive(), activeBefore - 1 + static_cast<int>(manager.LiveZombies().size()) - 2)
+        << "the dead record is back, the new wave's are out";
 }
 
 }  // namespace

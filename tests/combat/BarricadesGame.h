@@ -79,7 +79,7 @@ protected:
             shared::Character::Panda, 0, glm::vec3(0.0F), bignum::InfInt(1'000'000), shared::DamageType::Basic,
             zombie.GetPosition(), shared::WeaponTag::Basic, shared::PhysicsType::None, nullptr,
             shared::DamageModifier::None, shared::ZombieFX::Unknown, shared::ZombieFX::Unknown);
-        game->GetZombieCollection().DealDamageToZombie(zombie.GetInstanceID(), *hit);
+        game->GetZombieCollection().DealDamageToZombie(zombie.Handle(), *hit);
     }
 
     void RunSeconds(double seconds) { RunFrames(*game, static_cast<int>(seconds * 60.0 + 0.5)); }

@@ -1,5 +1,5 @@
 // The registry of zombies on the road, with real zombie objects on a physics road: listing and
-// counting, damage by instance id, the order of what a death tells, the physics-force timer, and
+// counting, damage by handle, the order of what a death tells, the physics-force timer, and
 // the reset that must give every half back exactly once, even while a dead body still sinks.
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ protected:
                                     shared::DamageModifier::None, shared::ZombieFX::Unknown, shared::ZombieFX::Unknown);
     }
     void DealHere(ZombieController& zombie, long damage) {
-        road.DealDamageToZombie(zombie.GetInstanceID(), *HandHit(damage));
+        road.DealDamageToZombie(zombie.Handle(), *HandHit(damage));
     }
     void Kill(ZombieController& zombie) { DealHere(zombie, 1000000); }
 
@@ -106,7 +106,7 @@ TEST_F(ZombieCollectionTest, SpawnedZombiesAreListedCountedAndAnnounced) {
     EXPECT_EQ(first.CurrentAction(), ZombieAction::MovingToBarricades) << "started walking";
 }
 
-TEST_F(ZombieCollectionTest, DamageGoesToTheZombieWithThatInstanceIdOnly) {
+TEST_F(ZombieCollectionTest, DamageGoesToTheZombieOfThatHandleOnly) {
     ZombieController& first = SpawnHere();
     ZombieController& second = SpawnHere();
     DealHere(second, 30);
@@ -115,9 +115,35 @@ TEST_F(ZombieCollectionTest, DamageGoesToTheZombieWithThatInstanceIdOnly) {
     EXPECT_EQ(second.CurrentAction(), ZombieAction::HitAndAliveOnGround) << "the record told its body";
     EXPECT_EQ(first.CurrentAction(), ZombieAction::MovingToBarricades);
 
-    road.DealDamageToZombie(ground.GetInstanceID(), *HandHit(30));
+    road.DealDamageToZombie(ZombieCollection::HandleOf(*ground.GetComponent<engine::PlaneCollider>()), *HandHit(30));
     EXPECT_EQ(first.Model()->HP(), InfInt(100));
     EXPECT_EQ(second.Model()->HP(), InfInt(70));
+}
+
+// A handle names one life of one scene half: once the zombie has left the road, a hit aimed with it
+// misses, even when the same scene half walks again as another zombie.
+TEST_F(ZombieCollectionTest, AHandleGoesStaleWhenItsZombieLeavesTheRoadAndMissesTheNextZombieInItsSlot) {
+    ZombieController& zombie = SpawnHere();
+    const ZombieHandle first = zombie.Handle();
+    ASSERT_TRUE(first.IsValid());
+    EXPECT_EQ(road.Find(first), &zombie);
+    EXPECT_EQ(ZombieCollection::HandleOf(zombie.ActiveCollider()), first) << "its collider leads to it";
+
+    road.ReturnToPool(zombie);
+    EXPECT_EQ(road.Find(first), nullptr);
+    ZombieController& again = SpawnHere();
+    ASSERT_EQ(&again, &zombie) << "the pool lends the last scene half it got back";
+    const ZombieHandle second = again.Handle();
+    EXPECT_EQ(second.index, first.index) << "its slot is kept";
+    EXPECT_NE(second.generation, first.generation);
+
+    road.DealDamageToZombie(first, *HandHit(30));
+    EXPECT_EQ(again.Model()->HP(), InfInt(100)) << "the stale handle missed";
+    road.DealDamageToZombie(second, *HandHit(30));
+    EXPECT_EQ(again.Model()->HP(), InfInt(70));
+
+    road.OnBarricadesBroken();
+    EXPECT_EQ(road.Find(second), nullptr) << "a reset ends every life on the road";
 }
 
 TEST_F(ZombieCollectionTest, DeathTellsBarricadesThenMapThenSignalThenCount) {
@@ -143,7 +169,7 @@ TEST_F(ZombieCollectionTest, KillingTickOfAnItemOnlyTheZombieHeldPaysItsGold) {
             shared::Character::Lizard, 0, {}, InfInt(0), shared::DamageType::Fire, {}, shared::WeaponTag::Dot,
             shared::PhysicsType::None, dots.Create(shared::DamageType::Fire, 5.0F, InfInt(60)),
             shared::DamageModifier::None, shared::ZombieFX::Unknown, shared::ZombieFX::Unknown);
-        road.DealDamageToZombie(zombie.GetInstanceID(), *hit);
+        road.DealDamageToZombie(zombie.Handle(), *hit);
     }
     ASSERT_EQ(zombie.Model()->HP(), InfInt(40));
     journal.Clear();

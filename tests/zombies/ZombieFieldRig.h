@@ -124,7 +124,7 @@ protected:
             shared::Character::Panda, 0, hit.charPosition, bignum::InfInt(hit.damage), hit.damageType,
             hit.targetPosition, hit.tags, hit.physics, nullptr, shared::DamageModifier::None, hit.hitFx, hit.dieFx);
         info->UpdateInfo(hit.explosionRadius);
-        collection.DealDamageToZombie(zombie.GetInstanceID(), *info);
+        collection.DealDamageToZombie(zombie.Handle(), *info);
     }
 
     /// Frames of one physics step each, so that the timer, the tweens and the physics keep pace.

@@ -1,6 +1,6 @@
 // Both zombie pools with real zombie objects: a fixed number of scene halves that come out and go
 // back reset, and records that grow on demand, load from a save or fail without being lost, and go
-// back without their damage over time.
+// back without their damage over time, and halves held back while a hit runs.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -96,6 +96,58 @@ TEST_F(ZombiePoolTest, RecordGoesBackWithoutItsDamageOverTime) {
     ASSERT_EQ(&again, &record);
     RunSeconds(2.0);
     EXPECT_EQ(again.HP(), InfInt(50));
+}
+
+// ---- returns held for a hit ---------------------------------------------------------------------
+
+TEST_F(ZombiePoolTest, UnderAHoldBothHalvesAreCleanedAtOnceAndLentAgainOnlyWhenTheOutermostEnds) {
+    ZombieController& body = Spawn(ZombieType::Fire);
+    Zombie& record = *body.Model();
+    const shared::DotItem::Factory dots;
+    record.TakeDamage(*damageFactory.Create(dots.Create(shared::DamageType::Fire, 5.0F, InfInt(10)), true));
+    const int recordsOut = zombiePool.ModelsActive();
+    const int bodiesOut = zombiePool.ControllersActive();
+    {
+        const ZombiePool::HeldReturns outer(&zombiePool);
+        {
+            const ZombiePool::HeldReturns inner(&zombiePool);
+            collection.ReturnToPool(body);
+            zombiePool.ReturnZombieModel(record);
+        }
+        EXPECT_FALSE(record.HasDotTimer()) << "it stops burning when it is returned";
+        EXPECT_EQ(body.CurrentAction(), ZombieAction::None) << "reset when it is returned";
+        EXPECT_EQ(collection.Count(), 0);
+        EXPECT_EQ(zombiePool.HeldCount(), 2U) << "the inner hold's end lends nothing";
+        EXPECT_EQ(zombiePool.ModelsActive(), recordsOut);
+        EXPECT_EQ(zombiePool.ControllersActive(), bodiesOut);
+        EXPECT_NE(&zombiePool.GetZombieModel(ZombieType::Basic, InfInt(1), false), &record);
+    }
+    EXPECT_EQ(zombiePool.HeldCount(), 0U);
+    EXPECT_TRUE(IsPooled(body));
+    EXPECT_EQ(zombiePool.ControllersActive(), bodiesOut - 1);
+    EXPECT_EQ(&zombiePool.GetZombieModel(ZombieType::Basic, InfInt(1), false), &record)
+        << "back once the hold is over, as the last one returned";
+}
+
+TEST_F(ZombiePoolTest, HeldHalvesGoBackInTheOrderTheyCame) {
+    Zombie& first = zombiePool.GetZombieModel(ZombieType::Basic, InfInt(1), false);
+    Zombie& second = zombiePool.GetZombieModel(ZombieType::Basic, InfInt(1), false);
+    {
+        const ZombiePool::HeldReturns held(&zombiePool);
+        zombiePool.ReturnZombieModel(first);
+        zombiePool.ReturnZombieModel(second);
+    }
+    // As if they had come back at once: the pool lends the last one first.
+    EXPECT_EQ(&zombiePool.GetZombieModel(ZombieType::Basic, InfInt(1), false), &second);
+    EXPECT_EQ(&zombiePool.GetZombieModel(ZombieType::Basic, InfInt(1), false), &first);
+}
+
+TEST_F(ZombiePoolTest, AHoldOfNoPoolHoldsNothing) {
+    Zombie& record = zombiePool.GetZombieModel(ZombieType::Basic, InfInt(1), false);
+    const int recordsOut = zombiePool.ModelsActive();
+    const ZombiePool::HeldReturns none(nullptr);
+    zombiePool.ReturnZombieModel(record);
+    EXPECT_EQ(zombiePool.ModelsActive(), recordsOut - 1);
 }
 
 }  // namespace

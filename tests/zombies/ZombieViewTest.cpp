@@ -193,7 +193,7 @@ TEST_F(ZombieViewTest, AnEffectThatReturnedByItselfIsNotReturnedAgainByAReset) {
 TEST_F(ZombieViewTest, AnOrdinaryDeathEffectPlaysOnTheCarrierUnlistedAndReturnsByItself) {
     ZombieView& view = MakeZombie();
     view.UpdateInfo(shared::ZombieType::Basic, false);
-    view.PlayDieFX(shared::ZombieFX::HitStandartDeath);
+    EXPECT_FALSE(view.PlayDieFX(shared::ZombieFX::HitStandartDeath)) << "the body stays";
     EXPECT_TRUE(view.ListedFX().empty());
     ASSERT_EQ(fxPool.ActiveCount(shared::ZombieFX::HitStandartDeath), 1U);
     view.Reset();
@@ -206,7 +206,7 @@ TEST_F(ZombieViewTest, ADeathEffectThatReplacesTheBodySaysSoWhenNoControllerCanR
     ZombieView& view = MakeZombie({2.0F, 0.0F, 3.0F});
     view.UpdateInfo(shared::ZombieType::Acid, false);
     const tests::LogCapture log(spdlog::level::err);
-    view.PlayDieFX(shared::ZombieFX::AcidFountainDie);
+    EXPECT_FALSE(view.PlayDieFX(shared::ZombieFX::AcidFountainDie)) << "no zombie went back";
     EXPECT_NE(log.Text().find("no controller returns the zombie"), std::string::npos) << log.Text();
     EXPECT_EQ(fxPool.ActiveCount(shared::ZombieFX::AcidFountainDie), 1U) << "the effect plays all the same";
 }
