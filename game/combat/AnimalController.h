@@ -1,5 +1,5 @@
 // The controller type of each animal: CharController's fight, with the animal's row of states.
-// The eight names are the ones the builder, the tests and the animator's states know them by.
+// The eight names are the ones the defender builder and the tests know the animals by.
 #pragma once
 
 #include "game/combat/AnimalStates.h"
