@@ -2,6 +2,8 @@
 // The eight names are the ones the defender builder and the tests know the animals by.
 #pragma once
 
+#include <cstddef>
+
 #include "game/combat/AnimalStates.h"
 #include "game/combat/CharController.h"
 #include "game/shared/Character.h"
@@ -16,15 +18,15 @@ public:
         : CharController(Animal, services, parts) {}
 
     [[nodiscard]] static zombies::CharacterAnimation IdleAnimation(int weaponIndex) noexcept {
-        return States->ForWeapon(weaponIndex).idle;
+        return AnimalTable[Row].ForWeapon(weaponIndex).idle;
     }
     [[nodiscard]] static zombies::CharacterAnimation ShotAnimation(int weaponIndex) noexcept {
-        return States->ForWeapon(weaponIndex).shot;
+        return AnimalTable[Row].ForWeapon(weaponIndex).shot;
     }
 
 private:
-    static constexpr const AnimalStates* States = FindAnimalStates(Animal);
-    static_assert(States != nullptr, "not one of the animals");
+    static constexpr std::size_t Row = AnimalRowOf(Animal);
+    static_assert(Row < AnimalTable.size(), "not one of the animals");
 };
 
 using PandaController = AnimalController<shared::Character::Panda>;

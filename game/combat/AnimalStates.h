@@ -82,14 +82,20 @@ inline constexpr std::array<AnimalStates, 8> Table{{
 /// Every animal defender, in the order of shared::Character.
 inline constexpr const std::array<AnimalStates, 8>& AnimalTable = animal_states::Table;
 
-/// The row of `character`; null for a fighter that is not one of the animals.
-[[nodiscard]] constexpr const AnimalStates* FindAnimalStates(shared::Character character) noexcept {
-    for (const AnimalStates& row : AnimalTable) {
-        if (row.animal == character) {
-            return &row;
-        }
+/// The index of the row of `character` in AnimalTable; the table's size for a fighter that is not
+/// one of the animals.
+[[nodiscard]] constexpr std::size_t AnimalRowOf(shared::Character character) noexcept {
+    std::size_t row = 0;
+    while (row < AnimalTable.size() && AnimalTable[row].animal != character) {
+        ++row;
     }
-    return nullptr;
+    return row;
+}
+
+/// The row of `character`; null for a fighter that is not one of the animals.
+[[nodiscard]] inline const AnimalStates* FindAnimalStates(shared::Character character) noexcept {
+    const std::size_t row = AnimalRowOf(character);
+    return row < AnimalTable.size() ? &AnimalTable[row] : nullptr;
 }
 
 }  // namespace gravetap::combat
