@@ -4,13 +4,10 @@
 
 #include <cstddef>
 
-namespace gravetap::engine {
+namespace gravetap::engine::RoutineFramePool {
 
-class RoutineFramePool {
-public:
-    [[nodiscard]] static void* Allocate(std::size_t size);
-    /// `size` must be the one the block was allocated with.
-    static void Release(void* block, std::size_t size) noexcept;
-};
+[[nodiscard]] void* Allocate(std::size_t size);
+/// `size` must be the one the block was allocated with.
+void Release(void* block, std::size_t size) noexcept;
 
-}  // namespace gravetap::engine
+}  // namespace gravetap::engine::RoutineFramePool

@@ -27,6 +27,7 @@ namespace gravetap::combat {
 CharController::CharController(shared::Character character, const Services& services, const Parts& parts)
     : _view(parts.view),
       _character(character),
+      _states(FindAnimalStates(character)),
       _attackArea(parts.attackArea),
       _splashArea(parts.splashArea),
       _shotSpawnPoint(parts.shotSpawnPoint),
@@ -72,7 +73,7 @@ bool CharController::Attack() {
     _animationQueue->Add(_services.animationPool.GetCharacterAnimation(
         zombies::CharacterAnimation::RotateToTarget, {.transform = &body, .targetPoint = facing},
         [queue = _animationQueue.get()] { queue->PlayNext(); }));
-    OnAttack();
+    QueueShot();
     _animationQueue->PlayNext();
     return true;
 }
@@ -162,7 +163,7 @@ void CharController::OnBuyCharacter(const config::WeaponData& weapon, std::strin
     _model->OnBuyCharacter(weapon, equip);
     _view.OnBuyCharacter(*_model);
     RefreshHud();
-    OnBuyCharacter();
+    PlayIdle();
 }
 
 void CharController::Deserialize(const nlohmann::json& saved) {
@@ -178,12 +179,11 @@ void CharController::Deserialize(const nlohmann::json& saved) {
     _model->Deserialize(saved);
     _view.OnDeserialize(*_model);
     if (_model->IsPurchased()) {
-        OnBuyCharacter();
+        PlayIdle();
         if (_services.hud != nullptr) {
             _services.hud->OnCharDeserialize(_character, true, _model->Damage(), _model->Weapon()->damageType);
         }
     }
-    OnDeserialize(saved);
 }
 
 void CharController::Upgrade() {
@@ -251,15 +251,28 @@ void CharController::OnTimeTravel() {
     _attackArea.OnTimeTravel();
 }
 
-// ---- for the animals ----------------------------------------------------------------------------
+// ---- the animal's states ------------------------------------------------------------------------
+
+void CharController::PlayIdle() {
+    if (_states == nullptr) {
+        return;
+    }
+    Queue(_states->ForWeapon(_model->WeaponIndex()).idle);
+    _animationQueue->PlayNext();
+}
+
+void CharController::QueueShot() {
+    if (_states == nullptr) {
+        return;
+    }
+    const WeaponStates& states = _states->ForWeapon(_model->WeaponIndex());
+    Queue(states.shot);
+    // The shot hands over to the idle once it has played.
+    Queue(states.idle);
+}
 
 void CharController::Queue(zombies::CharacterAnimation animation) {
     _animationQueue->Add(_services.animationPool.GetCharacterAnimation(animation));
-}
-
-void CharController::QueueAndPlay(zombies::CharacterAnimation animation) {
-    Queue(animation);
-    _animationQueue->PlayNext();
 }
 
 }  // namespace gravetap::combat

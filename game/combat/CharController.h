@@ -1,7 +1,7 @@
 // One animal defender's fight: every physics step it checks its cooldown, picks a zombie in its
 // attack area, turns to it and plays its shot animation; at the animation's shot moment it builds
 // the hit and delivers it — to the target, to its splash area, as a thrown projectile or an area
-// attack — and may leave a puddle. The subclasses choose the animations by weapon.
+// attack — and may leave a puddle. The animals' row of states gives the animations by weapon.
 #pragma once
 
 #include <memory>
@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Component.h"
 #include "game/bignum/InfInt.h"
+#include "game/combat/AnimalStates.h"
 #include "game/combat/CharModel.h"
 #include "game/combat/CharacterUpgradeData.h"
 #include "game/combat/ICharacterHud.h"
@@ -120,19 +121,13 @@ public:
     /// Forgets the target and empties the attack area.
     void OnTimeTravel();
 
-protected:
-    virtual void OnDeserialize(const nlohmann::json& saved) { static_cast<void>(saved); }
-    /// The animal's own: queues and plays the idle animation of the weapon.
-    virtual void OnBuyCharacter() {}
-    /// The animal's own: queues the shot animation of the weapon, played after the turn, then the idle.
-    virtual void OnAttack() {}
-
+private:
+    /// Queues and plays the idle animation of the weapon.
+    void PlayIdle();
+    /// Queues the shot animation of the weapon, played after the turn, then the idle.
+    void QueueShot();
     /// A step of `animation` appended to the queue.
     void Queue(zombies::CharacterAnimation animation);
-    void QueueAndPlay(zombies::CharacterAnimation animation);
-    [[nodiscard]] int WeaponIndex() const noexcept { return _model->WeaponIndex(); }
-
-private:
     void RefreshHud();
     /// A thrown projectile from the spawn point that lands at `target`.
     void Launch(shared::DamageInfo::Handle hit, const glm::vec3& target);
@@ -141,6 +136,8 @@ private:
 
     CharView& _view;
     shared::Character _character;
+    /// Null for the fighters outside the animals' table, which play no states of their own yet.
+    const AnimalStates* _states;
     CharacterAttackArea& _attackArea;
     CharSplashArea* _splashArea;
     engine::Transform& _shotSpawnPoint;

@@ -1,45 +1,45 @@
 #include "game/combat/DefenderControllers.h"
 
 #include <fmt/format.h>
+
+#include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/enums/EnumNames.h"
 #include "engine/scene/SceneObject.h"
-#include "game/combat/HedgehogController.h"
-#include "game/combat/KittyController.h"
-#include "game/combat/LizardController.h"
-#include "game/combat/MoleController.h"
-#include "game/combat/PandaController.h"
-#include "game/combat/PigController.h"
-#include "game/combat/RacoonController.h"
-#include "game/combat/SquirrelContorller.h"
+#include "game/combat/AnimalController.h"
+#include "game/combat/AnimalStates.h"
 
-namespace gravetap::combat {
+namespace gravetap::combat::DefenderControllers {
 
-CharController& DefenderControllers::Add(engine::SceneObject& root, shared::Character character,
-                                         const CharController::Services& services,
-                                         const CharController::Parts& parts) {
-    switch (character) {
-        case shared::Character::Panda:
-            return root.AddComponent<PandaController>(character, services, parts);
-        case shared::Character::Kitty:
-            return root.AddComponent<KittyController>(character, services, parts);
-        case shared::Character::Lizard:
-            return root.AddComponent<LizardController>(character, services, parts);
-        case shared::Character::Racoon:
-            return root.AddComponent<RacoonController>(character, services, parts);
-        case shared::Character::Pig:
-            return root.AddComponent<PigController>(character, services, parts);
-        case shared::Character::Hedgehog:
-            return root.AddComponent<HedgehogController>(character, services, parts);
-        case shared::Character::Squirrel:
-            return root.AddComponent<SquirrelContorller>(character, services, parts);
-        case shared::Character::Mole:
-            return root.AddComponent<MoleController>(character, services, parts);
-        default:
-            break;
-    }
-    throw std::invalid_argument(fmt::format("defender {}: not one of the eight animals", engine::EnumName(character)));
+namespace {
+
+/// The controller of the table's row that holds `character`; null when no row does.
+template <std::size_t... Rows>
+CharController* AddAnimal(engine::SceneObject& root, shared::Character character,
+                          const CharController::Services& services, const CharController::Parts& parts,
+                          std::index_sequence<Rows...> /*rows*/) {
+    CharController* added = nullptr;
+    // The rows in order, up to the first that matches.
+    static_cast<void>(((character == AnimalTable[Rows].animal &&
+                        (added = &root.AddComponent<AnimalController<AnimalTable[Rows].animal>>(
+                             services, parts)) != nullptr) ||
+                       ...));
+    return added;
 }
 
-}  // namespace gravetap::combat
+}  // namespace
+
+CharController& Add(engine::SceneObject& root, shared::Character character,
+                    const CharController::Services& services, const CharController::Parts& parts) {
+    CharController* added =
+        AddAnimal(root, character, services, parts, std::make_index_sequence<AnimalTable.size()>{});
+    if (added == nullptr) {
+        throw std::invalid_argument(
+            fmt::format("defender {}: not one of the eight animals", engine::EnumName(character)));
+    }
+    return *added;
+}
+
+}  // namespace gravetap::combat::DefenderControllers

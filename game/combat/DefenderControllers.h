@@ -9,14 +9,11 @@ namespace gravetap::engine {
 class SceneObject;
 }
 
-namespace gravetap::combat {
+namespace gravetap::combat::DefenderControllers {
 
-class DefenderControllers {
-public:
-    /// Adds the animal's own controller to `root`. Throws std::invalid_argument for a character that
-    /// is not one of the eight animals.
-    static CharController& Add(engine::SceneObject& root, shared::Character character,
-                               const CharController::Services& services, const CharController::Parts& parts);
-};
+/// Adds the animal's own controller to `root`. Throws std::invalid_argument for a character that
+/// is not one of the eight animals.
+CharController& Add(engine::SceneObject& root, shared::Character character,
+                    const CharController::Services& services, const CharController::Parts& parts);
 
-}  // namespace gravetap::combat
+}  // namespace gravetap::combat::DefenderControllers

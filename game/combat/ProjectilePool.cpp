@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <typeinfo>
 #include <utility>
 
@@ -37,14 +38,75 @@ namespace gravetap::combat {
 
 namespace {
 
+/// One pool of the service: its name, its objects' name, and where its size, its objects' settings
+/// and its container are found.
 template <typename T, typename Settings>
-void Bind(shared::PoolContainer& pools, const char* poolName, const char* className, const config::PoolObject& size,
-          const Settings& settings, engine::Transform& parent, const ProjectileContext& context) {
+struct PoolRow {
+    const char* poolName;
+    const char* className;
+    config::PoolObject config::ObjectPoolConfig::*size;
+    Settings config::ProjectilesConfig::*settings;
+    engine::Transform& (shared::ObjectPoolContainers::*container)() const;
+};
+
+/// A row for objects of type T; the settings' type follows from the field.
+template <typename T, typename Settings>
+constexpr PoolRow<T, Settings> Row(const char* poolName, const char* className,
+                                   config::PoolObject config::ObjectPoolConfig::*size,
+                                   Settings config::ProjectilesConfig::*settings,
+                                   engine::Transform& (shared::ObjectPoolContainers::*container)() const) {
+    return {poolName, className, size, settings, container};
+}
+
+using Sizes = config::ObjectPoolConfig;
+using Looks = config::ProjectilesConfig;
+using Containers = shared::ObjectPoolContainers;
+
+/// The seventeen pools in binding order.
+constexpr std::tuple PoolRows{
+    Row<CharacterShot>("CharacterShotsPool", "CharacterShot", &Sizes::characterShotObject, &Looks::characterShot,
+                       &Containers::CharacterProjectilesContainer),
+    Row<ElectroAOE>("ElectroAOEPool", "ElectroAOE", &Sizes::electroAOEObject, &Looks::electroAOE,
+                    &Containers::HandElectroContainer),
+    Row<AcidAOE>("AcidAOEPool", "AcidAOE", &Sizes::acidAOEObject, &Looks::acidAOE, &Containers::HandAcidContainer),
+    Row<FireAOE>("FireAOEPool", "FireAOE", &Sizes::fireAOEObject, &Looks::fireAOE, &Containers::HandFireContainer),
+    Row<ExplosionAOE>("ExplosionAOEPool", "ExplosionAOE", &Sizes::explosionAOEObject, &Looks::explosionAOE,
+                      &Containers::HandExploContainer),
+    Row<FirePuddle>("FirePuddlePool", "FirePuddle", &Sizes::firePuddle, &Looks::firePuddle,
+                    &Containers::FirePuddleContainer),
+    Row<AcidPuddle>("AcidPuddlePool", "AcidPuddle", &Sizes::acidPuddle, &Looks::acidPuddle,
+                    &Containers::AcidPuddleContainer),
+    Row<AcidLizardPuddle>("AcidLizardPuddlePool", "AcidLizardPuddle", &Sizes::acidLizardPuddle,
+                          &Looks::acidLizardPuddle, &Containers::AcidLizardPuddleContainer),
+    Row<HandFire>("HandFirePool", "HandFire", &Sizes::handFire, &Looks::handFire, &Containers::HandFireAOEContainer),
+    Row<HandAcid>("HandAcidPool", "HandAcid", &Sizes::handAcid, &Looks::handAcid, &Containers::HandAcidAOEContainer),
+    Row<HandElectro>("HandElectroPool", "HandElectro", &Sizes::handElectro, &Looks::handElectro,
+                     &Containers::HandElectroAOEContainer),
+    Row<HandExplosion>("HandExplosionPool", "HandExplosion", &Sizes::handExplosion, &Looks::handExplosion,
+                       &Containers::HandExplosionAOEContainer),
+    Row<HedgehogGrenadeProjectile>("HedgehogProjectilePool", "HedgehogGrenadeProjectile",
+                                   &Sizes::hedgehogGrenadeProjectile, &Looks::hedgehogGrenade,
+                                   &Containers::HedgehogContainer),
+    Row<HedgehogEMP>("HedgehogEMPPool", "HedgehogEMP", &Sizes::HedgehogEMP, &Looks::hedgehogEMP,
+                     &Containers::HedgehogContainer),
+    Row<SquirrelSkyLaser>("SquirrelLaserPool", "SquirrelSkyLaser", &Sizes::SquirrelLaser, &Looks::squirrelLaser,
+                          &Containers::SquirrelContainer),
+    Row<MoleRocketProjectile>("MoleProjectilePool", "MoleRocketProjectile", &Sizes::MoleRocket, &Looks::moleRocket,
+                              &Containers::MoleContainer),
+    Row<MoleSpikeRain>("MoleSpikesPool", "MoleSpikeRain", &Sizes::MoleSpikes, &Looks::moleSpikes,
+                       &Containers::MoleContainer),
+};
+
+template <typename T, typename Settings>
+void Bind(shared::PoolContainer& pools, const PoolRow<T, Settings>& row, const config::ObjectPoolConfig& config,
+          const shared::ObjectPoolContainers& containers, const ProjectileContext& context) {
+    const Settings& settings = context.looks.*row.settings;
+    const char* className = row.className;
     auto factory = [context, &settings, className](engine::Transform* container) -> T& {
         return context.scene.CreateObject(className, container).AddComponent<T>(context, settings);
     };
-    pools.BindSceneObjectPool<T>(std::string("ProjectilePool.") + poolName, std::move(factory), parent,
-                                 size.count);
+    pools.BindSceneObjectPool<T>(std::string("ProjectilePool.") + row.poolName, std::move(factory),
+                                 (containers.*row.container)(), (config.*row.size).count);
 }
 
 template <typename T>
@@ -80,42 +142,7 @@ bool BlowsAway(const shared::DamageInfo& hit) noexcept {
 
 void ProjectilePool::BindPools(shared::PoolContainer& pools, const config::ObjectPoolConfig& config,
                                const shared::ObjectPoolContainers& containers, const ProjectileContext& context) {
-    const config::ProjectilesConfig& looks = context.looks;
-    Bind<CharacterShot>(pools, "CharacterShotsPool", "CharacterShot", config.characterShotObject,
-                        looks.characterShot, containers.CharacterProjectilesContainer(), context);
-    Bind<ElectroAOE>(pools, "ElectroAOEPool", "ElectroAOE", config.electroAOEObject, looks.electroAOE,
-                     containers.HandElectroContainer(), context);
-    Bind<AcidAOE>(pools, "AcidAOEPool", "AcidAOE", config.acidAOEObject, looks.acidAOE,
-                  containers.HandAcidContainer(), context);
-    Bind<FireAOE>(pools, "FireAOEPool", "FireAOE", config.fireAOEObject, looks.fireAOE,
-                  containers.HandFireContainer(), context);
-    Bind<ExplosionAOE>(pools, "ExplosionAOEPool", "ExplosionAOE", config.explosionAOEObject,
-                       looks.explosionAOE, containers.HandExploContainer(), context);
-    Bind<FirePuddle>(pools, "FirePuddlePool", "FirePuddle", config.firePuddle, looks.firePuddle,
-                     containers.FirePuddleContainer(), context);
-    Bind<AcidPuddle>(pools, "AcidPuddlePool", "AcidPuddle", config.acidPuddle, looks.acidPuddle,
-                     containers.AcidPuddleContainer(), context);
-    Bind<AcidLizardPuddle>(pools, "AcidLizardPuddlePool", "AcidLizardPuddle", config.acidLizardPuddle,
-                           looks.acidLizardPuddle, containers.AcidLizardPuddleContainer(), context);
-    Bind<HandFire>(pools, "HandFirePool", "HandFire", config.handFire, looks.handFire,
-                   containers.HandFireAOEContainer(), context);
-    Bind<HandAcid>(pools, "HandAcidPool", "HandAcid", config.handAcid, looks.handAcid,
-                   containers.HandAcidAOEContainer(), context);
-    Bind<HandElectro>(pools, "HandElectroPool", "HandElectro", config.handElectro, looks.handElectro,
-                      containers.HandElectroAOEContainer(), context);
-    Bind<HandExplosion>(pools, "HandExplosionPool", "HandExplosion", config.handExplosion,
-                        looks.handExplosion, containers.HandExplosionAOEContainer(), context);
-    Bind<HedgehogGrenadeProjectile>(pools, "HedgehogProjectilePool", "HedgehogGrenadeProjectile",
-                                    config.hedgehogGrenadeProjectile, looks.hedgehogGrenade,
-                                    containers.HedgehogContainer(), context);
-    Bind<HedgehogEMP>(pools, "HedgehogEMPPool", "HedgehogEMP", config.HedgehogEMP, looks.hedgehogEMP,
-                      containers.HedgehogContainer(), context);
-    Bind<SquirrelSkyLaser>(pools, "SquirrelLaserPool", "SquirrelSkyLaser", config.SquirrelLaser,
-                           looks.squirrelLaser, containers.SquirrelContainer(), context);
-    Bind<MoleRocketProjectile>(pools, "MoleProjectilePool", "MoleRocketProjectile", config.MoleRocket,
-                               looks.moleRocket, containers.MoleContainer(), context);
-    Bind<MoleSpikeRain>(pools, "MoleSpikesPool", "MoleSpikeRain", config.MoleSpikes, looks.moleSpikes,
-                        containers.MoleContainer(), context);
+    std::apply([&](const auto&... row) { (Bind(pools, row, config, containers, context), ...); }, PoolRows);
 }
 
 ProjectilePool::ProjectilePool(shared::PoolContainer& pools)

@@ -15,30 +15,27 @@ namespace gravetap::zombies {
 struct ZombieFXContext;
 }  // namespace gravetap::zombies
 
-namespace gravetap::root {
+namespace gravetap::root::PoolObjects {
 
-class PoolObjects {
-public:
-    /// How the elements of the zombie pools are made; what they refer to must outlive the pools.
-    struct ZombieFactories {
-        /// An empty zombie record.
-        engine::ObjectPool<zombies::Zombie>::Factory zombieModel;
-        const zombies::ZombieFXContext& zombieFX;
-    };
-
-    /// The pools whose elements need nothing but themselves: the animation steps. Throws
-    /// std::logic_error when a pool is already bound in `container`.
-    static void BindAll(shared::PoolContainer& container, const config::ObjectPoolConfig& config,
-                        const shared::ObjectPoolContainers& containers);
-    /// The zombie records and the zombie effects. Throws like BindAll.
-    static void BindZombiePools(shared::PoolContainer& container, const config::ObjectPoolConfig& config,
-                                const shared::ObjectPoolContainers& containers, const ZombieFactories& factories);
-    /// The zombie objects, the one fixed pool. Its objects are made here and their views take
-    /// effects from the effect pool service, so it is bound once that service stands. Throws like
-    /// BindAll.
-    static void BindZombieObjects(shared::PoolContainer& container, const config::ObjectPoolConfig& config,
-                                  const shared::ObjectPoolContainers& containers,
-                                  engine::SceneObjectPool<zombies::ZombieController>::Factory factory);
+/// How the elements of the zombie pools are made; what they refer to must outlive the pools.
+struct ZombieFactories {
+    /// An empty zombie record.
+    engine::ObjectPool<zombies::Zombie>::Factory zombieModel;
+    const zombies::ZombieFXContext& zombieFX;
 };
 
-}  // namespace gravetap::root
+/// The pools whose elements need nothing but themselves: the animation steps. Throws
+/// std::logic_error when a pool is already bound in `container`.
+void BindAll(shared::PoolContainer& container, const config::ObjectPoolConfig& config,
+             const shared::ObjectPoolContainers& containers);
+/// The zombie records and the zombie effects. Throws like BindAll.
+void BindZombiePools(shared::PoolContainer& container, const config::ObjectPoolConfig& config,
+                     const shared::ObjectPoolContainers& containers, const ZombieFactories& factories);
+/// The zombie objects, the one fixed pool. Its objects are made here and their views take
+/// effects from the effect pool service, so it is bound once that service stands. Throws like
+/// BindAll.
+void BindZombieObjects(shared::PoolContainer& container, const config::ObjectPoolConfig& config,
+                       const shared::ObjectPoolContainers& containers,
+                       engine::SceneObjectPool<zombies::ZombieController>::Factory factory);
+
+}  // namespace gravetap::root::PoolObjects

@@ -6,47 +6,50 @@
 
 #include <cmath>
 
-namespace gravetap::shared {
+namespace gravetap::shared::Helper {
 
-std::int64_t Helper::ToUnixTimeMs(engine::DateTime time) noexcept {
+namespace {
+constexpr std::int64_t HoursPerDay = 24;
+}  // namespace
+
+std::int64_t ToUnixTimeMs(engine::DateTime time) noexcept {
     return time.ToUnixMilliseconds();
 }
 
-engine::DateTime Helper::FromUnixTimeMs(std::int64_t milliseconds) noexcept {
+engine::DateTime FromUnixTimeMs(std::int64_t milliseconds) noexcept {
     return engine::DateTime::FromUnixMilliseconds(milliseconds);
 }
 
-std::string Helper::TimeSpanToHHMMSS(engine::TimeSpan span) {
+std::string TimeSpanToHHMMSS(engine::TimeSpan span) {
     // A countdown whose end has passed (or a clock set back) would otherwise show "-1:-5:-3".
     if (span < engine::TimeSpan::Zero()) {
         span = engine::TimeSpan::Zero();
     }
-    const std::int64_t hours = span.Hours() + _hoursPerDay * span.Days();
+    const std::int64_t hours = span.Hours() + HoursPerDay * span.Days();
     return fmt::format("{:02}:{:02}:{:02}", hours, span.Minutes(), span.Seconds());
 }
 
-std::filesystem::path Helper::SavesDirectoryPath(const engine::PersistentStorage& storage) {
+std::filesystem::path SavesDirectoryPath(const engine::PersistentStorage& storage) {
     return storage.Folder("data");
 }
 
-std::filesystem::path Helper::GetSaveFilePath(const engine::PersistentStorage& storage,
-                                              std::string_view fileName) {
+std::filesystem::path GetSaveFilePath(const engine::PersistentStorage& storage, std::string_view fileName) {
     return fmt::format("{}/{}", SavesDirectoryPath(storage).string(), fileName);
 }
 
-bool Helper::CalculateFactor(float factor) noexcept {
+bool CalculateFactor(float factor) noexcept {
     if (factor > 0.749f && factor < 0.76f) {
         return false;
     }
     return (factor > 0.559f && factor < 0.57f) || factor < 0.55f;
 }
 
-float Helper::ConvertLinearToDecibels(float value) noexcept {
+float ConvertLinearToDecibels(float value) noexcept {
     constexpr float silence = -80.0f;
     return value > 0.0f ? 20.0f * std::log10(value) : silence;
 }
 
-std::string Helper::GetEscapeURL(std::string_view text) {
+std::string GetEscapeURL(std::string_view text) {
     constexpr std::string_view hexDigits = "0123456789ABCDEF";
     std::string escaped;
     escaped.reserve(text.size() * 3);
@@ -67,4 +70,4 @@ std::string Helper::GetEscapeURL(std::string_view text) {
     return escaped;
 }
 
-}  // namespace gravetap::shared
+}  // namespace gravetap::shared::Helper

@@ -14,16 +14,13 @@ class TextLabel;
 class Transform;
 }  // namespace gravetap::engine
 
-namespace gravetap::ui {
+namespace gravetap::ui::WidgetFactory {
 
-class WidgetFactory {
-public:
-    /// A point anchor at a fraction of the parent, with a size in canvas units.
-    [[nodiscard]] static engine::RectPlacement At(glm::vec2 anchor, glm::vec2 size) noexcept;
-    static engine::SceneObject& AddWidget(engine::Scene& scene, const char* name, engine::Transform& parent,
-                                          const engine::RectPlacement& placement);
-    static engine::TextLabel& AddLabel(engine::SceneObject& widget, const char* font, float size,
-                                       const glm::vec4& colour);
-};
+/// A point anchor at a fraction of the parent, with a size in canvas units.
+[[nodiscard]] engine::RectPlacement At(glm::vec2 anchor, glm::vec2 size) noexcept;
+engine::SceneObject& AddWidget(engine::Scene& scene, const char* name, engine::Transform& parent,
+                               const engine::RectPlacement& placement);
+engine::TextLabel& AddLabel(engine::SceneObject& widget, const char* font, float size,
+                            const glm::vec4& colour);
 
-}  // namespace gravetap::ui
+}  // namespace gravetap::ui::WidgetFactory

@@ -17,7 +17,7 @@ namespace gravetap::windows {
 namespace {
 
 using engine::RectPlacement;
-using ui::WidgetFactory;
+namespace WidgetFactory = ui::WidgetFactory;
 
 constexpr const char* BoldFont = "DejaVuSans-Bold";
 constexpr glm::vec4 BackdropColour{0.0F, 0.0F, 0.0F, 0.75F};

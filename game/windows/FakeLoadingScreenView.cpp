@@ -17,7 +17,7 @@ namespace gravetap::windows {
 namespace {
 
 using engine::RectPlacement;
-using ui::WidgetFactory;
+namespace WidgetFactory = ui::WidgetFactory;
 
 constexpr glm::vec4 BlockerColour{0.0F, 0.0F, 0.0F, 0.0F};
 constexpr glm::vec4 PanelColour{0.09F, 0.10F, 0.12F, 1.0F};

@@ -1,4 +1,4 @@
-// The class itself is the helper's rule; this names its two answers as the layouts' factors.
+// The rule itself is the helper's; this names its two answers as the layouts' factors.
 #include "game/world/ScreenShape.h"
 
 #include "game/shared/Helper.h"
