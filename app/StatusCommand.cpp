@@ -9,6 +9,7 @@
 #include "engine/files/PersistentStorage.h"
 #include "engine/random/Random.h"
 #include "engine/time/RealClock.h"
+#include "game/save/ProfileManager.h"
 #include "game/shared/ResourceType.h"
 
 namespace gravetap::app {

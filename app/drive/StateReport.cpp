@@ -19,6 +19,7 @@
 #include "engine/ui/UiTree.h"
 #include "game/combat/BarricadesController.h"
 #include "game/ui/WindowsManager.h"
+#include "game/waves/ZombieFactory.h"
 #include "game/waves/ZombieManager.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieCollection.h"

@@ -10,6 +10,7 @@
 #include "app/session/IFrameRenderer.h"
 #include "engine/logging/Log.h"
 #include "engine/render/Camera.h"
+#include "game/save/SaveManager.h"
 #include "game/shared/Helper.h"
 
 namespace gravetap::app {

@@ -12,6 +12,7 @@
 #include "engine/random/IRandom.h"
 #include "engine/time/IClock.h"
 #include "game/root/GameInstaller.h"
+#include "game/root/GameRuntime.h"
 #include "game/windows/FakeLoadingScreenView.h"
 
 namespace gravetap::app {

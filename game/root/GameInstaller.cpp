@@ -18,132 +18,139 @@
 #include "game/combat/CharController.h"
 #include "game/combat/DefenderObjectBuilder.h"
 #include "game/combat/HandController.h"
+#include "game/root/GameInstallerImpl.h"
 #include "game/root/PoolObjects.h"
 
 namespace gravetap::root {
 
-GameInstaller::GameInstaller(GamePlatform platform) : _platform(std::move(platform)) {}
+GameInstaller::GameInstaller(GamePlatform platform) : _impl(std::make_unique<Impl>(std::move(platform))) {}
 
 GameInstaller::~GameInstaller() {
     Dispose();
-    _runtime.DestroyScene();
+    _impl->runtime.DestroyScene();
 }
 
+GameInstaller::Impl::Impl(GamePlatform gamePlatform) : platform(std::move(gamePlatform)) {}
+
 void GameInstaller::InstallBindings(const world::SceneReferences& scene) {
+    _impl->InstallBindings(scene);
+}
+
+void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     assert(scene.mapData != nullptr && "the zombies need the map");
     assert(!scene.cameras.empty() && "the game needs at least its main camera");
-    engine::Scene& gameScene = _runtime.GetScene();
-    _logHandler = std::make_unique<shared::LogHandler>(_platform.storage, _platform.clock, _platform.logToFile);
-    _signals = shared::Signals::BindAllSignals();
+    engine::Scene& gameScene = runtime.GetScene();
+    logHandler = std::make_unique<shared::LogHandler>(platform.storage, platform.clock, platform.logToFile);
+    signals = shared::Signals::BindAllSignals();
 
-    _objectPoolContainers =
+    objectPoolContainers =
         &gameScene.CreateObject("ObjectPoolContainers").AddComponent<shared::ObjectPoolContainers>();
-    _cameraManager = std::make_unique<world::CameraManager>(scene.cameras);
+    cameraManager = std::make_unique<world::CameraManager>(scene.cameras);
     if (scene.ground != nullptr) {
         // One plane for the whole ground: walkers never step from one ground collider onto another.
-        scene.ground->AddComponent<engine::PlaneCollider>(_runtime.Physics());
+        scene.ground->AddComponent<engine::PlaneCollider>(runtime.Physics());
     }
 
-    const std::filesystem::path& configFolder = _platform.configFolder;
-    _gameConfig = std::make_unique<config::GameConfig>(config::GameConfig::Load(configFolder));
-    _buildConfig = std::make_unique<config::BuildConfig>(config::BuildConfig::Load(configFolder));
-    _objectPoolConfig = std::make_unique<config::ObjectPoolConfig>(config::ObjectPoolConfig::Load(configFolder));
-    _zombieConfig = std::make_unique<config::ZombieConfig>(
+    const std::filesystem::path& configFolder = platform.configFolder;
+    gameConfig = std::make_unique<config::GameConfig>(config::GameConfig::Load(configFolder));
+    buildConfig = std::make_unique<config::BuildConfig>(config::BuildConfig::Load(configFolder));
+    objectPoolConfig = std::make_unique<config::ObjectPoolConfig>(config::ObjectPoolConfig::Load(configFolder));
+    zombieConfig = std::make_unique<config::ZombieConfig>(
         config::ZombieConfig::Load(configFolder / config::ZombieConfig::FileName));
-    _zombieFXConfig = std::make_unique<config::ZombieFXConfig>(config::ZombieFXConfig::Load(configFolder));
-    _zombieClips = std::make_unique<engine::AnimationClipSet>(engine::AnimationClipSet::Read(
-        engine::ConfigReader::FromFile(_platform.animationFolder / ZombieClipsFile)));
-    _localisation = engine::Localisation::Load(configFolder.parent_path() / LocalisationFolder);
-    _characterConfig =
+    zombieFXConfig = std::make_unique<config::ZombieFXConfig>(config::ZombieFXConfig::Load(configFolder));
+    zombieClips = std::make_unique<engine::AnimationClipSet>(engine::AnimationClipSet::Read(
+        engine::ConfigReader::FromFile(platform.animationFolder / ZombieClipsFile)));
+    localisation = engine::Localisation::Load(configFolder.parent_path() / LocalisationFolder);
+    characterConfig =
         std::make_unique<config::CharacterConfigAsset>(config::CharacterConfigAsset::Load(configFolder));
-    _macroUpgrades = std::make_unique<progression::MacroUpgradeTable>(
-        progression::MacroUpgradeTable::Load(configFolder, _gameConfig->macroUpgrades));
-    _projectilesConfig =
+    macroUpgrades = std::make_unique<progression::MacroUpgradeTable>(
+        progression::MacroUpgradeTable::Load(configFolder, gameConfig->macroUpgrades));
+    projectilesConfig =
         std::make_unique<config::ProjectilesConfig>(config::ProjectilesConfig::Load(configFolder));
-    _defenderLooks = std::make_unique<combat::DefenderLooks>(combat::DefenderLooks::Load(configFolder));
-    _defenderClips = std::make_unique<engine::AnimationClipSet>(engine::AnimationClipSet::Read(
-        engine::ConfigReader::FromFile(_platform.animationFolder / DefenderClipsFile)));
+    defenderLooks = std::make_unique<combat::DefenderLooks>(combat::DefenderLooks::Load(configFolder));
+    defenderClips = std::make_unique<engine::AnimationClipSet>(engine::AnimationClipSet::Read(
+        engine::ConfigReader::FromFile(platform.animationFolder / DefenderClipsFile)));
     BuildWindows();
     BuildFpsLabel();
 
-    root::PoolObjects::BindAll(_pools, *_objectPoolConfig, *_objectPoolContainers);
-    _animationObjectPool = std::make_unique<zombies::AnimationObjectPool>(
-        _pools.GetObjectPool<zombies::AnimationObject>(), _runtime.Tweens(), _platform.random);
+    root::PoolObjects::BindAll(pools, *objectPoolConfig, *objectPoolContainers);
+    animationObjectPool = std::make_unique<zombies::AnimationObjectPool>(
+        pools.GetObjectPool<zombies::AnimationObject>(), runtime.Tweens(), platform.random);
     BindBarricades(scene.barricades);
     BindZombies(*scene.mapData);
-    _zombieAnimationQueueFactory =
-        std::make_unique<zombies::ZombieAnimationQueue::Factory>(*_animationObjectPool);
-    _characterAnimationQueueFactory =
-        std::make_unique<zombies::CharacterAnimationQueue::Factory>(*_animationObjectPool);
+    zombieAnimationQueueFactory =
+        std::make_unique<zombies::ZombieAnimationQueue::Factory>(*animationObjectPool);
+    characterAnimationQueueFactory =
+        std::make_unique<zombies::CharacterAnimationQueue::Factory>(*animationObjectPool);
 
     // The night and tutorial services do not exist yet; the profile runs without their bookkeeping.
     RegisterWithInterfaces(
-        _profileManager, std::make_unique<save::ProfileManager>(_gameConfig->startSettings, _platform.storage,
-                                                                *_signals, nullptr, nullptr));
-    _zombieFactory = std::make_unique<waves::ZombieFactory>(*_zombieConfig, *scene.mapData, *_zombiePool,
-                                                            *_zombieAnimationQueueFactory, *_zombieCollection,
-                                                            _platform.random);
-    _spawnerStep = std::make_unique<SpawnerStep>(*_zombieFactory);
-    _runtime.Loop().AddFixedStepSystem(*_spawnerStep);
+        profileManager, std::make_unique<save::ProfileManager>(gameConfig->startSettings, platform.storage,
+                                                                *signals, nullptr, nullptr));
+    zombieFactory = std::make_unique<waves::ZombieFactory>(*zombieConfig, *scene.mapData, *zombiePool,
+                                                            *zombieAnimationQueueFactory, *zombieCollection,
+                                                            platform.random);
+    spawnerStep = std::make_unique<SpawnerStep>(*zombieFactory);
+    runtime.Loop().AddFixedStepSystem(*spawnerStep);
     // No tutorial, night or analytics yet: the waves run as for a player past the tutorial.
-    RegisterWithInterfaces(_zombieManager, std::make_unique<waves::ZombieManager>(
-                                               *_gameConfig, *_zombieConfig, *_zombiePool, *_zombieFactory,
-                                               *_signals, _platform.clock, _platform.random,
-                                               _platform.storage, nullptr, nullptr, nullptr, nullptr));
+    RegisterWithInterfaces(zombieManager, std::make_unique<waves::ZombieManager>(
+                                               *gameConfig, *zombieConfig, *zombiePool, *zombieFactory,
+                                               *signals, platform.clock, platform.random,
+                                               platform.storage, nullptr, nullptr, nullptr, nullptr));
 
     BindCharacters(scene);
 
     // No tutorial or HUD yet: the break clears what exists and restarts the waves itself.
-    _barricadesBrokenView->Window().Inject({.mapData = *scene.mapData,
-                                            .characterCollection = _characterCollection,
-                                            .zombieManager = *_zombieManager,
-                                            .spawner = *_zombieFactory,
-                                            .zombieCollection = *_zombieCollection,
-                                            .barricades = *_barricades,
+    barricadesBrokenView->Window().Inject({.mapData = *scene.mapData,
+                                            .characterCollection = characterCollection,
+                                            .zombieManager = *zombieManager,
+                                            .spawner = *zombieFactory,
+                                            .zombieCollection = *zombieCollection,
+                                            .barricades = *barricades,
                                             .tutorial = nullptr,
                                             .mainUI = nullptr});
 
-    _gameController = &gameScene.CreateObject("GameController")
+    gameController = &gameScene.CreateObject("GameController")
                            .AddComponent<GameController>(GameController::Services{
-                               .time = _runtime.Time(),
-                               .fps = *_fps,
-                               .windowsManager = *_windowsManager,
-                               .zombieCollection = *_zombieCollection,
-                               .zombieManager = *_zombieManager,
-                               .gameConfig = *_gameConfig,
-                               .profile = *_profileManager,
-                               .clock = _platform.clock,
-                               .storage = _platform.storage,
-                               .roster = _characterCollection});
+                               .time = runtime.Time(),
+                               .fps = *fps,
+                               .windowsManager = *windowsManager,
+                               .zombieCollection = *zombieCollection,
+                               .zombieManager = *zombieManager,
+                               .gameConfig = *gameConfig,
+                               .profile = *profileManager,
+                               .clock = platform.clock,
+                               .storage = platform.storage,
+                               .roster = characterCollection});
 
-    _saveManager = std::make_unique<save::SaveManager>(
-        *_signals, std::vector<save::ISavableCollection*>{_profileManager.get(), _zombieManager.get(), _barricades,
-                                                          _characterCollection, _gameController});
+    saveManager = std::make_unique<save::SaveManager>(
+        *signals, std::vector<save::ISavableCollection*>{profileManager.get(), zombieManager.get(), barricades,
+                                                          characterCollection, gameController});
     // Scene objects are enabled as the scene loads.
-    _saveManager->OnEnable();
+    saveManager->OnEnable();
 }
 
 // The projectile pools take zombies from the collection, so they come after it; each defender is
 // put together on its place, and the collection owns the Hand.
-void GameInstaller::BindCharacters(const world::SceneReferences& scene) {
-    _projectileContext = std::make_unique<combat::ProjectileContext>(combat::ProjectileContext{
-        _runtime.GetScene(), _runtime.GetScheduler(), _runtime.Tweens(), _runtime.Physics(), _runtime.Time(),
-        _platform.random, _runtime.Particles(), *_zombieCollection, _gameConfig->dots, *_projectilesConfig});
-    combat::ProjectilePool::BindPools(_pools, *_objectPoolConfig, *_objectPoolContainers, *_projectileContext);
-    _projectilePool = std::make_unique<combat::ProjectilePool>(_pools);
+void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
+    projectileContext = std::make_unique<combat::ProjectileContext>(combat::ProjectileContext{
+        runtime.GetScene(), runtime.GetScheduler(), runtime.Tweens(), runtime.Physics(), runtime.Time(),
+        platform.random, runtime.Particles(), *zombieCollection, gameConfig->dots, *projectilesConfig});
+    combat::ProjectilePool::BindPools(pools, *objectPoolConfig, *objectPoolContainers, *projectileContext);
+    projectilePool = std::make_unique<combat::ProjectilePool>(pools);
 
-    const combat::CharModel::Collaborators models{*_macroUpgrades, *_profileManager, *_characterConfig,
-                                                  _puzzleGrades, _platform.clock};
-    _charModelFactory = std::make_unique<combat::CharModel::Factory>(models);
+    const combat::CharModel::Collaborators models{*macroUpgrades, *profileManager, *characterConfig,
+                                                  puzzleGrades, platform.clock};
+    charModelFactory = std::make_unique<combat::CharModel::Factory>(models);
     // No boost timers yet: the Hand's double damage never runs.
-    _handModelFactory = std::make_unique<combat::HandModel::Factory>(models, *_gameConfig, nullptr);
+    handModelFactory = std::make_unique<combat::HandModel::Factory>(models, *gameConfig, nullptr);
 
     combat::DefenderObjectBuilder builder(combat::DefenderObjectBuilder::Context{
-        _runtime.GetScene(), _runtime.Meshes(), _runtime.Particles(), _runtime.Time(), *_defenderLooks,
-        *_defenderClips, _barricades, _platform.random, *_signals, *scene.mapData, *_characterConfig});
+        runtime.GetScene(), runtime.Meshes(), runtime.Particles(), runtime.Time(), *defenderLooks,
+        *defenderClips, barricades, platform.random, *signals, *scene.mapData, *characterConfig});
     const combat::CharController::Services defenderServices{
-        *_charModelFactory, *_characterConfig, *_animationObjectPool, *_characterAnimationQueueFactory,
-        _damageInfoFactory, _dotItemFactory, *_projectilePool, _runtime.Physics(), *_gameConfig};
+        *charModelFactory, *characterConfig, *animationObjectPool, *characterAnimationQueueFactory,
+        damageInfoFactory, dotItemFactory, *projectilePool, runtime.Physics(), *gameConfig};
     std::vector<combat::CharController*> animals;
     animals.reserve(scene.defenders.size());
     for (const world::DefenderPlace& place : scene.defenders) {
@@ -152,130 +159,180 @@ void GameInstaller::BindCharacters(const world::SceneReferences& scene) {
 
     engine::SceneObject& trail = BuildHandTrail();
     // No HUD, tutorial, analytics or boost timers yet; the tank boost brings the tankist and the tank.
-    _characterCollection = &_runtime.GetScene().CreateObject("CharacterCollection")
+    characterCollection = &runtime.GetScene().CreateObject("CharacterCollection")
                                 .AddComponent<combat::CharacterCollection>(
-                                    combat::CharacterCollection::Services{.storage = _platform.storage,
-                                                                          .signals = *_signals,
-                                                                          .gameConfig = *_gameConfig,
-                                                                          .characters = *_characterConfig},
+                                    combat::CharacterCollection::Services{.storage = platform.storage,
+                                                                          .signals = *signals,
+                                                                          .gameConfig = *gameConfig,
+                                                                          .characters = *characterConfig},
                                     std::move(animals), nullptr, nullptr, MakeHand(), &trail);
 }
 
-std::unique_ptr<combat::HandController> GameInstaller::MakeHand() {
+std::unique_ptr<combat::HandController> GameInstaller::Impl::MakeHand() {
     return std::make_unique<combat::HandController>(combat::HandController::Collaborators{
-        .input = _runtime.GetInput(),
-        .uiEvents = _runtime.UiEvents(),
-        .cameras = *_cameraManager,
-        .physics = _runtime.Physics(),
-        .zombieCollection = *_zombieCollection,
-        .areaAttacks = *_projectilePool,
-        .signals = *_signals,
-        .random = _platform.random,
-        .clock = _platform.clock,
-        .gameConfig = *_gameConfig,
-        .charConfig = *_characterConfig,
-        .modelFactory = *_handModelFactory,
-        .damageFactory = _damageInfoFactory,
-        .dotFactory = _dotItemFactory});
+        .input = runtime.GetInput(),
+        .uiEvents = runtime.UiEvents(),
+        .cameras = *cameraManager,
+        .physics = runtime.Physics(),
+        .zombieCollection = *zombieCollection,
+        .areaAttacks = *projectilePool,
+        .signals = *signals,
+        .random = platform.random,
+        .clock = platform.clock,
+        .gameConfig = *gameConfig,
+        .charConfig = *characterConfig,
+        .modelFactory = *handModelFactory,
+        .damageFactory = damageInfoFactory,
+        .dotFactory = dotItemFactory});
 }
 
 // A small bright marker under the finger; it has no collider, so taps pass through it.
-engine::SceneObject& GameInstaller::BuildHandTrail() {
-    engine::SceneObject& trail = _runtime.GetScene().CreateObject("HandTrail");
+engine::SceneObject& GameInstaller::Impl::BuildHandTrail() {
+    engine::SceneObject& trail = runtime.GetScene().CreateObject("HandTrail");
     trail.SetLayer(engine::IgnoreRaycastLayer);
     trail.AddComponent<engine::MeshRenderer>(
-        _runtime.Meshes(), std::make_shared<const engine::Mesh>(engine::Mesh::Box(glm::vec3{HandTrailSize})),
+        runtime.Meshes(), std::make_shared<const engine::Mesh>(engine::Mesh::Box(glm::vec3{HandTrailSize})),
         HandTrailColour);
     return trail;
 }
 
 // The zombie records, the effects, then the zombie objects (their views take effects from the
 // effect service), both halves' service and the collection of those on the road.
-void GameInstaller::BindZombies(world::MapData& mapData) {
-    _zombieFXContext = std::make_unique<zombies::ZombieFXContext>(zombies::ZombieFXContext{
-        _runtime.GetScene(), _runtime.GetScheduler(), _runtime.Time(), _platform.random, _runtime.Particles(),
-        _runtime.Meshes(), *_zombieConfig, *_zombieFXConfig});
+void GameInstaller::Impl::BindZombies(world::MapData& mapData) {
+    zombieFXContext = std::make_unique<zombies::ZombieFXContext>(zombies::ZombieFXContext{
+        runtime.GetScene(), runtime.GetScheduler(), runtime.Time(), platform.random, runtime.Particles(),
+        runtime.Meshes(), *zombieConfig, *zombieFXConfig});
     const auto makeZombieModel = [this] {
-        return std::make_unique<zombies::Zombie>(*_zombieConfig, _damageInfoFactory, _runtime.GetScheduler());
+        return std::make_unique<zombies::Zombie>(*zombieConfig, damageInfoFactory, runtime.GetScheduler());
     };
-    root::PoolObjects::BindZombiePools(_pools, *_objectPoolConfig, *_objectPoolContainers,
-                                     {.zombieModel = makeZombieModel, .zombieFX = *_zombieFXContext});
-    _zombieFXPool = std::make_unique<zombies::ZombieFXPool>(_pools, *_objectPoolContainers, *_zombieConfig);
+    root::PoolObjects::BindZombiePools(pools, *objectPoolConfig, *objectPoolContainers,
+                                     {.zombieModel = makeZombieModel, .zombieFX = *zombieFXContext});
+    zombieFXPool = std::make_unique<zombies::ZombieFXPool>(pools, *objectPoolContainers, *zombieConfig);
 
-    _zombieViewContext = std::make_unique<zombies::ZombieViewContext>(zombies::ZombieViewContext{
-        _runtime.Meshes(), *_zombieConfig, *_zombieFXPool, *_zombieClips, _runtime.Time()});
-    _zombieObjectBuilder = std::make_unique<zombies::ZombieObjectBuilder>(zombies::ZombieObjectContext{
-        _runtime.GetScene(), _runtime.Physics(), *_zombieViewContext, *_zombieConfig, mapData,
-        _damageInfoFactory, *_animationObjectPool, *_signals, _runtime.Tweens(), _platform.random});
-    root::PoolObjects::BindZombieObjects(_pools, *_objectPoolConfig, *_objectPoolContainers,
-                                       _zombieObjectBuilder->PoolFactory());
-    _zombiePool = std::make_unique<zombies::ZombiePool>(_pools.GetSceneObjectPool<zombies::ZombieController>(),
-                                                      _pools.GetObjectPool<zombies::Zombie>());
-    RegisterWithInterfaces(_zombieCollection,
-                           std::make_unique<zombies::ZombieCollection>(*_signals, _runtime.GetScheduler(),
-                                                                       mapData, *_zombiePool, _barricades));
+    zombieViewContext = std::make_unique<zombies::ZombieViewContext>(zombies::ZombieViewContext{
+        runtime.Meshes(), *zombieConfig, *zombieFXPool, *zombieClips, runtime.Time()});
+    zombieObjectBuilder = std::make_unique<zombies::ZombieObjectBuilder>(zombies::ZombieObjectContext{
+        runtime.GetScene(), runtime.Physics(), *zombieViewContext, *zombieConfig, mapData,
+        damageInfoFactory, *animationObjectPool, *signals, runtime.Tweens(), platform.random});
+    root::PoolObjects::BindZombieObjects(pools, *objectPoolConfig, *objectPoolContainers,
+                                       zombieObjectBuilder->PoolFactory());
+    zombiePool = std::make_unique<zombies::ZombiePool>(pools.GetSceneObjectPool<zombies::ZombieController>(),
+                                                      pools.GetObjectPool<zombies::Zombie>());
+    RegisterWithInterfaces(zombieCollection,
+                           std::make_unique<zombies::ZombieCollection>(*signals, runtime.GetScheduler(),
+                                                                       mapData, *zombiePool, barricades));
 }
 
 // A scene object: it starts its timer when it is created and loads its save at its first start step.
 // The HUD does not exist yet.
-void GameInstaller::BindBarricades(engine::SceneObject* barricadesObject) {
+void GameInstaller::Impl::BindBarricades(engine::SceneObject* barricadesObject) {
     engine::SceneObject& object =
-        barricadesObject != nullptr ? *barricadesObject : _runtime.GetScene().CreateObject("Barricades");
-    _barricadesBrokenWindow = std::make_unique<windows::BarricadesBrokenWindowOpener>(*_windowsManager);
-    _barricades = &object.AddComponent<combat::BarricadesController>(
-        _gameConfig->barricadesSetting, _platform.storage, _runtime.GetScheduler(), *_signals, *_barricadesBrokenWindow,
-        _platform.random, nullptr, combat::BarricadesController::Parts{});
+        barricadesObject != nullptr ? *barricadesObject : runtime.GetScene().CreateObject("Barricades");
+    barricadesBrokenWindow = std::make_unique<windows::BarricadesBrokenWindowOpener>(*windowsManager);
+    barricades = &object.AddComponent<combat::BarricadesController>(
+        gameConfig->barricadesSetting, platform.storage, runtime.GetScheduler(), *signals, *barricadesBrokenWindow,
+        platform.random, nullptr, combat::BarricadesController::Parts{});
 }
 
 // The windows are in place before their manager wakes, as it collects them then. The loading
 // screen is on screen from the first frame and counts as open until the game hides it.
-void GameInstaller::BuildWindows() {
-    engine::SceneObject& canvasObject = _runtime.GetScene().CreateObject("WindowsCanvas");
+void GameInstaller::Impl::BuildWindows() {
+    engine::SceneObject& canvasObject = runtime.GetScene().CreateObject("WindowsCanvas");
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas.SetSortingOrder(WindowsSortingOrder);
-    _runtime.Canvases().Add(canvas);
-    _loadingScreen =
-        std::make_unique<windows::FakeLoadingScreenView>(_runtime.GetScene(), canvasObject.GetTransform());
-    _barricadesBrokenView = std::make_unique<windows::BarricadesBrokenView>(
-        _runtime.GetScene(), canvasObject.GetTransform(), _runtime.Tweens(), _localisation, *_signals);
+    runtime.Canvases().Add(canvas);
+    loadingScreen =
+        std::make_unique<windows::FakeLoadingScreenView>(runtime.GetScene(), canvasObject.GetTransform());
+    barricadesBrokenView = std::make_unique<windows::BarricadesBrokenView>(
+        runtime.GetScene(), canvasObject.GetTransform(), runtime.Tweens(), localisation, *signals);
     // The sound controller does not exist yet: windows show silently.
-    _windowsManager = &canvasObject.AddComponent<ui::WindowsManager>(*_signals, _runtime.Tweens(), nullptr);
-    _windowsManager->ShowWindow<windows::FakeLoadingScreenWindow>();
+    windowsManager = &canvasObject.AddComponent<ui::WindowsManager>(*signals, runtime.Tweens(), nullptr);
+    windowsManager->ShowWindow<windows::FakeLoadingScreenWindow>();
 }
 
-void GameInstaller::BuildFpsLabel() {
-    engine::SceneObject& canvasObject = _runtime.GetScene().CreateObject("FpsCanvas");
+void GameInstaller::Impl::BuildFpsLabel() {
+    engine::SceneObject& canvasObject = runtime.GetScene().CreateObject("FpsCanvas");
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas.SetSortingOrder(FpsSortingOrder);
-    _runtime.Canvases().Add(canvas);
+    runtime.Canvases().Add(canvas);
     engine::SceneObject& labelObject =
-        _runtime.GetScene().CreateObject("FPSText", &canvasObject.GetTransform());
+        runtime.GetScene().CreateObject("FPSText", &canvasObject.GetTransform());
     // The top right corner, clear of the battlefield's sky line and the road.
     labelObject.AddComponent<engine::RectTransform>(engine::RectPlacement{
         glm::vec2{1.0F}, glm::vec2{1.0F}, glm::vec2{1.0F}, glm::vec2{-16.0F}, glm::vec2{260.0F, 56.0F}});
     auto& label = labelObject.AddComponent<engine::TextLabel>();
     label.SetFontName("DejaVuSans");
     label.SetFontSize(32.0F);
-    _fps = std::make_unique<windows::FPSShower>(label);
-    _fps->Start();
+    fps = std::make_unique<windows::FPSShower>(label);
+    fps->Start();
 }
 
 void GameInstaller::Initialize() {
-    for (shared::IInitializable* service : _initializables) {
+    for (shared::IInitializable* service : _impl->initializables) {
         service->Initialize();
     }
-    _isInitialized = true;
+    _impl->isInitialized = true;
 }
 
 void GameInstaller::Dispose() {
-    if (!_isInitialized) {
+    if (!_impl->isInitialized) {
         return;
     }
-    _isInitialized = false;
-    _saveManager->OnDisable();
-    for (auto service = _disposables.rbegin(); service != _disposables.rend(); ++service) {
+    _impl->isInitialized = false;
+    _impl->saveManager->OnDisable();
+    for (auto service = _impl->disposables.rbegin(); service != _impl->disposables.rend(); ++service) {
         (*service)->Dispose();
     }
+}
+
+GameRuntime& GameInstaller::Runtime() noexcept { return _impl->runtime; }
+const GameRuntime& GameInstaller::Runtime() const noexcept { return _impl->runtime; }
+shared::Signals& GameInstaller::GetSignals() noexcept { return *_impl->signals; }
+const config::GameConfig& GameInstaller::GetGameConfig() const noexcept { return *_impl->gameConfig; }
+const config::BuildConfig& GameInstaller::GetBuildConfig() const noexcept { return *_impl->buildConfig; }
+save::ProfileManager& GameInstaller::GetProfileManager() noexcept { return *_impl->profileManager; }
+save::SaveManager& GameInstaller::GetSaveManager() noexcept { return *_impl->saveManager; }
+world::CameraManager& GameInstaller::GetCameraManager() noexcept { return *_impl->cameraManager; }
+const ui::WindowsManager& GameInstaller::GetWindowsManager() const noexcept { return *_impl->windowsManager; }
+ui::WindowsManager& GameInstaller::GetWindowsManager() noexcept { return *_impl->windowsManager; }
+const windows::FakeLoadingScreenView& GameInstaller::LoadingScreen() const noexcept {
+    return *_impl->loadingScreen;
+}
+shared::PoolContainer& GameInstaller::Pools() noexcept { return _impl->pools; }
+zombies::AnimationObjectPool& GameInstaller::GetAnimationObjectPool() noexcept {
+    return *_impl->animationObjectPool;
+}
+GameController& GameInstaller::GetGameController() noexcept { return *_impl->gameController; }
+const config::ZombieConfig& GameInstaller::GetZombieConfig() const noexcept { return *_impl->zombieConfig; }
+zombies::ZombiePool& GameInstaller::GetZombiePool() noexcept { return *_impl->zombiePool; }
+zombies::ZombieCollection& GameInstaller::GetZombieCollection() noexcept { return *_impl->zombieCollection; }
+const zombies::ZombieCollection& GameInstaller::GetZombieCollection() const noexcept {
+    return *_impl->zombieCollection;
+}
+waves::ZombieFactory& GameInstaller::GetZombieFactory() noexcept { return *_impl->zombieFactory; }
+const waves::ZombieFactory& GameInstaller::GetZombieFactory() const noexcept { return *_impl->zombieFactory; }
+waves::ZombieManager& GameInstaller::GetZombieManager() noexcept { return *_impl->zombieManager; }
+const waves::ZombieManager& GameInstaller::GetZombieManager() const noexcept { return *_impl->zombieManager; }
+combat::BarricadesController& GameInstaller::GetBarricades() noexcept { return *_impl->barricades; }
+const combat::BarricadesController& GameInstaller::GetBarricades() const noexcept {
+    return *_impl->barricades;
+}
+const windows::BarricadesBrokenView& GameInstaller::BarricadesBrokenScreen() const noexcept {
+    return *_impl->barricadesBrokenView;
+}
+combat::CharacterCollection& GameInstaller::GetCharacterCollection() noexcept {
+    return *_impl->characterCollection;
+}
+const combat::CharacterCollection& GameInstaller::GetCharacterCollection() const noexcept {
+    return *_impl->characterCollection;
+}
+const config::CharacterConfigAsset& GameInstaller::GetCharacterConfig() const noexcept {
+    return *_impl->characterConfig;
+}
+combat::ProjectilePool& GameInstaller::GetProjectilePool() noexcept { return *_impl->projectilePool; }
+const engine::Localisation& GameInstaller::GetLocalisation() const noexcept { return _impl->localisation; }
+const std::vector<shared::IInitializable*>& GameInstaller::Initializables() const noexcept {
+    return _impl->initializables;
 }
 
 }  // namespace gravetap::root

@@ -2,6 +2,7 @@
 // nothing, so a steady stream of hits costs no allocation.
 #include "game/save/ProfileManager.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "game/save/SaveJson.h"

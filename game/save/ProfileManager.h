@@ -3,7 +3,7 @@
 // valid, feed the night's bookkeeping and the gold tutorial steps, tell the HUD and mark the save dirty.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 

@@ -2,6 +2,7 @@
 // unless their owner loads them itself.
 #include "game/save/SavableMonoBehaviour.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "game/shared/Helper.h"
@@ -26,5 +27,7 @@ void SavableMonoBehaviour::Start() {
     Deserialize();
     OnLateStart();
 }
+
+nlohmann::json SavableMonoBehaviour::Serialize() const { return nullptr; }
 
 }  // namespace gravetap::save

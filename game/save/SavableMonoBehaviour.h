@@ -2,7 +2,7 @@
 // created, and the object loads itself at its first start step unless its owner starts it by hand.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/files/PersistentStorage.h"
@@ -21,7 +21,7 @@ public:
     virtual void ManualStart() {}
 
     /// Null: nothing to write.
-    [[nodiscard]] nlohmann::json Serialize() const override { return nullptr; }
+    [[nodiscard]] nlohmann::json Serialize() const override;
 
 protected:
     /// `fileName` and `manualStart` are the object's authored values.

@@ -1,7 +1,7 @@
 // A part of a larger save (an item of a saved list) that writes and reads its own JSON.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace gravetap::shared {
 

@@ -9,6 +9,7 @@
 #include "engine/random/Random.h"
 #include "engine/scheduling/Scheduler.h"
 #include "game/combat/IBarricadesHud.h"
+#include "game/root/GameRuntime.h"
 #include "game/shared/Signals.h"
 #include "game/windows/BarricadesBrokenWindow.h"
 #include "game/windows/BarricadesBrokenWindowOpener.h"

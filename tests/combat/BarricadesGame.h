@@ -16,7 +16,9 @@
 #include "game/shared/DamageInfo.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieAnimationQueue.h"
+#include "game/zombies/ZombieCollection.h"
 #include "game/zombies/ZombieController.h"
+#include "game/zombies/ZombiePool.h"
 #include "tests/root/ComposedGame.h"
 
 namespace gravetap::tests {

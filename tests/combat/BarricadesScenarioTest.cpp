@@ -12,7 +12,10 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/scene/SceneObject.h"
 #include "game/combat/BarricadesController.h"
+#include "game/ui/WindowsManager.h"
+#include "game/waves/ZombieManager.h"
 #include "game/windows/BarricadesBrokenWindow.h"
+#include "game/zombies/ZombieCollection.h"
 #include "tests/app/HeadlessGame.h"
 
 namespace gravetap::combat {

@@ -16,7 +16,13 @@
 #include "game/combat/IFakeHudInfo.h"
 #include "game/combat/ITutorialBarricades.h"
 #include "game/shared/Signals.h"
+#include "game/ui/WindowsManager.h"
+#include "game/waves/ZombieFactory.h"
+#include "game/waves/ZombieManager.h"
+#include "game/windows/BarricadesBrokenView.h"
 #include "game/windows/BarricadesBrokenWindow.h"
+#include "game/zombies/ZombieCollection.h"
+#include "game/zombies/ZombiePool.h"
 #include "tests/combat/BarricadesGame.h"
 
 namespace gravetap::windows {

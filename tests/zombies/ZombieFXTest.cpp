@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <typeinfo>
 

@@ -1,0 +1,158 @@
+// What the composition root owns, in construction order; only GameInstaller.cpp includes it, so
+// the header that tests and programs read names none of the subsystems.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/animation/AnimationClipSet.h"
+#include "engine/localisation/Localisation.h"
+#include "engine/loop/ILoopSystem.h"
+#include "game/combat/BarricadesController.h"
+#include "game/combat/CharModel.h"
+#include "game/combat/CharacterCollection.h"
+#include "game/combat/DefenderLooks.h"
+#include "game/combat/HandModel.h"
+#include "game/combat/ProjectileContext.h"
+#include "game/combat/ProjectilePool.h"
+#include "game/config/BuildConfig.h"
+#include "game/config/CharacterConfigAsset.h"
+#include "game/config/GameConfig.h"
+#include "game/config/ObjectPoolConfig.h"
+#include "game/config/ProjectilesConfig.h"
+#include "game/config/ZombieConfig.h"
+#include "game/config/ZombieFXConfig.h"
+#include "game/progression/EmptyPuzzleGrades.h"
+#include "game/progression/MacroUpgradeTable.h"
+#include "game/root/GameController.h"
+#include "game/root/GameInstaller.h"
+#include "game/root/GamePlatform.h"
+#include "game/root/GameRuntime.h"
+#include "game/save/ProfileManager.h"
+#include "game/save/SaveManager.h"
+#include "game/shared/DamageInfo.h"
+#include "game/shared/DotItem.h"
+#include "game/shared/IDisposable.h"
+#include "game/shared/IInitializable.h"
+#include "game/shared/LogHandler.h"
+#include "game/shared/ObjectPoolContainers.h"
+#include "game/shared/PoolContainer.h"
+#include "game/shared/Signals.h"
+#include "game/ui/WindowsManager.h"
+#include "game/waves/ZombieFactory.h"
+#include "game/waves/ZombieManager.h"
+#include "game/windows/BarricadesBrokenView.h"
+#include "game/windows/BarricadesBrokenWindowOpener.h"
+#include "game/windows/FPSShower.h"
+#include "game/windows/FakeLoadingScreenView.h"
+#include "game/world/CameraManager.h"
+#include "game/world/SceneReferences.h"
+#include "game/zombies/AnimationObjectPool.h"
+#include "game/zombies/CharacterAnimationQueue.h"
+#include "game/zombies/ZombieAnimationQueue.h"
+#include "game/zombies/ZombieCollection.h"
+#include "game/zombies/ZombieFXController.h"
+#include "game/zombies/ZombieFXPool.h"
+#include "game/zombies/ZombieObjectBuilder.h"
+#include "game/zombies/ZombiePool.h"
+#include "game/zombies/ZombieView.h"
+
+namespace gravetap::root {
+
+// Teardown order matters and follows from the order of the members below: ~GameInstaller first
+// disposes what was initialised (the save manager stops listening, then the services in reverse
+// registration order) and destroys the scene while the services its objects talk to still stand;
+// then the members go in reverse: the service lists, the save manager, the defenders' and the
+// zombies' services, the pools, the windows, the configuration, the signals, the log handler, the
+// runtime, and the platform handed in last. Move a member only with its dependants.
+struct GameInstaller::Impl {
+    template <typename Service>
+    Service& RegisterWithInterfaces(std::unique_ptr<Service>& slot, std::unique_ptr<Service> service) {
+        slot = std::move(service);
+        initializables.push_back(slot.get());
+        disposables.push_back(slot.get());
+        return *slot;
+    }
+
+    /// The spawner places at most one zombie per physics step, after the step, so a new body
+    /// starts walking with the next one.
+    class SpawnerStep final : public engine::IFixedStepSystem {
+    public:
+        explicit SpawnerStep(waves::ZombieFactory& factory) noexcept : _factory(factory) {}
+        void FixedStep(const engine::GameTime& /*time*/) override { _factory.FixedTick(); }
+
+    private:
+        waves::ZombieFactory& _factory;
+    };
+
+    explicit Impl(GamePlatform gamePlatform);
+
+    void InstallBindings(const world::SceneReferences& scene);
+    void BuildWindows();
+    void BuildFpsLabel();
+    void BindBarricades(engine::SceneObject* barricadesObject);
+    void BindZombies(world::MapData& mapData);
+    /// The projectiles, the defenders on their places, the Hand and the collection of them all.
+    void BindCharacters(const world::SceneReferences& scene);
+    [[nodiscard]] std::unique_ptr<combat::HandController> MakeHand();
+    [[nodiscard]] engine::SceneObject& BuildHandTrail();
+
+    GamePlatform platform;
+    bool isInitialized = false;
+    GameRuntime runtime;
+
+    // Declared in construction order; members are destroyed in reverse, so signals outlive every
+    // subscriber.
+    std::unique_ptr<shared::LogHandler> logHandler;
+    std::unique_ptr<shared::Signals> signals;
+    shared::ObjectPoolContainers* objectPoolContainers = nullptr;
+    std::unique_ptr<world::CameraManager> cameraManager;
+    std::unique_ptr<config::GameConfig> gameConfig;
+    std::unique_ptr<config::BuildConfig> buildConfig;
+    std::unique_ptr<config::ObjectPoolConfig> objectPoolConfig;
+    std::unique_ptr<config::ZombieConfig> zombieConfig;
+    std::unique_ptr<config::ZombieFXConfig> zombieFXConfig;
+    std::unique_ptr<engine::AnimationClipSet> zombieClips;
+    std::unique_ptr<config::CharacterConfigAsset> characterConfig;
+    std::unique_ptr<progression::MacroUpgradeTable> macroUpgrades;
+    std::unique_ptr<config::ProjectilesConfig> projectilesConfig;
+    std::unique_ptr<combat::DefenderLooks> defenderLooks;
+    std::unique_ptr<engine::AnimationClipSet> defenderClips;
+    /// Nothing can be collected yet, so no item grade raises any damage.
+    progression::EmptyPuzzleGrades puzzleGrades;
+    engine::Localisation localisation;
+    std::unique_ptr<windows::FakeLoadingScreenView> loadingScreen;
+    std::unique_ptr<windows::BarricadesBrokenView> barricadesBrokenView;
+    ui::WindowsManager* windowsManager = nullptr;
+    std::unique_ptr<windows::BarricadesBrokenWindowOpener> barricadesBrokenWindow;
+    std::unique_ptr<windows::FPSShower> fps;
+    shared::PoolContainer pools;
+    std::unique_ptr<zombies::AnimationObjectPool> animationObjectPool;
+    shared::DamageInfo::Factory damageInfoFactory;
+    std::unique_ptr<zombies::ZombieFXContext> zombieFXContext;
+    std::unique_ptr<zombies::ZombieFXPool> zombieFXPool;
+    std::unique_ptr<zombies::ZombieViewContext> zombieViewContext;
+    std::unique_ptr<zombies::ZombieObjectBuilder> zombieObjectBuilder;
+    std::unique_ptr<zombies::ZombiePool> zombiePool;
+    combat::BarricadesController* barricades = nullptr;
+    std::unique_ptr<zombies::ZombieCollection> zombieCollection;
+    std::unique_ptr<zombies::ZombieAnimationQueue::Factory> zombieAnimationQueueFactory;
+    std::unique_ptr<zombies::CharacterAnimationQueue::Factory> characterAnimationQueueFactory;
+    std::unique_ptr<save::ProfileManager> profileManager;
+    std::unique_ptr<waves::ZombieFactory> zombieFactory;
+    std::unique_ptr<SpawnerStep> spawnerStep;
+    std::unique_ptr<waves::ZombieManager> zombieManager;
+    shared::DotItem::Factory dotItemFactory;
+    std::unique_ptr<combat::ProjectileContext> projectileContext;
+    std::unique_ptr<combat::ProjectilePool> projectilePool;
+    std::unique_ptr<combat::CharModel::Factory> charModelFactory;
+    std::unique_ptr<combat::HandModel::Factory> handModelFactory;
+    combat::CharacterCollection* characterCollection = nullptr;
+    std::unique_ptr<save::SaveManager> saveManager;
+    GameController* gameController = nullptr;
+
+    std::vector<shared::IInitializable*> initializables;
+    std::vector<shared::IDisposable*> disposables;
+};
+
+}  // namespace gravetap::root
