@@ -23,17 +23,14 @@ namespace {
 constexpr std::size_t ReservedZombies = 64;
 }  // namespace
 
-BarricadesController::BarricadesController(const config::BarricadesSettings& settings,
-                                           const engine::PersistentStorage& storage, engine::Scheduler& scheduler,
-                                           shared::Signals& signals, IBarricadesBrokenWindowOpener& brokenWindow,
-                                           engine::IRandom& random, combat::IBarricadesHud* hud, const Parts& parts)
-    : SavableMonoBehaviour(storage, std::string(FileName), false),
-      _settings(settings),
-      _scheduler(scheduler),
-      _signals(signals),
-      _brokenWindow(brokenWindow),
-      _random(random),
-      _mainUI(hud),
+BarricadesController::BarricadesController(const Services& services, const Parts& parts)
+    : SavableMonoBehaviour(services.storage, std::string(FileName), false),
+      _settings(services.settings),
+      _scheduler(services.scheduler),
+      _signals(services.signals),
+      _brokenWindow(services.brokenWindow),
+      _random(services.random),
+      _mainUI(services.hud),
       _animator(parts.animator),
       _particles(parts.particles) {
     _zombies.reserve(ReservedZombies);

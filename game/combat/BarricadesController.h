@@ -38,16 +38,24 @@ public:
     static constexpr std::string_view HitStateName = "BarricadeHit";
     static constexpr double TimerSeconds = 1.0;
 
+    /// The collaborators; all must outlive the object.
+    struct Services {
+        const config::BarricadesSettings& settings;
+        const engine::PersistentStorage& storage;
+        engine::Scheduler& scheduler;
+        shared::Signals& signals;
+        IBarricadesBrokenWindowOpener& brokenWindow;
+        engine::IRandom& random;
+        combat::IBarricadesHud* hud = nullptr;  ///< null while there is no HUD
+    };
+
     /// The authored pieces of the object; the animator and the particles may be absent.
     struct Parts {
         engine::Animator* animator = nullptr;
         engine::ParticleSystem* particles = nullptr;
     };
 
-    /// Everything given must outlive the object; `hud` may be null while there is no HUD.
-    BarricadesController(const config::BarricadesSettings& settings, const engine::PersistentStorage& storage,
-                         engine::Scheduler& scheduler, shared::Signals& signals, IBarricadesBrokenWindowOpener& brokenWindow,
-                         engine::IRandom& random, combat::IBarricadesHud* hud, const Parts& parts);
+    BarricadesController(const Services& services, const Parts& parts);
     ~BarricadesController() override;
 
     /// Zombies and bosses at the barricades.

@@ -93,10 +93,15 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     spawnerStep = std::make_unique<SpawnerStep>(*zombieFactory);
     runtime.Loop().AddFixedStepSystem(*spawnerStep);
     // No tutorial, night or analytics yet: the waves run as for a player past the tutorial.
-    RegisterWithInterfaces(zombieManager, std::make_unique<waves::ZombieManager>(
-                                               *gameConfig, *zombieConfig, *zombiePool, *zombieFactory,
-                                               *signals, platform.clock, platform.random,
-                                               platform.storage, nullptr, nullptr, nullptr, nullptr));
+    RegisterWithInterfaces(zombieManager, std::make_unique<waves::ZombieManager>(waves::ZombieManager::Services{
+                                               .gameConfig = *gameConfig,
+                                               .zombieConfig = *zombieConfig,
+                                               .zombiePool = *zombiePool,
+                                               .factory = *zombieFactory,
+                                               .signals = *signals,
+                                               .clock = platform.clock,
+                                               .random = platform.random,
+                                               .storage = platform.storage}));
 
     BindCharacters(scene);
 
@@ -230,8 +235,13 @@ void GameInstaller::Impl::BindBarricades(engine::SceneObject* barricadesObject) 
         barricadesObject != nullptr ? *barricadesObject : runtime.GetScene().CreateObject("Barricades");
     barricadesBrokenWindow = std::make_unique<windows::BarricadesBrokenWindowOpener>(*windowsManager);
     barricades = &object.AddComponent<combat::BarricadesController>(
-        gameConfig->barricadesSetting, platform.storage, runtime.GetScheduler(), *signals, *barricadesBrokenWindow,
-        platform.random, nullptr, combat::BarricadesController::Parts{});
+        combat::BarricadesController::Services{.settings = gameConfig->barricadesSetting,
+                                               .storage = platform.storage,
+                                               .scheduler = runtime.GetScheduler(),
+                                               .signals = *signals,
+                                               .brokenWindow = *barricadesBrokenWindow,
+                                               .random = platform.random},
+        combat::BarricadesController::Parts{});
 }
 
 // The windows are in place before their manager wakes, as it collects them then. The loading

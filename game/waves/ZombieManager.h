@@ -49,15 +49,24 @@ class ZombieManager final : public save::SavableCollection,
 public:
     static constexpr std::string_view FileName = "zombies.json";
 
-    /// A fresh game before its first wave; registers itself with `tutorial`. The collaborators passed
-    /// as pointers may be null while they do not exist: no tutorial plays as a disabled one, no night
-    /// is never active, no analytics reports nothing.
-    ZombieManager(const config::GameConfig& gameConfig, const config::ZombieConfig& zombieConfig,
-                  zombies::ZombiePool& zombiePool, ZombieFactory& factory, shared::Signals& signals,
-                  const engine::IClock& clock, engine::IRandom& random,
-                  const engine::PersistentStorage& storage, waves::ITutorialWaves* tutorial,
-                  waves::INightState* night, waves::INightEndWindowOpener* nightEndWindow,
-                  waves::IWaveAnalytics* analytics);
+    /// The collaborators; all must outlive the generator.
+    struct Services {
+        const config::GameConfig& gameConfig;
+        const config::ZombieConfig& zombieConfig;
+        zombies::ZombiePool& zombiePool;
+        ZombieFactory& factory;
+        shared::Signals& signals;
+        const engine::IClock& clock;
+        engine::IRandom& random;
+        const engine::PersistentStorage& storage;
+        waves::ITutorialWaves* tutorial = nullptr;              ///< null: no tutorial, as a disabled one
+        waves::INightState* night = nullptr;                    ///< null: the night is never active
+        waves::INightEndWindowOpener* nightEndWindow = nullptr;  ///< null: no window after the night
+        waves::IWaveAnalytics* analytics = nullptr;             ///< null: reports nothing
+    };
+
+    /// A fresh game before its first wave; registers itself with the tutorial.
+    explicit ZombieManager(const Services& services);
 
     /// Subscribes to the start-wave and zombie-died signals, then loads the save.
     void Initialize() override;

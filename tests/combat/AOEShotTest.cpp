@@ -305,8 +305,14 @@ protected:
     engine::ManualClock clock{engine::DateTime::FromCalendar(2026, 12, 23, 10, 30)};
     config::GameConfig gameConfig = config::GameConfig::Load(ConfigFolder());
     waves::ZombieFactory factory{config, mapData, zombiePool, queueFactory, collection, random};
-    waves::ZombieManager manager{gameConfig, config,  zombiePool, factory, *signals, clock, random,
-                                 storage,    nullptr, nullptr,    nullptr, nullptr};
+    waves::ZombieManager manager{{.gameConfig = gameConfig,
+                                  .zombieConfig = config,
+                                  .zombiePool = zombiePool,
+                                  .factory = factory,
+                                  .signals = *signals,
+                                  .clock = clock,
+                                  .random = random,
+                                  .storage = storage}};
     std::vector<ZombieController*> waveZombies;
     std::vector<zombies::Zombie*> waveRecords;
     /// The records of the zombies the running hit has killed so far.

@@ -221,8 +221,14 @@ TEST_F(BarricadesControllerTest, TheHudIsToldOfEveryChangeOfHealth) {
     config::BarricadesSettings settings{.defaultMaxHP = 10.0F, .hpRegen = 1.0F, .zombieDamage = 3.0F, .bossDamage = 9.0F};
     windows::BarricadesBrokenWindowOpener brokenWindow{game->GetWindowsManager()};
     auto& barricades = game->Runtime().GetScene().CreateObject("OtherBarricades").AddComponent<BarricadesController>(
-        settings, storage, game->Runtime().GetScheduler(), game->GetSignals(), brokenWindow, random,
-        &hud, BarricadesController::Parts{});
+        BarricadesController::Services{.settings = settings,
+                                       .storage = storage,
+                                       .scheduler = game->Runtime().GetScheduler(),
+                                       .signals = game->GetSignals(),
+                                       .brokenWindow = brokenWindow,
+                                       .random = random,
+                                       .hud = &hud},
+        BarricadesController::Parts{});
     ASSERT_EQ(hud.updates.size(), 1U) << "at creation";
     EXPECT_EQ(hud.updates[0], std::make_pair(10.0F, 10.0F));
 

@@ -310,7 +310,12 @@ protected:
     ui::WindowsManager windows{*signals, tweens, nullptr};
     windows::BarricadesBrokenWindowOpener brokenWindow{windows};
     BarricadesController& barricades = scene->CreateObject("Barricades").AddComponent<BarricadesController>(
-        gameConfig.barricadesSetting, storage, scheduler, *signals, brokenWindow, random, nullptr,
+        BarricadesController::Services{.settings = gameConfig.barricadesSetting,
+                                       .storage = storage,
+                                       .scheduler = scheduler,
+                                       .signals = *signals,
+                                       .brokenWindow = brokenWindow,
+                                       .random = random},
         BarricadesController::Parts{});
     CharController::Services services{.modelFactory = modelFactory,
                                       .characters = roster,

@@ -172,9 +172,14 @@ public:
         profile = std::make_unique<save::ProfileManager>(gameConfig.startSettings, storage, *signals, nullptr,
                                                          nullptr);
         profile->Initialize();
-        manager = std::make_unique<waves::ZombieManager>(gameConfig, zombieConfig, pool, factory, *signals,
-                                                         clock, random, storage, nullptr, nullptr, nullptr,
-                                                         nullptr);
+        manager = std::make_unique<waves::ZombieManager>(waves::ZombieManager::Services{.gameConfig = gameConfig,
+                                                                                  .zombieConfig = zombieConfig,
+                                                                                  .zombiePool = pool,
+                                                                                  .factory = factory,
+                                                                                  .signals = *signals,
+                                                                                  .clock = clock,
+                                                                                  .random = random,
+                                                                                  .storage = storage});
         manager->Initialize();
         controllerScene = std::make_unique<engine::Scene>();
         windows = &controllerScene->CreateObject("Windows").AddComponent<ui::WindowsManager>(*signals, tweens,

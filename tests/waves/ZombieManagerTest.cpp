@@ -150,9 +150,19 @@ protected:
     /// A new generator over the test's saves folder, started by the container (which loads the save).
     ZombieManager& Create(bool withTutorial = false) {
         manager.reset();
-        manager = std::make_unique<ZombieManager>(gameConfig, zombieConfig, pool, factory, *signals, clock,
-                                                  random, storage, withTutorial ? &tutorial : nullptr, &night,
-                                                  &nightEnd, &analytics);
+        manager = std::make_unique<ZombieManager>(
+            ZombieManager::Services{.gameConfig = gameConfig,
+                                    .zombieConfig = zombieConfig,
+                                    .zombiePool = pool,
+                                    .factory = factory,
+                                    .signals = *signals,
+                                    .clock = clock,
+                                    .random = random,
+                                    .storage = storage,
+                                    .tutorial = withTutorial ? &tutorial : nullptr,
+                                    .night = &night,
+                                    .nightEndWindow = &nightEnd,
+                                    .analytics = &analytics});
         manager->Initialize();
         return *manager;
     }
