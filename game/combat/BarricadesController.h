@@ -38,7 +38,7 @@ public:
     static constexpr std::string_view HitStateName = "BarricadeHit";
     static constexpr double TimerSeconds = 1.0;
 
-    /// The collaborators; all must outlive the object.
+    /// The services; all must outlive the object.
     struct Services {
         const config::BarricadesSettings& settings;
         const engine::PersistentStorage& storage;

@@ -19,10 +19,10 @@ using bignum::InfInt;
 using engine::TimeSpan;
 using shared::UpgradeType;
 
-CharModel::CharModel(const Collaborators& collaborators)
-    : _services(collaborators), _lastShotTime(collaborators.clock.UtcNow()) {}
+CharModel::CharModel(const Services& services)
+    : _services(services), _lastShotTime(services.clock.UtcNow()) {}
 
-std::unique_ptr<CharModel> CharModel::Factory::Create() const { return std::make_unique<CharModel>(_collaborators); }
+std::unique_ptr<CharModel> CharModel::Factory::Create() const { return std::make_unique<CharModel>(_services); }
 
 // ---- hire and balance row --------------------------------------------------------------------------
 

@@ -28,7 +28,7 @@ namespace gravetap::combat {
 class CharModel {
 public:
     /// What every model reads: milestones, medals, balance rows, item grades and the time.
-    struct Collaborators {
+    struct Services {
         const combat::IMacroUpgrades& upgrades;
         const save::ProfileManager& profile;
         const config::CharacterConfigAsset& characters;
@@ -36,7 +36,7 @@ public:
         const engine::IClock& clock;
     };
 
-    explicit CharModel(const Collaborators& collaborators);
+    explicit CharModel(const Services& services);
     CharModel(const CharModel&) = delete;
     CharModel& operator=(const CharModel&) = delete;
     virtual ~CharModel() = default;
@@ -102,11 +102,11 @@ public:
     /// Makes the models of the animal defenders.
     class Factory {
     public:
-        explicit Factory(const Collaborators& collaborators) noexcept : _collaborators(collaborators) {}
+        explicit Factory(const Services& services) noexcept : _services(services) {}
         [[nodiscard]] std::unique_ptr<CharModel> Create() const;
 
     private:
-        Collaborators _collaborators;
+        Services _services;
     };
 
 protected:
@@ -123,7 +123,7 @@ private:
     void MultiplyByGrade(std::string_view puzzleId);
     [[nodiscard]] static int SaturatingProduct(int factor, int parameter) noexcept;
 
-    Collaborators _services;
+    Services _services;
 
     bool _isPurchased = false;
     const config::CharacterBalanceData* _data = nullptr;

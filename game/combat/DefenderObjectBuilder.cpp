@@ -85,21 +85,21 @@ engine::SceneObject& BuildShadow(engine::SceneObject& root, engine::MeshRegistry
 
 }  // namespace
 
-DefenderObjectBuilder::DefenderObjectBuilder(const Context& context) : _context(context) {}
+DefenderObjectBuilder::DefenderObjectBuilder(const Services& services) : _services(services) {}
 
 CharController& DefenderObjectBuilder::Build(const world::DefenderPlace& place,
                                              const CharController::Services& services) {
     CheckPlace(place);
-    const config::CharacterBalanceData& row = _context.characters.GetCharacterData(place.character);
+    const config::CharacterBalanceData& row = _services.characters.GetCharacterData(place.character);
     CheckSplash(place, row);
-    const DefenderLook& look = LookOf(_context.looks, place, row);
+    const DefenderLook& look = LookOf(_services.looks, place, row);
 
     engine::SceneObject& root = *place.root;
-    engine::SceneObject& shadow = BuildShadow(root, _context.meshes, look, _context.looks.ShadowColour());
-    engine::SceneObject& viewObject = _context.scene.CreateObject(ViewName, &root.GetTransform());
+    engine::SceneObject& shadow = BuildShadow(root, _services.meshes, look, _services.looks.ShadowColour());
+    engine::SceneObject& viewObject = _services.scene.CreateObject(ViewName, &root.GetTransform());
     DefenderBody& body = DefenderBody::Build(
-        viewObject, {_context.meshes, _context.particles, _context.time, _context.random}, look);
-    auto& animator = viewObject.AddComponent<engine::Animator>(_context.clips, _context.time);
+        viewObject, {_services.meshes, _services.particles, _services.time, _services.random}, look);
+    auto& animator = viewObject.AddComponent<engine::Animator>(_services.clips, _services.time);
     body.FollowAnimator(&animator);
 
     CharView::Parts viewParts{.shadow = &shadow,
@@ -113,11 +113,11 @@ CharController& DefenderObjectBuilder::Build(const world::DefenderPlace& place,
                                body.SecondHand().muzzles);
 
     auto& attackArea =
-        place.attackArea->AddComponent<CharacterAttackArea>(_context.barricades, _context.random);
-    _context.mapData.AddAttackAreaListener(attackArea);
+        place.attackArea->AddComponent<CharacterAttackArea>(_services.barricades, _services.random);
+    _services.mapData.AddAttackAreaListener(attackArea);
     CharSplashArea* splashArea = place.splashArea == nullptr
                                      ? nullptr
-                                     : &place.splashArea->AddComponent<CharSplashArea>(_context.signals);
+                                     : &place.splashArea->AddComponent<CharSplashArea>(_services.signals);
 
     const CharController::Parts parts{.view = view,
                                       .attackArea = attackArea,

@@ -38,21 +38,21 @@ public:
     static constexpr const char* ShadowName = "Shadow";
 
     /// Everything here must outlive the defenders built.
-    struct Context {
+    struct Services {
         engine::Scene& scene;
         engine::MeshRegistry& meshes;
         engine::ParticleRegistry& particles;
         const engine::GameTime& time;
         const DefenderLooks& looks;
         const engine::AnimationClipSet& clips;  ///< the defender states (data/animation/defender.json)
-        const BarricadesController* barricades;
         engine::IRandom& random;
         shared::Signals& signals;
         world::MapData& mapData;
         const config::CharacterConfigAsset& characters;
+        const BarricadesController* barricades = nullptr;  ///< null: no barricades to defend first
     };
 
-    explicit DefenderObjectBuilder(const Context& context);
+    explicit DefenderObjectBuilder(const Services& services);
 
     /// Adds the view, the attack area, the splash area and the controller (subclass by character)
     /// to the place. Throws std::invalid_argument for a place the defender cannot fight from: not
@@ -61,7 +61,7 @@ public:
     CharController& Build(const world::DefenderPlace& place, const CharController::Services& services);
 
 private:
-    Context _context;
+    Services _services;
 };
 
 }  // namespace gravetap::combat

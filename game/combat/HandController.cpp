@@ -30,8 +30,8 @@ constexpr float TrailDistance = 2.0F;
 
 }  // namespace
 
-HandController::HandController(const Collaborators& collaborators)
-    : _services(collaborators), _lastRicochetSpawnTime(collaborators.clock.UtcNow()) {}
+HandController::HandController(const Services& services)
+    : _services(services), _lastRicochetSpawnTime(services.clock.UtcNow()) {}
 
 HandController::~HandController() = default;
 

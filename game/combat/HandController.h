@@ -51,7 +51,7 @@ namespace gravetap::combat {
 class HandController final : public shared::IInitializable, public shared::IDisposable {
 public:
     /// Everything must outlive the controller.
-    struct Collaborators {
+    struct Services {
         engine::Input& input;
         const engine::UiEventSystem& uiEvents;
         const world::CameraManager& cameras;
@@ -80,7 +80,7 @@ public:
     static constexpr std::size_t ClickAreaCapacity = 10;
     static constexpr const char* NoHitMessage = "no hit";
 
-    explicit HandController(const Collaborators& collaborators);
+    explicit HandController(const Services& services);
     HandController(const HandController&) = delete;
     HandController& operator=(const HandController&) = delete;
     ~HandController() override;
@@ -132,7 +132,7 @@ private:
     void ShowRicochet(const glm::vec3& point);
     [[nodiscard]] shared::DamageInfo::Handle MakeHit(const glm::vec3& targetPosition, shared::DamageModifier modifier) const;
 
-    Collaborators _services;
+    Services _services;
     std::unique_ptr<HandModel> _model;
     engine::Transform* _trailTransform = nullptr;
     glm::vec2 _mousePosition{0.0F};

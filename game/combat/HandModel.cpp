@@ -6,12 +6,12 @@
 
 namespace gravetap::combat {
 
-HandModel::HandModel(const Collaborators& collaborators, const config::GameConfig& gameConfig,
+HandModel::HandModel(const Services& services, const config::GameConfig& gameConfig,
                      combat::ITimerState* timers)
-    : CharModel(collaborators), _gameConfig(gameConfig), _timerManager(timers) {}
+    : CharModel(services), _gameConfig(gameConfig), _timerManager(timers) {}
 
 std::unique_ptr<HandModel> HandModel::Factory::Create() const {
-    return std::make_unique<HandModel>(_collaborators, _gameConfig, _timers);
+    return std::make_unique<HandModel>(_services, _gameConfig, _timers);
 }
 
 bool HandModel::IsRockMusicActive() {

@@ -16,7 +16,7 @@ namespace gravetap::combat {
 class HandModel final : public CharModel {
 public:
     /// `timers` may be null: then the boost never runs.
-    HandModel(const Collaborators& collaborators, const config::GameConfig& gameConfig, combat::ITimerState* timers);
+    HandModel(const Services& services, const config::GameConfig& gameConfig, combat::ITimerState* timers);
 
     /// The fighter's damage, times the boost's multiplier while HandDD runs.
     [[nodiscard]] const bignum::InfInt& CalculateDamage(int level) override;
@@ -36,13 +36,13 @@ public:
 
     class Factory {
     public:
-        Factory(const Collaborators& collaborators, const config::GameConfig& gameConfig,
+        Factory(const Services& services, const config::GameConfig& gameConfig,
                 combat::ITimerState* timers) noexcept
-            : _collaborators(collaborators), _gameConfig(gameConfig), _timers(timers) {}
+            : _services(services), _gameConfig(gameConfig), _timers(timers) {}
         [[nodiscard]] std::unique_ptr<HandModel> Create() const;
 
     private:
-        Collaborators _collaborators;
+        Services _services;
         const config::GameConfig& _gameConfig;
         combat::ITimerState* _timers;
     };

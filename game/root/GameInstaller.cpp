@@ -144,15 +144,23 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
     combat::ProjectilePool::BindPools(pools, *objectPoolConfig, *objectPoolContainers, *projectileContext);
     projectilePool = std::make_unique<combat::ProjectilePool>(pools);
 
-    const combat::CharModel::Collaborators models{*macroUpgrades, *profileManager, *characterConfig,
+    const combat::CharModel::Services models{*macroUpgrades, *profileManager, *characterConfig,
                                                   puzzleGrades, platform.clock};
     charModelFactory = std::make_unique<combat::CharModel::Factory>(models);
     // No boost timers yet: the Hand's double damage never runs.
     handModelFactory = std::make_unique<combat::HandModel::Factory>(models, *gameConfig, nullptr);
 
-    combat::DefenderObjectBuilder builder(combat::DefenderObjectBuilder::Context{
-        runtime.GetScene(), runtime.Meshes(), runtime.Particles(), runtime.Time(), *defenderLooks,
-        *defenderClips, barricades, platform.random, *signals, *scene.mapData, *characterConfig});
+    combat::DefenderObjectBuilder builder(combat::DefenderObjectBuilder::Services{.scene = runtime.GetScene(),
+                                                                                  .meshes = runtime.Meshes(),
+                                                                                  .particles = runtime.Particles(),
+                                                                                  .time = runtime.Time(),
+                                                                                  .looks = *defenderLooks,
+                                                                                  .clips = *defenderClips,
+                                                                                  .random = platform.random,
+                                                                                  .signals = *signals,
+                                                                                  .mapData = *scene.mapData,
+                                                                                  .characters = *characterConfig,
+                                                                                  .barricades = barricades});
     const combat::CharController::Services defenderServices{
         *charModelFactory, *characterConfig, *animationObjectPool, *characterAnimationQueueFactory,
         damageInfoFactory, dotItemFactory, *projectilePool, runtime.Physics(), *gameConfig};
@@ -174,7 +182,7 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
 }
 
 std::unique_ptr<combat::HandController> GameInstaller::Impl::MakeHand() {
-    return std::make_unique<combat::HandController>(combat::HandController::Collaborators{
+    return std::make_unique<combat::HandController>(combat::HandController::Services{
         .input = runtime.GetInput(),
         .uiEvents = runtime.UiEvents(),
         .cameras = *cameraManager,

@@ -49,7 +49,7 @@ class ZombieManager final : public save::SavableCollection,
 public:
     static constexpr std::string_view FileName = "zombies.json";
 
-    /// The collaborators; all must outlive the generator.
+    /// The services; all must outlive the generator.
     struct Services {
         const config::GameConfig& gameConfig;
         const config::ZombieConfig& zombieConfig;

@@ -37,19 +37,19 @@ BarricadesBrokenWindow::~BarricadesBrokenWindow() {
     StopPanelRoutine();
 }
 
-void BarricadesBrokenWindow::Inject(const Collaborators& collaborators) noexcept {
-    _collaborators.emplace(collaborators);
+void BarricadesBrokenWindow::Inject(const Services& services) noexcept {
+    _services.emplace(services);
 }
 
 bool BarricadesBrokenWindow::IsDeathUnlocked() const {
-    return _collaborators->tutorial == nullptr || _collaborators->tutorial->IsDeathUnlocked();
+    return _services->tutorial == nullptr || _services->tutorial->IsDeathUnlocked();
 }
 
 // ---- show ---------------------------------------------------------------------------------------
 
 void BarricadesBrokenWindow::OnShowStart() {
-    if (_collaborators && _collaborators->mainUI != nullptr) {
-        const combat::FakeHudInfo hud = _collaborators->mainUI->GetFakeHudInfo();
+    if (_services && _services->mainUI != nullptr) {
+        const combat::FakeHudInfo hud = _services->mainUI->GetFakeHudInfo();
         _texts.gold.SetText(hud.gold);
         _texts.medals.SetText(hud.medals);
         _texts.gasoline.SetText(hud.gasoline);
@@ -67,7 +67,7 @@ void BarricadesBrokenWindow::PlayShowAnimation() {
 }
 
 void BarricadesBrokenWindow::OnShowEnd() {
-    if (!_collaborators) {
+    if (!_services) {
         engine::Log::Error("BarricadesBrokenWindow: shown before its services were injected; nothing reset");
         return;
     }
@@ -77,7 +77,7 @@ void BarricadesBrokenWindow::OnShowEnd() {
 }
 
 int BarricadesBrokenWindow::ResetField() {
-    const Collaborators& services = *_collaborators;
+    const Services& services = *_services;
     const int waveBefore = services.zombieManager.WaveNumber;
     services.mapData.OnBarricadesBroken();
     if (services.characterCollection != nullptr) {
@@ -108,14 +108,14 @@ void BarricadesBrokenWindow::StopPanelRoutine() {
 
 void BarricadesBrokenWindow::OnHideStart() {
     StopPanelRoutine();
-    if (!_collaborators) {
+    if (!_services) {
         return;
     }
-    _collaborators->barricades.Reset();
-    if (_collaborators->tutorial != nullptr) {
-        _collaborators->tutorial->StartBarricadesBreakTutorial();
-        if (_collaborators->tutorial->IsDeathUnlocked()) {
-            _collaborators->tutorial->CheckAfterDeserialize();
+    _services->barricades.Reset();
+    if (_services->tutorial != nullptr) {
+        _services->tutorial->StartBarricadesBreakTutorial();
+        if (_services->tutorial->IsDeathUnlocked()) {
+            _services->tutorial->CheckAfterDeserialize();
         }
     }
 }
@@ -130,7 +130,7 @@ void BarricadesBrokenWindow::PlayHideAnimation() {
 
 // The first time, the tutorial's death window restarts the waves when it closes instead.
 void BarricadesBrokenWindow::OnHideEnd() {
-    if (_collaborators && IsDeathUnlocked()) {
+    if (_services && IsDeathUnlocked()) {
         _signals.Get<shared::StartNewWaveSignal>().Fire();
     }
 }

@@ -61,7 +61,7 @@ public:
     /// The services the window resets and reads; they exist only after the windows are in place, so
     /// they are injected later. The pointers may be null: no defenders, no tutorial (a finished one,
     /// the Death unlock present), no HUD to copy.
-    struct Collaborators {
+    struct Services {
         world::MapData& mapData;
         combat::IBarricadesBreakReset* characterCollection;
         waves::ZombieManager& zombieManager;
@@ -77,7 +77,7 @@ public:
                            const engine::Localisation& localisation, shared::Signals& signals) noexcept;
     ~BarricadesBrokenWindow() override;
 
-    void Inject(const Collaborators& collaborators) noexcept;
+    void Inject(const Services& services) noexcept;
 
     [[nodiscard]] ui::WindowRole Role() const noexcept override { return ui::WindowRole::BarricadesBroken; }
     /// Waves the last break took the player back, as the message shows it.
@@ -102,7 +102,7 @@ private:
     engine::TweenEngine& _tweens;
     const engine::Localisation& _localisation;
     shared::Signals& _signals;
-    std::optional<Collaborators> _collaborators;
+    std::optional<Services> _services;
     int _wavesRewind = 0;
     engine::SequenceHandle _panelRoutine;
 };

@@ -153,17 +153,16 @@ protected:
     engine::AnimationClipSet states = LoadDefenderStates();
     app::BattlefieldMap map = app::BattlefieldMap::FromFile(DataRoot() / "map" / "battlefield.json");
     app::Battlefield battlefield;
-    DefenderObjectBuilder builder{ContextWith(defenderLooks)};
+    DefenderObjectBuilder builder{ServicesWith(defenderLooks)};
 
-    /// The builder's context on this field, with `otherLooks` in place of the authored ones.
-    DefenderObjectBuilder::Context ContextWith(const DefenderLooks& otherLooks) {
+    /// The builder's services on this field, with `otherLooks` in place of the authored ones.
+    DefenderObjectBuilder::Services ServicesWith(const DefenderLooks& otherLooks) {
         return {.scene = *scene,
                 .meshes = meshes,
                 .particles = particles,
                 .time = loop.Time(),
                 .looks = otherLooks,
                 .clips = states,
-                .barricades = nullptr,
                 .random = random,
                 .signals = *signals,
                 .mapData = mapData,
@@ -341,7 +340,7 @@ TEST_F(DefenderObjects, LooksWhoseWeaponsDoNotMatchTheRowAreRefused) {
     }
     const DefenderLooks fewerModels =
         DefenderLooks::Read(engine::ConfigReader::FromText(text.dump(), "looks.json"));
-    DefenderObjectBuilder shortOfModels{ContextWith(fewerModels)};
+    DefenderObjectBuilder shortOfModels{ServicesWith(fewerModels)};
     EXPECT_THROW(static_cast<void>(shortOfModels.Build(PlaceOf(shared::Character::Racoon), Services())),
                  std::invalid_argument);
 }

@@ -149,7 +149,7 @@ protected:
     engine::Input input;
     engine::Connection pointerToUi = input.PointerEvents().Connect<&engine::UiEventSystem::HandlePointerEvent>(uiEvents);
 
-    [[nodiscard]] HandController::Collaborators Services(IHandAreaAttacks& strikes) {
+    [[nodiscard]] HandController::Services Services(IHandAreaAttacks& strikes) {
         return {.input = input,
                 .uiEvents = uiEvents,
                 .cameras = cameras,

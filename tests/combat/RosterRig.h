@@ -322,7 +322,7 @@ protected:
     engine::Input input;
     engine::SceneObject& trail = scene->CreateObject("Trail");
 
-    [[nodiscard]] HandController::Collaborators HandServices() {
+    [[nodiscard]] HandController::Services HandServices() {
         return {.input = input,
                 .uiEvents = uiEvents,
                 .cameras = cameras,
