@@ -50,15 +50,13 @@ nlohmann::json UnhiredEntry() {
 
 }  // namespace
 
-CharacterCollection::CharacterCollection(const Services& services, std::vector<CharController*> animals,
-                                         CharController* tankist, CharController* tank,
-                                         std::unique_ptr<HandController> hand, engine::SceneObject* trail)
+CharacterCollection::CharacterCollection(const Services& services, Parts parts)
     : SavableMonoBehaviour(services.storage, std::string(FileName), true),
       _services(services),
-      _charactersList(std::move(animals)),
-      _tankist(tankist),
-      _tank(tank),
-      _handController(std::move(hand)) {
+      _charactersList(std::move(parts.animals)),
+      _tankist(parts.tankist),
+      _tank(parts.tank),
+      _handController(std::move(parts.hand)) {
     if (_handController == nullptr) {
         throw std::invalid_argument("the roster needs the Hand");
     }
@@ -75,7 +73,7 @@ CharacterCollection::CharacterCollection(const Services& services, std::vector<C
         Register(_tank);
     }
     _handController->Initialize();
-    _handController->UpdateInfo(trail);
+    _handController->UpdateInfo(parts.trail);
 }
 
 CharacterCollection::~CharacterCollection() {

@@ -69,13 +69,19 @@ public:
         combat::ITimerStarter* timerStarter = nullptr;
     };
 
-    /// `animals`: the animal controllers in roster order, which gives their save keys "0", "1", …;
-    /// `tankist` and `tank` may be null (their entries are then written unhired and not read).
-    /// Starts the Hand, which everything else reads. A null animal or two controllers of one
-    /// character throw std::invalid_argument.
-    CharacterCollection(const Services& services, std::vector<CharController*> animals,
-                        CharController* tankist, CharController* tank, std::unique_ptr<HandController> hand,
-                        engine::SceneObject* trail);
+    /// The fighters on the field; the collection owns the Hand.
+    struct Parts {
+        /// The animal controllers in roster order, which gives their save keys "0", "1", ….
+        std::vector<CharController*> animals;
+        CharController* tankist = nullptr;  ///< null: its entry is written unhired and not read
+        CharController* tank = nullptr;     ///< null: its entry is written unhired and not read
+        std::unique_ptr<HandController> hand;
+        engine::SceneObject* trail = nullptr;  ///< the marker under the finger; null: none
+    };
+
+    /// Starts the Hand, which everything else reads. No Hand, a null animal or two controllers of
+    /// one character throw std::invalid_argument.
+    CharacterCollection(const Services& services, Parts parts);
     ~CharacterCollection() override;
 
     /// Loads the save and shows the Hand's line.

@@ -178,7 +178,8 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
                                                                           .signals = *signals,
                                                                           .gameConfig = *gameConfig,
                                                                           .characters = *characterConfig},
-                                    std::move(animals), nullptr, nullptr, MakeHand(), &trail);
+                                    combat::CharacterCollection::Parts{
+                                        .animals = std::move(animals), .hand = MakeHand(), .trail = &trail});
 }
 
 std::unique_ptr<combat::HandController> GameInstaller::Impl::MakeHand() {
@@ -224,7 +225,7 @@ void GameInstaller::Impl::BindZombies(world::MapData& mapData) {
 
     zombieViewContext = std::make_unique<zombies::ZombieViewContext>(zombies::ZombieViewContext{
         runtime.Meshes(), *zombieConfig, *zombieFXPool, *zombieClips, runtime.Time()});
-    zombieObjectBuilder = std::make_unique<zombies::ZombieObjectBuilder>(zombies::ZombieObjectContext{
+    zombieObjectBuilder = std::make_unique<zombies::ZombieObjectBuilder>(zombies::ZombieObjectBuilder::Services{
         runtime.GetScene(), runtime.Physics(), *zombieViewContext, *zombieConfig, mapData,
         damageInfoFactory, *animationObjectPool, *signals, runtime.Tweens(), platform.random});
     root::PoolObjects::BindZombieObjects(pools, *objectPoolConfig, *objectPoolContainers,

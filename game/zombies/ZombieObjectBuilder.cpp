@@ -17,31 +17,31 @@
 
 namespace gravetap::zombies {
 
-ZombieObjectBuilder::ZombieObjectBuilder(const ZombieObjectContext& context)
-    : _context(context), _sizes(MeasureColliders(context.config)) {}
+ZombieObjectBuilder::ZombieObjectBuilder(const Services& services)
+    : _services(services), _sizes(MeasureColliders(services.config)) {}
 
 ZombieController& ZombieObjectBuilder::Build(engine::Transform* container) {
-    engine::SceneObject& object = _context.scene.CreateObject(ObjectName, container);
+    engine::SceneObject& object = _services.scene.CreateObject(ObjectName, container);
     object.SetTag(std::string(engine::ZombieTag));
     object.SetLayer(engine::ZombieLayer);
 
     // The object's origin is at the feet, where the spawn points and the target are.
-    auto& capsule = object.AddComponent<engine::CapsuleCollider>(_context.physics, _sizes.capsuleRadius,
+    auto& capsule = object.AddComponent<engine::CapsuleCollider>(_services.physics, _sizes.capsuleRadius,
                                                                  _sizes.capsuleHeight);
     capsule.SetCenter({0.0F, _sizes.capsuleHeight * 0.5F, 0.0F});
-    auto& box = object.AddComponent<engine::BoxCollider>(_context.physics, _sizes.bossBox);
+    auto& box = object.AddComponent<engine::BoxCollider>(_services.physics, _sizes.bossBox);
     box.SetCenter({0.0F, _sizes.bossBox.y * 0.5F, 0.0F});
     box.SetEnabled(false);
 
-    auto& body = object.AddComponent<engine::Rigidbody>(_context.physics);
+    auto& body = object.AddComponent<engine::Rigidbody>(_services.physics);
     body.SetMass(BodyMass);
     body.SetDrag(BodyDrag);
     body.SetConstraints(ZombieController::DefaultConstraints);
 
-    ZombieView::AttachTo(object, _context.view);
-    return object.AddComponent<ZombieController>(_context.config, _context.mapData, _context.damageFactory,
-                                                 _context.animationObjPool, _context.signals, _context.tweens,
-                                                 _context.random);
+    ZombieView::AttachTo(object, _services.view);
+    return object.AddComponent<ZombieController>(_services.config, _services.mapData, _services.damageFactory,
+                                                 _services.animationObjPool, _services.signals, _services.tweens,
+                                                 _services.random);
 }
 
 engine::SceneObjectPool<ZombieController>::Factory ZombieObjectBuilder::PoolFactory() {

@@ -17,20 +17,6 @@ namespace gravetap::zombies {
 
 struct ZombieViewContext;
 
-/// What every zombie object is made with; all of it must outlive the objects.
-struct ZombieObjectContext {
-    engine::Scene& scene;
-    engine::PhysicsWorld& physics;
-    ZombieViewContext& view;
-    const config::ZombieConfig& config;
-    world::MapData& mapData;
-    const shared::DamageInfo::Factory& damageFactory;
-    AnimationObjectPool& animationObjPool;
-    shared::Signals& signals;
-    engine::TweenEngine& tweens;
-    engine::IRandom& random;
-};
-
 class ZombieObjectBuilder {
 public:
     /// Kilograms: the authored pushes are sized for a body of a few kilograms.
@@ -46,7 +32,21 @@ public:
         glm::vec3 bossBox{0.0F};
     };
 
-    explicit ZombieObjectBuilder(const ZombieObjectContext& context);
+    /// What every zombie object is made with; all of it must outlive the objects.
+    struct Services {
+        engine::Scene& scene;
+        engine::PhysicsWorld& physics;
+        ZombieViewContext& view;
+        const config::ZombieConfig& config;
+        world::MapData& mapData;
+        const shared::DamageInfo::Factory& damageFactory;
+        AnimationObjectPool& animationObjPool;
+        shared::Signals& signals;
+        engine::TweenEngine& tweens;
+        engine::IRandom& random;
+    };
+
+    explicit ZombieObjectBuilder(const Services& services);
 
     /// A new zombie object under `container` (null: at the root), its controller awake.
     [[nodiscard]] ZombieController& Build(engine::Transform* container);
@@ -59,7 +59,7 @@ public:
     [[nodiscard]] const ColliderSizes& Sizes() const noexcept { return _sizes; }
 
 private:
-    ZombieObjectContext _context;
+    Services _services;
     ColliderSizes _sizes;
 };
 

@@ -556,7 +556,8 @@ TEST_F(CharacterCollectionTest, TwoControllersOfOneCharacterOrANullOneAreRefused
         object.AddComponent<CharacterCollection>(
             CharacterCollection::Services{
                 .storage = storage, .signals = *signals, .gameConfig = gameConfig, .characters = characters},
-            std::move(animals), nullptr, nullptr, std::make_unique<HandController>(HandServices()), nullptr);
+            CharacterCollection::Parts{.animals = std::move(animals),
+                                       .hand = std::make_unique<HandController>(HandServices())});
     };
     CharController* panda = roster.Find(shared::Character::Panda);
     EXPECT_THROW(build({panda, panda}), std::invalid_argument);

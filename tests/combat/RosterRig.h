@@ -279,8 +279,11 @@ protected:
                                           .tutorial = options.withCollaborators ? &tutorial : nullptr,
                                           .analytics = options.withCollaborators ? &analytics : nullptr,
                                           .timerStarter = options.withCollaborators ? &timers : nullptr},
-            std::move(animals), roster.tankist.controller, roster.tank.controller,
-            std::make_unique<HandController>(HandServices()), &trail);
+            CharacterCollection::Parts{.animals = std::move(animals),
+                                       .tankist = roster.tankist.controller,
+                                       .tank = roster.tank.controller,
+                                       .hand = std::make_unique<HandController>(HandServices()),
+                                       .trail = &trail});
         if (options.start) {
             roster.collection->ManualStart();
         }
