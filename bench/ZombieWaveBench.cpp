@@ -385,8 +385,14 @@ public:
     zombies::ZombieObjectBuilder builder{{*scene, world, viewContext, config, *battlefield.mapData, damageFactory,
                                           *animationPool, *signals, tweens, random}};
     zombies::ZombiePool zombiePool = BindZombieObjects();
-    zombies::ZombieCollection collection{*signals, scheduler, *battlefield.mapData, zombiePool, nullptr};
-    waves::ZombieFactory factory{config, *battlefield.mapData, zombiePool, queueFactory, collection, random};
+    zombies::ZombieCollection collection{
+        {.signals = *signals, .scheduler = scheduler, .mapData = *battlefield.mapData, .pool = zombiePool}};
+    waves::ZombieFactory factory{{.config = config,
+                                  .mapData = *battlefield.mapData,
+                                  .zombiePool = zombiePool,
+                                  .animationQueueFactory = queueFactory,
+                                  .collection = collection,
+                                  .random = random}};
 
 private:
     std::unique_ptr<zombies::AnimationObjectPool> BindPools() {

@@ -87,9 +87,13 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     RegisterWithInterfaces(
         profileManager, std::make_unique<save::ProfileManager>(gameConfig->startSettings, platform.storage,
                                                                 *signals, nullptr, nullptr));
-    zombieFactory = std::make_unique<waves::ZombieFactory>(*zombieConfig, *scene.mapData, *zombiePool,
-                                                            *zombieAnimationQueueFactory, *zombieCollection,
-                                                            platform.random);
+    zombieFactory = std::make_unique<waves::ZombieFactory>(
+        waves::ZombieFactory::Services{.config = *zombieConfig,
+                                       .mapData = *scene.mapData,
+                                       .zombiePool = *zombiePool,
+                                       .animationQueueFactory = *zombieAnimationQueueFactory,
+                                       .collection = *zombieCollection,
+                                       .random = platform.random});
     spawnerStep = std::make_unique<SpawnerStep>(*zombieFactory);
     runtime.Loop().AddFixedStepSystem(*spawnerStep);
     // No tutorial, night or analytics yet: the waves run as for a player past the tutorial.
@@ -233,8 +237,12 @@ void GameInstaller::Impl::BindZombies(world::MapData& mapData) {
     zombiePool = std::make_unique<zombies::ZombiePool>(pools.GetSceneObjectPool<zombies::ZombieController>(),
                                                       pools.GetObjectPool<zombies::Zombie>());
     RegisterWithInterfaces(zombieCollection,
-                           std::make_unique<zombies::ZombieCollection>(*signals, runtime.GetScheduler(),
-                                                                       mapData, *zombiePool, barricades));
+                           std::make_unique<zombies::ZombieCollection>(
+                               zombies::ZombieCollection::Services{.signals = *signals,
+                                                                   .scheduler = runtime.GetScheduler(),
+                                                                   .mapData = mapData,
+                                                                   .pool = *zombiePool,
+                                                                   .barricades = barricades}));
 }
 
 // A scene object: it starts its timer when it is created and loads its save at its first start step.

@@ -18,15 +18,13 @@
 
 namespace gravetap::waves {
 
-ZombieFactory::ZombieFactory(const config::ZombieConfig& config, world::MapData& mapData, zombies::ZombiePool& zombiePool,
-                             const zombies::ZombieAnimationQueue::Factory& animationQueueFactory,
-                             zombies::ZombieCollection& collection, engine::IRandom& random)
-    : _config(config),
-      _mapData(mapData),
-      _zombiePool(zombiePool),
-      _animationQueueFactory(animationQueueFactory),
-      _collection(collection),
-      _random(random) {
+ZombieFactory::ZombieFactory(const Services& services)
+    : _config(services.config),
+      _mapData(services.mapData),
+      _zombiePool(services.zombiePool),
+      _animationQueueFactory(services.animationQueueFactory),
+      _collection(services.collection),
+      _random(services.random) {
     _zombiesToSpawn.reserve(ReservedRecords);
 }
 

@@ -37,9 +37,17 @@ public:
     /// Records the queue holds without growing; a wave larger than that grows it once, at its start.
     static constexpr std::size_t ReservedRecords = 128;
 
-    ZombieFactory(const config::ZombieConfig& config, world::MapData& mapData, zombies::ZombiePool& zombiePool,
-                  const zombies::ZombieAnimationQueue::Factory& animationQueueFactory,
-                  zombies::ZombieCollection& collection, engine::IRandom& random);
+    /// The collaborators; all must outlive the spawner.
+    struct Services {
+        const config::ZombieConfig& config;
+        world::MapData& mapData;
+        zombies::ZombiePool& zombiePool;
+        const zombies::ZombieAnimationQueue::Factory& animationQueueFactory;
+        zombies::ZombieCollection& collection;
+        engine::IRandom& random;
+    };
+
+    explicit ZombieFactory(const Services& services);
     ZombieFactory(const ZombieFactory&) = delete;
     ZombieFactory& operator=(const ZombieFactory&) = delete;
     ~ZombieFactory() = default;

@@ -19,12 +19,14 @@ namespace {
 constexpr double PhysicsForceSeconds = 1.0;
 }
 
-ZombieCollection::ZombieCollection(shared::Signals& signals, engine::Scheduler& scheduler,
-                                   world::MapData& mapData, zombies::ZombiePool& pool,
-                                   IBarricadesZombieListener* barricades)
-    : _signals(signals), _scheduler(scheduler), _mapData(mapData), _pool(pool), _barricades(barricades) {
+ZombieCollection::ZombieCollection(const Services& services)
+    : _signals(services.signals),
+      _scheduler(services.scheduler),
+      _mapData(services.mapData),
+      _pool(services.pool),
+      _barricades(services.barricades) {
     // The list never holds more than the fixed number of scene halves: no step has to grow it.
-    const auto capacity = static_cast<std::size_t>(std::max(0, pool.ControllersTotal()));
+    const auto capacity = static_cast<std::size_t>(std::max(0, _pool.ControllersTotal()));
     _zombies.reserve(capacity);
     _slots.reserve(capacity);
     _resetting.reserve(capacity);

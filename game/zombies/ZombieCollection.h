@@ -34,9 +34,16 @@ class ZombieController;
 
 class ZombieCollection final : public shared::IInitializable, public shared::IDisposable {
 public:
-    /// Everything given must outlive the collection; `barricades` may be null (no barricades).
-    ZombieCollection(shared::Signals& signals, engine::Scheduler& scheduler, world::MapData& mapData,
-                     zombies::ZombiePool& pool, IBarricadesZombieListener* barricades);
+    /// The collaborators; all must outlive the collection.
+    struct Services {
+        shared::Signals& signals;
+        engine::Scheduler& scheduler;
+        world::MapData& mapData;
+        zombies::ZombiePool& pool;
+        IBarricadesZombieListener* barricades = nullptr;  ///< null: no barricades
+    };
+
+    explicit ZombieCollection(const Services& services);
     ZombieCollection(const ZombieCollection&) = delete;
     ZombieCollection& operator=(const ZombieCollection&) = delete;
     ~ZombieCollection() override;

@@ -64,16 +64,14 @@ bool IsDeathAnimation(ZombieAnimation animation) {
 
 }  // namespace
 
-ZombieController::ZombieController(const config::ZombieConfig& config, world::MapData& mapData,
-                                   const DamageInfo::Factory& damageFactory, AnimationObjectPool& animationObjPool,
-                                   shared::Signals& signals, engine::TweenEngine& tweens, engine::IRandom& random)
-    : _config(config),
-      _mapData(mapData),
-      _damageFactory(damageFactory),
-      _animationObjPool(animationObjPool),
-      _signals(signals),
-      _tweens(tweens),
-      _random(random) {
+ZombieController::ZombieController(const Services& services)
+    : _config(services.config),
+      _mapData(services.mapData),
+      _damageFactory(services.damageFactory),
+      _animationObjPool(services.animationObjPool),
+      _signals(services.signals),
+      _tweens(services.tweens),
+      _random(services.random) {
     _actionList.reserve(ReservedActions);
 }
 

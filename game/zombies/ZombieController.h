@@ -70,11 +70,20 @@ public:
     /// Degrees a body tips forward during its jump after a flight.
     static constexpr float AfterFlyJumpTilt = 75.0F;
 
+    /// The collaborators; all must outlive the controller.
+    struct Services {
+        const config::ZombieConfig& config;
+        world::MapData& mapData;
+        const shared::DamageInfo::Factory& damageFactory;
+        AnimationObjectPool& animationObjPool;
+        shared::Signals& signals;
+        engine::TweenEngine& tweens;
+        engine::IRandom& random;
+    };
+
     /// The object must already hold its Rigidbody, CapsuleCollider, BoxCollider and, in a child,
-    /// its ZombieView (ZombieObjectBuilder makes it so). Everything given must outlive it.
-    ZombieController(const config::ZombieConfig& config, world::MapData& mapData,
-                     const shared::DamageInfo::Factory& damageFactory, AnimationObjectPool& animationObjPool,
-                     shared::Signals& signals, engine::TweenEngine& tweens, engine::IRandom& random);
+    /// its ZombieView (ZombieObjectBuilder makes it so).
+    explicit ZombieController(const Services& services);
     ~ZombieController() override;
 
     /// Creation of the object: finds its parts and starts from the walking, living state.

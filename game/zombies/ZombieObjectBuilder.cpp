@@ -39,9 +39,14 @@ ZombieController& ZombieObjectBuilder::Build(engine::Transform* container) {
     body.SetConstraints(ZombieController::DefaultConstraints);
 
     ZombieView::AttachTo(object, _services.view);
-    return object.AddComponent<ZombieController>(_services.config, _services.mapData, _services.damageFactory,
-                                                 _services.animationObjPool, _services.signals, _services.tweens,
-                                                 _services.random);
+    return object.AddComponent<ZombieController>(
+        ZombieController::Services{.config = _services.config,
+                                   .mapData = _services.mapData,
+                                   .damageFactory = _services.damageFactory,
+                                   .animationObjPool = _services.animationObjPool,
+                                   .signals = _services.signals,
+                                   .tweens = _services.tweens,
+                                   .random = _services.random});
 }
 
 engine::SceneObjectPool<ZombieController>::Factory ZombieObjectBuilder::PoolFactory() {

@@ -304,7 +304,12 @@ protected:
     engine::PersistentStorage storage{folder.Path()};
     engine::ManualClock clock{engine::DateTime::FromCalendar(2026, 12, 23, 10, 30)};
     config::GameConfig gameConfig = config::GameConfig::Load(ConfigFolder());
-    waves::ZombieFactory factory{config, mapData, zombiePool, queueFactory, collection, random};
+    waves::ZombieFactory factory{{.config = config,
+                                  .mapData = mapData,
+                                  .zombiePool = zombiePool,
+                                  .animationQueueFactory = queueFactory,
+                                  .collection = collection,
+                                  .random = random}};
     waves::ZombieManager manager{{.gameConfig = gameConfig,
                                   .zombieConfig = config,
                                   .zombiePool = zombiePool,

@@ -229,14 +229,20 @@ public:
     engine::SceneObject& target = mapScene.CreateObject("ZombieTarget");
     world::MapData& mapData = mapScene.CreateObject("MapData").AddComponent<world::MapData>(
         target.GetTransform(), std::vector<world::SpawnControllerContainer*>{});
-    zombies::ZombieCollection collection{*signals, scheduler, mapData, pool, nullptr};
+    zombies::ZombieCollection collection{
+        {.signals = *signals, .scheduler = scheduler, .mapData = mapData, .pool = pool}};
     engine::TweenEngine tweens{16};
     zombies::AnimationObjectPool::AOPool stepPool{"AnimationObjectPool.AOPool",
                                                   [] { return std::make_unique<zombies::AnimationObject>(); },
                                                   0, engine::PoolGrowth::GrowByOne};
     zombies::AnimationObjectPool animationPool{stepPool, tweens, random};
     zombies::ZombieAnimationQueue::Factory queueFactory{animationPool};
-    waves::ZombieFactory factory{zombieConfig, mapData, pool, queueFactory, collection, random};
+    waves::ZombieFactory factory{{.config = zombieConfig,
+                                  .mapData = mapData,
+                                  .zombiePool = pool,
+                                  .animationQueueFactory = queueFactory,
+                                  .collection = collection,
+                                  .random = random}};
 
     std::unique_ptr<save::ProfileManager> profile;
     std::unique_ptr<waves::ZombieManager> manager;

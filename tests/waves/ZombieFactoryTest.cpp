@@ -97,8 +97,14 @@ protected:
         "Road.ZombieControllerPool", builder.PoolFactory(), &container.GetTransform(), PoolSize,
         engine::PoolGrowth::Fixed};
     zombies::ZombiePool roadPool{roadControllers, records};
-    zombies::ZombieCollection road{*signals, scheduler, mapData, roadPool, nullptr};
-    ZombieFactory factory{config, mapData, roadPool, queueFactory, road, random};
+    zombies::ZombieCollection road{
+        {.signals = *signals, .scheduler = scheduler, .mapData = mapData, .pool = roadPool}};
+    ZombieFactory factory{{.config = config,
+                           .mapData = mapData,
+                           .zombiePool = roadPool,
+                           .animationQueueFactory = queueFactory,
+                           .collection = road,
+                           .random = random}};
 
 private:
     /// This fixture's collection walks its zombies, then the spawner places one.

@@ -253,17 +253,28 @@ protected:
     engine::SceneObject& target = scene.CreateObject("ZombieTarget");
     world::MapData& mapData = scene.CreateObject("MapData").AddComponent<world::MapData>(
         target.GetTransform(), std::vector<world::SpawnControllerContainer*>{});
-    zombies::ZombieCollection collection{*signals, scheduler, mapData, pool, nullptr};
+    zombies::ZombieCollection collection{
+        {.signals = *signals, .scheduler = scheduler, .mapData = mapData, .pool = pool}};
     engine::TweenEngine tweens{16};
     zombies::AnimationObjectPool::AOPool stepPool{"AnimationObjectPool.AOPool",
                                                   [] { return std::make_unique<zombies::AnimationObject>(); },
                                                   0, engine::PoolGrowth::GrowByOne};
     zombies::AnimationObjectPool animationPool{stepPool, tweens, random};
     zombies::ZombieAnimationQueue::Factory queueFactory{animationPool};
-    ZombieFactory factory{zombieConfig, mapData, pool, queueFactory, collection, random};
+    ZombieFactory factory{{.config = zombieConfig,
+                           .mapData = mapData,
+                           .zombiePool = pool,
+                           .animationQueueFactory = queueFactory,
+                           .collection = collection,
+                           .random = random}};
     /// The scene half a death names; the generator only reads the record.
-    zombies::ZombieController controller{zombieConfig, mapData, damageFactory, animationPool,
-                                         *signals,     tweens,  random};
+    zombies::ZombieController controller{{.config = zombieConfig,
+                                          .mapData = mapData,
+                                          .damageFactory = damageFactory,
+                                          .animationObjPool = animationPool,
+                                          .signals = *signals,
+                                          .tweens = tweens,
+                                          .random = random}};
 
     TutorialDouble tutorial;
     NightDouble night;

@@ -88,7 +88,11 @@ protected:
     Journal journal;
     JournalBarricades barricades{journal};
     JournalAttackArea attackArea{journal};
-    ZombieCollection road{*signals, scheduler, mapData, zombiePool, &barricades};
+    ZombieCollection road{{.signals = *signals,
+                           .scheduler = scheduler,
+                           .mapData = mapData,
+                           .pool = zombiePool,
+                           .barricades = &barricades}};
     engine::Connection died =
         signals->Get<shared::ZombieDiedSignal>().Connect<&ZombieCollectionTest::OnZombieDied>(*this);
     engine::Connection counted =

@@ -218,7 +218,8 @@ protected:
                                                           &container.GetTransform(), ControllerCount,
                                                           engine::PoolGrowth::Fixed};
     zombies::ZombiePool zombiePool{controllers, records};
-    ZombieCollection collection{*signals, scheduler, mapData, zombiePool, nullptr};
+    ZombieCollection collection{
+        {.signals = *signals, .scheduler = scheduler, .mapData = mapData, .pool = zombiePool}};
 
 private:
     /// The collection's walk, in the physics step before the world moves the bodies.
