@@ -316,9 +316,16 @@ private:
         static constexpr std::array BodyEffects{ZombieFX::FireAshDie, ZombieFX::AcidFountainDie,
                                                 ZombieFX::BodyExplosionDie, ZombieFX::LaserAshDie};
         const ZombieFX dieFx = n % 8 == 5 ? BodyEffects[(n / 8) % BodyEffects.size()] : ZombieFX::HitStandartDeath;
-        const shared::DamageInfo::Handle info =
-            damageFactory.Create(shared::Character::Panda, 0, from, _damage, damageType, target, tags, physics,
-                                 std::move(dot), shared::DamageModifier::None, hitFx, dieFx);
+        const shared::DamageInfo::Handle info = damageFactory.Create({.character = shared::Character::Panda,
+                                                                      .charPosition = from,
+                                                                      .damage = _damage,
+                                                                      .damageType = damageType,
+                                                                      .targetPosition = target,
+                                                                      .tags = tags,
+                                                                      .physics = physics,
+                                                                      .dot = std::move(dot),
+                                                                      .hitFX = hitFx,
+                                                                      .dieFX = dieFx});
         info->UpdateInfo(radius);
         collection.DealDamageToZombie(handle, *info);
         ++hits;
@@ -459,9 +466,10 @@ HitCost MeasureHitCost() {
     const InfInt damage(10);
     HitCost cost;
     const auto hit = [&] {
-        return damageFactory.Create(shared::Character::Panda, 0, glm::vec3(0.0F), damage, DamageType::Basic,
-                                    glm::vec3(0.0F), WeaponTag::Basic, PhysicsType::None, nullptr,
-                                    shared::DamageModifier::None, ZombieFX::Unknown, ZombieFX::Unknown);
+        return damageFactory.Create({.character = shared::Character::Panda,
+                                     .damage = damage,
+                                     .damageType = DamageType::Basic,
+                                     .tags = WeaponTag::Basic});
     };
     static_cast<void>(hit());  // the field's hits come from a warm pool
     {

@@ -107,10 +107,18 @@ void CharController::FinishAttack() {
     if (weapon->HasTag(shared::WeaponTag::Dot)) {
         dot = _services.dotFactory.CreateForHit(weapon->damageType, _model->Damage(), _services.gameConfig.dots);
     }
-    shared::DamageInfo::Handle hit = _services.damageFactory.Create(
-        _model->Data()->Character(), _model->WeaponIndex(), GetTransform().Position(), _model->Damage(),
-        weapon->damageType, targetPosition, weapon->tags, weapon->physicsType, std::move(dot), shared::DamageModifier::None,
-        weapon->hitFx, weapon->dieFx);
+    shared::DamageInfo::Handle hit =
+        _services.damageFactory.Create({.character = _model->Data()->Character(),
+                                        .weaponIndex = _model->WeaponIndex(),
+                                        .charPosition = GetTransform().Position(),
+                                        .damage = _model->Damage(),
+                                        .damageType = weapon->damageType,
+                                        .targetPosition = targetPosition,
+                                        .tags = weapon->tags,
+                                        .physics = weapon->physicsType,
+                                        .dot = std::move(dot),
+                                        .hitFX = weapon->hitFx,
+                                        .dieFX = weapon->dieFx});
     Deliver(std::move(hit), *weapon, *target, targetPosition);
 }
 

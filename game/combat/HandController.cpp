@@ -172,9 +172,17 @@ shared::DamageInfo::Handle HandController::MakeHit(const glm::vec3& targetPositi
     if (weapon.HasTag(shared::WeaponTag::Dot)) {
         dot = _services.dotFactory.CreateForHit(weapon.damageType, _model->Damage(), _services.gameConfig.dots);
     }
-    return _services.damageFactory.Create(shared::Character::Hand, _model->WeaponIndex(), glm::vec3{0.0F}, _model->Damage(),
-                                          weapon.damageType, targetPosition, weapon.tags, weapon.physicsType,
-                                          std::move(dot), modifier, weapon.hitFx, weapon.dieFx);
+    return _services.damageFactory.Create({.character = shared::Character::Hand,
+                                           .weaponIndex = _model->WeaponIndex(),
+                                           .damage = _model->Damage(),
+                                           .damageType = weapon.damageType,
+                                           .targetPosition = targetPosition,
+                                           .tags = weapon.tags,
+                                           .physics = weapon.physicsType,
+                                           .dot = std::move(dot),
+                                           .modifier = modifier,
+                                           .hitFX = weapon.hitFx,
+                                           .dieFX = weapon.dieFx});
 }
 
 // ---- trail ------------------------------------------------------------------------------------------

@@ -48,25 +48,21 @@ DamageInfo::Handle DamageInfo::Factory::Take() const {
     return info;
 }
 
-DamageInfo::Handle DamageInfo::Factory::Create(
-    shared::Character character, int weaponIndex, const glm::vec3& charPosition, const bignum::InfInt& damage,
-    shared::DamageType damageType, const glm::vec3& targetPosition, shared::WeaponTag tags,
-    shared::PhysicsType physics, std::shared_ptr<DotItem> dot, shared::DamageModifier modifier,
-    shared::ZombieFX hitFx, shared::ZombieFX dieFx) const {
+DamageInfo::Handle DamageInfo::Factory::Create(Definition definition) const {
     Handle info = Take();
-    info->Character = character;
-    info->WeaponIndex = weaponIndex;
-    info->CharPosition = charPosition;
-    info->_ownDamage.Set(damage);
+    info->Character = definition.character;
+    info->WeaponIndex = definition.weaponIndex;
+    info->CharPosition = definition.charPosition;
+    info->_ownDamage.Set(definition.damage);
     info->_damage = &info->_ownDamage;
-    info->DamageType = damageType;
-    info->TargetPosition = targetPosition;
-    info->Tags = tags;
-    info->Dot = std::move(dot);
-    info->Physics = physics;
-    info->Modifier = modifier;
-    info->HitFX = hitFx;
-    info->DieFX = dieFx;
+    info->DamageType = definition.damageType;
+    info->TargetPosition = definition.targetPosition;
+    info->Tags = definition.tags;
+    info->Dot = std::move(definition.dot);
+    info->Physics = definition.physics;
+    info->Modifier = definition.modifier;
+    info->HitFX = definition.hitFX;
+    info->DieFX = definition.dieFX;
     return info;
 }
 

@@ -76,14 +76,26 @@ public:
     }
     void UpdateInfo(float exploRadius) noexcept { ExplosionSphereRadius = exploRadius; }
 
+    /// An attacker's hit as Factory::Create makes it; only the damage has no default.
+    struct Definition {
+        shared::Character character = shared::Character::All;            ///< the attacker
+        int weaponIndex = 0;                                             ///< the attacker's weapon (sounds)
+        glm::vec3 charPosition{0.0F};                                    ///< world units; zero for the Hand
+        const bignum::InfInt& damage;                                    ///< copied into the record
+        shared::DamageType damageType = shared::DamageType::None;        ///< the weapon's kind of damage
+        glm::vec3 targetPosition{0.0F};                                  ///< where it lands, world units
+        shared::WeaponTag tags = shared::WeaponTag::None;                ///< the weapon's tags
+        shared::PhysicsType physics = shared::PhysicsType::None;         ///< how a hit zombie is thrown
+        std::shared_ptr<DotItem> dot = nullptr;                          ///< handed over; null: none
+        shared::DamageModifier modifier = shared::DamageModifier::None;  ///< night or the Hand's boost
+        shared::ZombieFX hitFX = shared::ZombieFX::Unknown;              ///< effect on a hit; Unknown: none
+        shared::ZombieFX dieFX = shared::ZombieFX::Unknown;              ///< effect on a kill; Unknown: none
+    };
+
     class Factory {
     public:
         /// An attacker's hit; the damage is copied.
-        [[nodiscard]] Handle Create(
-            shared::Character character, int weaponIndex, const glm::vec3& charPosition,
-            const bignum::InfInt& damage, shared::DamageType damageType, const glm::vec3& targetPosition,
-            shared::WeaponTag tags, shared::PhysicsType physics, std::shared_ptr<DotItem> dot,
-            shared::DamageModifier modifier, shared::ZombieFX hitFx, shared::ZombieFX dieFx) const;
+        [[nodiscard]] Handle Create(Definition definition) const;
         /// Damage over time: `enabling` hands the item over with damage 0 (a puddle); otherwise one
         /// tick whose damage is the item's DPS itself.
         [[nodiscard]] Handle Create(std::shared_ptr<DotItem> dot, bool enabling) const;

@@ -127,10 +127,12 @@ TEST_F(AOEShotTest, TheHandsGroundTouchIsFiredByThePoolWhichKeepsTheHitUntilTheS
     ZombieController& zombie = Place({1.0F, 0.0F, 6.0F});
     RunSeconds(0.2);
     IHandAreaAttacks& handAttacks = *projectilePool;
-    handAttacks.FireCharacterAOE(
-        damageFactory.Create(shared::Character::Hand, 4, glm::vec3{0.0F}, InfInt(15), shared::DamageType::Electro,
-                             glm::vec3{1.0F, 0.0F, 6.0F}, shared::WeaponTag::InstantAOE, shared::PhysicsType::None, nullptr,
-                             shared::DamageModifier::None, shared::ZombieFX::Unknown, shared::ZombieFX::Unknown));
+    handAttacks.FireCharacterAOE(damageFactory.Create({.character = shared::Character::Hand,
+                                                       .weaponIndex = 4,
+                                                       .damage = InfInt(15),
+                                                       .damageType = shared::DamageType::Electro,
+                                                       .targetPosition = glm::vec3{1.0F, 0.0F, 6.0F},
+                                                       .tags = shared::WeaponTag::InstantAOE}));
     EXPECT_EQ(pools.GetSceneObjectPool<HandElectro>().ActiveCount(), 1U);
     RunSeconds(1.5);
     EXPECT_EQ(zombie.Model()->HP(), InfInt(85));
@@ -154,9 +156,12 @@ TEST_F(AOEShotTest, TheStrikePlaysTheExplosionSoundOfItsAttackerAndWeapon) {
     ProjectilePool::BindPools(loudPools, poolConfig, poolContainers, loud);
     ProjectilePool loudPool(loudPools);
     std::shared_ptr<shared::DamageInfo> hit =
-        damageFactory.Create(shared::Character::Mole, 1, glm::vec3{0.0F}, InfInt(5), shared::DamageType::Basic,
-                             glm::vec3{0.0F, 0.0F, 6.0F}, shared::WeaponTag::InstantAOE, shared::PhysicsType::None, nullptr,
-                             shared::DamageModifier::None, shared::ZombieFX::Unknown, shared::ZombieFX::Unknown);
+        damageFactory.Create({.character = shared::Character::Mole,
+                              .weaponIndex = 1,
+                              .damage = InfInt(5),
+                              .damageType = shared::DamageType::Basic,
+                              .targetPosition = glm::vec3{0.0F, 0.0F, 6.0F},
+                              .tags = shared::WeaponTag::InstantAOE});
     AOEShot& aoe = loudPool.GetCharacterAOE(*hit);
     aoe.Fire(hit);
     EXPECT_TRUE(sound.played.empty()) << "only at the strike";

@@ -77,10 +77,11 @@ protected:
     void Leave(zombies::ZombieController& zombie) { Barricades().OnTriggerExit(zombie.ActiveCollider()); }
 
     void Kill(zombies::ZombieController& zombie) {
-        const shared::DamageInfo::Handle hit = damageFactory.Create(
-            shared::Character::Panda, 0, glm::vec3(0.0F), bignum::InfInt(1'000'000), shared::DamageType::Basic,
-            zombie.GetPosition(), shared::WeaponTag::Basic, shared::PhysicsType::None, nullptr,
-            shared::DamageModifier::None, shared::ZombieFX::Unknown, shared::ZombieFX::Unknown);
+        const shared::DamageInfo::Handle hit = damageFactory.Create({.character = shared::Character::Panda,
+                                                                     .damage = bignum::InfInt(1'000'000),
+                                                                     .damageType = shared::DamageType::Basic,
+                                                                     .targetPosition = zombie.GetPosition(),
+                                                                     .tags = shared::WeaponTag::Basic});
         game->GetZombieCollection().DealDamageToZombie(zombie.Handle(), *hit);
     }
 

@@ -39,10 +39,13 @@ protected:
     [[nodiscard]] static config::ProjectilesConfig LoadLooks() { return config::ProjectilesConfig::Load(ConfigFolder()); }
 
     [[nodiscard]] std::shared_ptr<shared::DamageInfo> MakeHit(const Shot& shot) const {
-        return damageFactory.Create(shot.character, 0, glm::vec3{0.0F}, bignum::InfInt(shot.damage),
-                                    shot.damageType, shot.target, shot.tags, shot.physics, shot.dot,
-                                    shared::DamageModifier::None, shared::ZombieFX::Unknown,
-                                    shared::ZombieFX::Unknown);
+        return damageFactory.Create({.character = shot.character,
+                                     .damage = bignum::InfInt(shot.damage),
+                                     .damageType = shot.damageType,
+                                     .targetPosition = shot.target,
+                                     .tags = shot.tags,
+                                     .physics = shot.physics,
+                                     .dot = shot.dot});
     }
     [[nodiscard]] std::shared_ptr<shared::DotItem> MakeDot(shared::DamageType type, float duration, long dps) const {
         return dotFactory.Create(type, duration, bignum::InfInt(dps));

@@ -22,9 +22,17 @@ const shared::DotItem::Factory dotFactory{};
 TEST(DamageInfo, AttackerHitCopiesItsDamageAndEveryField) {
     InfInt damage(1234);
     const auto dot = dotFactory.Create(shared::DamageType::Fire, 3.0F, InfInt(10));
-    const auto hit = damageFactory.Create(shared::Character::Kitty, 2, {1.0F, 2.0F, 3.0F}, damage, shared::DamageType::Fire,
-                                          {4.0F, 5.0F, 6.0F}, shared::WeaponTag::Physics, shared::PhysicsType::Knockback, dot,
-                                          shared::DamageModifier::None, ZombieFX::Fire, ZombieFX::FireAshDie);
+    const auto hit = damageFactory.Create({.character = shared::Character::Kitty,
+                                           .weaponIndex = 2,
+                                           .charPosition = {1.0F, 2.0F, 3.0F},
+                                           .damage = damage,
+                                           .damageType = shared::DamageType::Fire,
+                                           .targetPosition = {4.0F, 5.0F, 6.0F},
+                                           .tags = shared::WeaponTag::Physics,
+                                           .physics = shared::PhysicsType::Knockback,
+                                           .dot = dot,
+                                           .hitFX = ZombieFX::Fire,
+                                           .dieFX = ZombieFX::FireAshDie});
     damage.Set(1);  // the attacker's own number goes on changing
     EXPECT_EQ(hit->GetDamage(), InfInt(1234));
     EXPECT_EQ(hit->Character, shared::Character::Kitty);
@@ -50,9 +58,7 @@ TEST(DamageInfo, AttackerHitAllocatesOnlyTheRecordAndItsDamage) {
     shared::DamageInfo::Handle hit;
     {
         const tests::AllocationCounter allocations;
-        hit = coldFactory.Create(shared::Character::Hand, 0, {}, damage, shared::DamageType::None, {}, shared::WeaponTag::None,
-                                 shared::PhysicsType::None, nullptr, shared::DamageModifier::None, ZombieFX::Unknown,
-                                 ZombieFX::Unknown);
+        hit = coldFactory.Create({.character = shared::Character::Hand, .damage = damage});
         EXPECT_EQ(allocations.Count(), tests::AllocationCounter::CountsOperatorNew() ? 2U : 1U);
     }
     EXPECT_EQ(hit->GetDamage(), damage);
@@ -70,9 +76,16 @@ TEST(DamageInfo, SteadyStreamOfHitsAllocatesNothingOnceWarm) {
         for (int round = 0; round < rounds; ++round) {
             shared::DamageInfo::Handle inFlight[3];
             for (shared::DamageInfo::Handle& hit : inFlight) {
-                hit = factory.Create(shared::Character::Kitty, 1, {1.0F, 0.0F, 0.0F}, damage, shared::DamageType::Fire,
-                                     {2.0F, 0.0F, 0.0F}, shared::WeaponTag::Dot, shared::PhysicsType::None, dot,
-                                     shared::DamageModifier::None, ZombieFX::Fire, ZombieFX::FireAshDie);
+                hit = factory.Create({.character = shared::Character::Kitty,
+                                      .weaponIndex = 1,
+                                      .charPosition = {1.0F, 0.0F, 0.0F},
+                                      .damage = damage,
+                                      .damageType = shared::DamageType::Fire,
+                                      .targetPosition = {2.0F, 0.0F, 0.0F},
+                                      .tags = shared::WeaponTag::Dot,
+                                      .dot = dot,
+                                      .hitFX = ZombieFX::Fire,
+                                      .dieFX = ZombieFX::FireAshDie});
             }
             const shared::DamageInfo::Handle tick = factory.Create(dot, false);
             for (const shared::DamageInfo::Handle& hit : inFlight) {

@@ -69,9 +69,9 @@ protected:
     }
 
     [[nodiscard]] shared::DamageInfo::Handle HandHit(long damage) const {
-        return damageFactory.Create(shared::Character::Hand, 0, {}, InfInt(damage), shared::DamageType::Basic,
-                                    {}, shared::WeaponTag::None, shared::PhysicsType::None, nullptr,
-                                    shared::DamageModifier::None, shared::ZombieFX::Unknown, shared::ZombieFX::Unknown);
+        return damageFactory.Create({.character = shared::Character::Hand,
+                                     .damage = InfInt(damage),
+                                     .damageType = shared::DamageType::Basic});
     }
     void DealHere(ZombieController& zombie, long damage) {
         road.DealDamageToZombie(zombie.Handle(), *HandHit(damage));
@@ -169,10 +169,12 @@ TEST_F(ZombieCollectionTest, KillingTickOfAnItemOnlyTheZombieHeldPaysItsGold) {
     ZombieController& zombie = SpawnHere(shared::ZombieType::Basic, 100);
     {
         const shared::DotItem::Factory dots;
-        const auto hit = damageFactory.Create(
-            shared::Character::Lizard, 0, {}, InfInt(0), shared::DamageType::Fire, {}, shared::WeaponTag::Dot,
-            shared::PhysicsType::None, dots.Create(shared::DamageType::Fire, 5.0F, InfInt(60)),
-            shared::DamageModifier::None, shared::ZombieFX::Unknown, shared::ZombieFX::Unknown);
+        const auto hit =
+            damageFactory.Create({.character = shared::Character::Lizard,
+                                  .damage = InfInt(0),
+                                  .damageType = shared::DamageType::Fire,
+                                  .tags = shared::WeaponTag::Dot,
+                                  .dot = dots.Create(shared::DamageType::Fire, 5.0F, InfInt(60))});
         road.DealDamageToZombie(zombie.Handle(), *hit);
     }
     ASSERT_EQ(zombie.Model()->HP(), InfInt(40));

@@ -224,9 +224,10 @@ TEST_F(ZombieControllerTest, DamageToADeadZombieIsIgnored) {
     ASSERT_EQ(ZombieLifeState::Dead, zombie.LifeState());
     const int payments = gold.Payments();
     Deal(zombie, {.damage = 10});
-    zombie.TakeDamage(*damageFactory.Create(shared::Character::Hand, 0, {}, bignum::InfInt(5), DamageType::Basic, {},
-                                            WeaponTag::Basic, PhysicsType::None, nullptr,
-                                            shared::DamageModifier::None, shared::ZombieFX::Unknown, shared::ZombieFX::Unknown));
+    zombie.TakeDamage(*damageFactory.Create({.character = shared::Character::Hand,
+                                             .damage = bignum::InfInt(5),
+                                             .damageType = DamageType::Basic,
+                                             .tags = WeaponTag::Basic}));
     EXPECT_EQ(payments, gold.Payments());
     EXPECT_EQ(ZombieAction::DieOnGround, zombie.CurrentAction());
 }

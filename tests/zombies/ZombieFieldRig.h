@@ -120,9 +120,15 @@ protected:
     }
 
     void Deal(ZombieController& zombie, const Hit& hit) {
-        const shared::DamageInfo::Handle info = damageFactory.Create(
-            shared::Character::Panda, 0, hit.charPosition, bignum::InfInt(hit.damage), hit.damageType,
-            hit.targetPosition, hit.tags, hit.physics, nullptr, shared::DamageModifier::None, hit.hitFx, hit.dieFx);
+        const shared::DamageInfo::Handle info = damageFactory.Create({.character = shared::Character::Panda,
+                                                                      .charPosition = hit.charPosition,
+                                                                      .damage = bignum::InfInt(hit.damage),
+                                                                      .damageType = hit.damageType,
+                                                                      .targetPosition = hit.targetPosition,
+                                                                      .tags = hit.tags,
+                                                                      .physics = hit.physics,
+                                                                      .hitFX = hit.hitFx,
+                                                                      .dieFX = hit.dieFx});
         info->UpdateInfo(hit.explosionRadius);
         collection.DealDamageToZombie(zombie.Handle(), *info);
     }

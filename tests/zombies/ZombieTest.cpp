@@ -38,9 +38,11 @@ protected:
     [[nodiscard]] DamageInfo::Handle Hit(DamageType type, long long damage,
                                                   DamageModifier modifier = DamageModifier::None,
                                                   std::shared_ptr<DotItem> dot = nullptr) const {
-        return damageFactory.Create(shared::Character::Panda, 0, {}, InfInt(damage), type, {},
-                                    shared::WeaponTag::None, shared::PhysicsType::None, std::move(dot),
-                                    modifier, shared::ZombieFX::Unknown, shared::ZombieFX::Unknown);
+        return damageFactory.Create({.character = shared::Character::Panda,
+                                     .damage = InfInt(damage),
+                                     .damageType = type,
+                                     .dot = std::move(dot),
+                                     .modifier = modifier});
     }
 
     [[nodiscard]] std::shared_ptr<DotItem> Item(DamageType type, long long dps, float duration = 3.0F) const {
