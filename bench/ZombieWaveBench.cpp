@@ -389,8 +389,16 @@ public:
     zombies::ZombieAnimationQueue::Factory queueFactory{*animationPool};
     zombies::ZombieFXPool fxPool{pools, poolContainers, config};
     zombies::ZombieViewContext viewContext{meshes, config, fxPool, clips, loop.Time()};
-    zombies::ZombieObjectBuilder builder{{*scene, world, viewContext, config, *battlefield.mapData, damageFactory,
-                                          *animationPool, *signals, tweens, random}};
+    zombies::ZombieObjectBuilder builder{{.scene = *scene,
+                                          .physics = world,
+                                          .view = viewContext,
+                                          .controller = {.config = config,
+                                                         .mapData = *battlefield.mapData,
+                                                         .damageFactory = damageFactory,
+                                                         .animationObjPool = *animationPool,
+                                                         .signals = *signals,
+                                                         .tweens = tweens,
+                                                         .random = random}}};
     zombies::ZombiePool zombiePool = BindZombieObjects();
     zombies::ZombieCollection collection{
         {.signals = *signals, .scheduler = scheduler, .mapData = *battlefield.mapData, .pool = zombiePool}};

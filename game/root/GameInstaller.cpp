@@ -229,9 +229,17 @@ void GameInstaller::Impl::BindZombies(world::MapData& mapData) {
 
     zombieViewContext = std::make_unique<zombies::ZombieViewContext>(zombies::ZombieViewContext{
         runtime.Meshes(), *zombieConfig, *zombieFXPool, *zombieClips, runtime.Time()});
-    zombieObjectBuilder = std::make_unique<zombies::ZombieObjectBuilder>(zombies::ZombieObjectBuilder::Services{
-        runtime.GetScene(), runtime.Physics(), *zombieViewContext, *zombieConfig, mapData,
-        damageInfoFactory, *animationObjectPool, *signals, runtime.Tweens(), platform.random});
+    zombieObjectBuilder = std::make_unique<zombies::ZombieObjectBuilder>(
+        zombies::ZombieObjectBuilder::Services{.scene = runtime.GetScene(),
+                                               .physics = runtime.Physics(),
+                                               .view = *zombieViewContext,
+                                               .controller = {.config = *zombieConfig,
+                                                              .mapData = mapData,
+                                                              .damageFactory = damageInfoFactory,
+                                                              .animationObjPool = *animationObjectPool,
+                                                              .signals = *signals,
+                                                              .tweens = runtime.Tweens(),
+                                                              .random = platform.random}});
     root::PoolObjects::BindZombieObjects(pools, *objectPoolConfig, *objectPoolContainers,
                                        zombieObjectBuilder->PoolFactory());
     zombiePool = std::make_unique<zombies::ZombiePool>(pools.GetSceneObjectPool<zombies::ZombieController>(),

@@ -18,7 +18,7 @@
 namespace gravetap::zombies {
 
 ZombieObjectBuilder::ZombieObjectBuilder(const Services& services)
-    : _services(services), _sizes(MeasureColliders(services.config)) {}
+    : _services(services), _sizes(MeasureColliders(services.controller.config)) {}
 
 ZombieController& ZombieObjectBuilder::Build(engine::Transform* container) {
     engine::SceneObject& object = _services.scene.CreateObject(ObjectName, container);
@@ -39,14 +39,7 @@ ZombieController& ZombieObjectBuilder::Build(engine::Transform* container) {
     body.SetConstraints(ZombieController::DefaultConstraints);
 
     ZombieView::AttachTo(object, _services.view);
-    return object.AddComponent<ZombieController>(
-        ZombieController::Services{.config = _services.config,
-                                   .mapData = _services.mapData,
-                                   .damageFactory = _services.damageFactory,
-                                   .animationObjPool = _services.animationObjPool,
-                                   .signals = _services.signals,
-                                   .tweens = _services.tweens,
-                                   .random = _services.random});
+    return object.AddComponent<ZombieController>(_services.controller);
 }
 
 engine::SceneObjectPool<ZombieController>::Factory ZombieObjectBuilder::PoolFactory() {

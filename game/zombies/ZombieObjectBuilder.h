@@ -37,13 +37,7 @@ public:
         engine::Scene& scene;
         engine::PhysicsWorld& physics;
         ZombieViewContext& view;
-        const config::ZombieConfig& config;
-        world::MapData& mapData;
-        const shared::DamageInfo::Factory& damageFactory;
-        AnimationObjectPool& animationObjPool;
-        shared::Signals& signals;
-        engine::TweenEngine& tweens;
-        engine::IRandom& random;
+        ZombieController::Services controller;  ///< what each object's controller is made with
     };
 
     explicit ZombieObjectBuilder(const Services& services);

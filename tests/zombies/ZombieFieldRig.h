@@ -208,13 +208,13 @@ protected:
     ZombieObjectBuilder builder{{.scene = *scene,
                                  .physics = world,
                                  .view = viewContext,
-                                 .config = config,
-                                 .mapData = mapData,
-                                 .damageFactory = damageFactory,
-                                 .animationObjPool = animationPool,
-                                 .signals = *signals,
-                                 .tweens = tweens,
-                                 .random = random}};
+                                 .controller = {.config = config,
+                                                .mapData = mapData,
+                                                .damageFactory = damageFactory,
+                                                .animationObjPool = animationPool,
+                                                .signals = *signals,
+                                                .tweens = tweens,
+                                                .random = random}}};
     engine::SceneObject& container = scene->CreateObject("ZombieContainer");
     engine::ObjectPool<Zombie> records{
         "ZombiePool.ZombieModelPool",
