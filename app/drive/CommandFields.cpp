@@ -1,6 +1,7 @@
 #include "app/drive/CommandFields.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 

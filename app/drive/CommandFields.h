@@ -1,7 +1,7 @@
 // Reading a drive command's fields: a missing or mistyped field throws a CommandError naming it.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

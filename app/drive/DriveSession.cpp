@@ -3,6 +3,7 @@
 #include "app/drive/DriveSession.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <exception>

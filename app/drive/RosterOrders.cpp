@@ -3,6 +3,7 @@
 #include "app/drive/RosterOrders.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 

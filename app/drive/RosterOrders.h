@@ -2,7 +2,7 @@
 // every check comes first, so a refused order throws a CommandError and changes nothing.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/shared/Character.h"
 

@@ -2,6 +2,7 @@
 // damage and cooldown 0.
 #include "app/drive/RosterReport.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 

@@ -3,7 +3,7 @@
 // weapon, damage, cooldown and prices.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/shared/Character.h"
 

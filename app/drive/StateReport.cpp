@@ -2,6 +2,7 @@
 // and compare equal across runs of the same commands.
 #include "app/drive/StateReport.h"
 
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 

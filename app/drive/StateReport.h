@@ -4,7 +4,7 @@
 // buttons) and the scene objects outside the interface.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace gravetap::app {
 

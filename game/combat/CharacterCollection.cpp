@@ -3,6 +3,7 @@
 #include "game/combat/CharacterCollection.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <stdexcept>

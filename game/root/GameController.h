@@ -3,7 +3,7 @@
 // and physics step to what animates the game, and the time the player left.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 

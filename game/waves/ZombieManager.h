@@ -2,7 +2,7 @@
 // ones, starts the next wave when few are left, rewinds the waves, and saves it all in zombies.json.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <span>
 #include <string>

@@ -3,6 +3,7 @@
 #include "game/zombies/Zombie.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <utility>

@@ -2,6 +2,7 @@
 // gold through the drive commands: paid like the units window pays, refused with a reason and no
 // change at all when the order cannot be carried out.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>

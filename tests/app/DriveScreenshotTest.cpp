@@ -2,6 +2,7 @@
 // screen's size, and a reason when the file cannot be written.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 

@@ -2,6 +2,7 @@
 // time moves only by whole simulated frames, clicks go through the interface like a finger, and bad
 // commands are answered with an error and change nothing.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <sstream>

@@ -2,6 +2,7 @@
 // the road into the barricades' volume, wears them down with nobody defending, breaks them; the
 // broken window comes and goes, the waves rewind, and the lost wave starts again.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 

@@ -3,6 +3,7 @@
 // zombies, the night and the boost, ground weapons' area attacks, ricochets, the trail and the night
 // reset of the weapon.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <memory>

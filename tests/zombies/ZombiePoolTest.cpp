@@ -2,6 +2,7 @@
 // back reset, and records that grow on demand, load from a save or fail without being lost, and go
 // back without their damage over time, and halves held back while a hit runs.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 // The zombie record on its own: the damage rule, damage over time on the one-second timer (shared
 // items included), speed, and the save form. No scene half is linked, so only the arithmetic runs.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
