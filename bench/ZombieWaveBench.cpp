@@ -384,11 +384,11 @@ public:
     shared::ObjectPoolContainers& poolContainers =
         scene->CreateObject("ObjectPoolContainers").AddComponent<shared::ObjectPoolContainers>();
     shared::PoolContainer pools;
-    zombies::ZombieFXContext fxContext{*scene, scheduler, loop.Time(), random, particles, meshes, config, fxConfig};
+    zombies::ZombieFXServices fxContext{*scene, scheduler, loop.Time(), random, particles, meshes, config, fxConfig};
     std::unique_ptr<zombies::AnimationObjectPool> animationPool = BindPools();
     zombies::ZombieAnimationQueue::Factory queueFactory{*animationPool};
     zombies::ZombieFXPool fxPool{pools, poolContainers, config};
-    zombies::ZombieViewContext viewContext{meshes, config, fxPool, clips, loop.Time()};
+    zombies::ZombieViewServices viewContext{meshes, config, fxPool, clips, loop.Time()};
     zombies::ZombieObjectBuilder builder{{.scene = *scene,
                                           .physics = world,
                                           .view = viewContext,

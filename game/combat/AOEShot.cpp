@@ -18,7 +18,7 @@
 
 namespace gravetap::combat {
 
-AOEShot::AOEShot(const ProjectileContext& context, const config::AOEShotSettings& settings)
+AOEShot::AOEShot(const ProjectileServices& context, const config::AOEShotSettings& settings)
     : _invokeDelay(settings._invokeDelay),
       _returnDelay(settings._returnDelay),
       _radius(settings._radius),

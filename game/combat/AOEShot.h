@@ -9,8 +9,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scheduling/Routine.h"
 #include "engine/scheduling/Scheduler.h"
-#include "game/combat/ProjectileContext.h"
 #include "game/combat/ProjectileParticles.h"
+#include "game/combat/ProjectileServices.h"
 #include "game/zombies/ZombieHandle.h"
 
 namespace gravetap::engine {
@@ -35,7 +35,7 @@ public:
     static constexpr std::size_t ColliderBufferSize = 50;
 
     /// `settings` are the kind's authored delays, radius and looks; both must outlive the object.
-    AOEShot(const ProjectileContext& context, const config::AOEShotSettings& settings);
+    AOEShot(const ProjectileServices& context, const config::AOEShotSettings& settings);
 
     /// Makes the particle systems of the strike.
     void Awake() override;
@@ -79,7 +79,7 @@ private:
     std::array<zombies::ZombieHandle, ColliderBufferSize> _struck{};
     ProjectilePool* _projectilePool = nullptr;
     engine::ScheduleHandle _fireTask;
-    ProjectileContext _context;
+    ProjectileServices _context;
     const config::AOEShotSettings& _settings;
     ProjectileParticles _particles;
 };

@@ -20,7 +20,7 @@
 
 namespace gravetap::combat {
 
-CharacterShot::CharacterShot(const ProjectileContext& context, const config::CharacterShotSettings& settings)
+CharacterShot::CharacterShot(const ProjectileServices& context, const config::CharacterShotSettings& settings)
     : _context(context), _settings(settings) {}
 
 void CharacterShot::Awake() {

@@ -7,8 +7,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scheduling/Scheduler.h"
-#include "game/combat/ProjectileContext.h"
 #include "game/combat/ProjectileParticles.h"
+#include "game/combat/ProjectileServices.h"
 
 namespace gravetap::engine {
 class Collider;
@@ -36,7 +36,7 @@ public:
     static constexpr double LostAfterSeconds = 10.0;
 
     /// Both must outlive the object.
-    CharacterShot(const ProjectileContext& context, const config::CharacterShotSettings& settings);
+    CharacterShot(const ProjectileServices& context, const config::CharacterShotSettings& settings);
 
     /// Makes the body, its trigger shape and the trail; the object goes on the "Ignore Raycast"
     /// layer so that a touch's ray passes it.
@@ -64,7 +64,7 @@ public:
 protected:
     /// The trigger colliders that meet the ground: a sphere of the authored radius on the object.
     virtual void BuildShape();
-    [[nodiscard]] const ProjectileContext& Context() const noexcept { return _context; }
+    [[nodiscard]] const ProjectileServices& Context() const noexcept { return _context; }
     [[nodiscard]] const config::CharacterShotSettings& Settings() const noexcept { return _settings; }
 
 private:
@@ -77,7 +77,7 @@ private:
     engine::Rigidbody* _rigidbody = nullptr;
     ProjectilePool* _projectilePool = nullptr;
     engine::ScheduleHandle _lossTimer;
-    ProjectileContext _context;
+    ProjectileServices _context;
     const config::CharacterShotSettings& _settings;
     ProjectileParticles _particles;
 };

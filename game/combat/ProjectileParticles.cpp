@@ -6,11 +6,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "game/combat/ProjectileContext.h"
+#include "game/combat/ProjectileServices.h"
 
 namespace gravetap::combat {
 
-void ProjectileParticles::Make(const ProjectileContext& context, engine::Transform& owner,
+void ProjectileParticles::Make(const ProjectileServices& context, engine::Transform& owner,
                                std::span<const engine::ParticleLook> looks) {
     _systems.reserve(looks.size());
     for (std::size_t index = 0; index < looks.size(); ++index) {

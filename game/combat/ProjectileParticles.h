@@ -14,12 +14,12 @@ class Transform;
 
 namespace gravetap::combat {
 
-struct ProjectileContext;
+struct ProjectileServices;
 
 class ProjectileParticles {
 public:
     /// One system per look, on children of `owner` named "Particles0", "Particles1", …
-    void Make(const ProjectileContext& context, engine::Transform& owner,
+    void Make(const ProjectileServices& context, engine::Transform& owner,
               std::span<const engine::ParticleLook> looks);
     void Play();
     void Stop() noexcept;

@@ -26,7 +26,7 @@
 #include "game/combat/HedgehogGrenadeProjectile.h"
 #include "game/combat/MoleRocketProjectile.h"
 #include "game/combat/MoleSpikeRain.h"
-#include "game/combat/ProjectileContext.h"
+#include "game/combat/ProjectileServices.h"
 #include "game/combat/SquirrelSkyLaser.h"
 #include "game/config/ObjectPoolConfig.h"
 #include "game/config/ProjectilesConfig.h"
@@ -99,7 +99,7 @@ constexpr std::tuple PoolRows{
 
 template <typename T, typename Settings>
 void Bind(shared::PoolContainer& pools, const PoolRow<T, Settings>& row, const config::ObjectPoolConfig& config,
-          const shared::ObjectPoolContainers& containers, const ProjectileContext& context) {
+          const shared::ObjectPoolContainers& containers, const ProjectileServices& context) {
     const Settings& settings = context.looks.*row.settings;
     const char* className = row.className;
     auto factory = [context, &settings, className](engine::Transform* container) -> T& {
@@ -141,7 +141,7 @@ bool BlowsAway(const shared::DamageInfo& hit) noexcept {
 // ---- binding ------------------------------------------------------------------------------------
 
 void ProjectilePool::BindPools(shared::PoolContainer& pools, const config::ObjectPoolConfig& config,
-                               const shared::ObjectPoolContainers& containers, const ProjectileContext& context) {
+                               const shared::ObjectPoolContainers& containers, const ProjectileServices& context) {
     std::apply([&](const auto&... row) { (Bind(pools, row, config, containers, context), ...); }, PoolRows);
 }
 

@@ -42,7 +42,7 @@ class MoleRocketProjectile;
 class MoleSpikeRain;
 class PuddleController;
 class SquirrelSkyLaser;
-struct ProjectileContext;
+struct ProjectileServices;
 
 class ProjectilePool final : public IHandAreaAttacks {
 public:
@@ -76,7 +76,7 @@ public:
     /// their objects under their containers. Objects are made from `context`, which is copied; what
     /// it refers to must outlive the pools. Throws std::logic_error when one is already bound.
     static void BindPools(shared::PoolContainer& pools, const config::ObjectPoolConfig& config,
-                          const shared::ObjectPoolContainers& containers, const ProjectileContext& context);
+                          const shared::ObjectPoolContainers& containers, const ProjectileServices& context);
 
     /// The pools must already be bound and outlive the service.
     explicit ProjectilePool(shared::PoolContainer& pools);

@@ -22,7 +22,7 @@
 
 namespace gravetap::combat {
 
-PuddleController::PuddleController(const ProjectileContext& context, const config::PuddleSettings& settings)
+PuddleController::PuddleController(const ProjectileServices& context, const config::PuddleSettings& settings)
     : _context(context), _settings(settings) {}
 
 void PuddleController::Awake() {

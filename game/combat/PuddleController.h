@@ -8,8 +8,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/SequenceHandle.h"
-#include "game/combat/ProjectileContext.h"
 #include "game/combat/ProjectileParticles.h"
+#include "game/combat/ProjectileServices.h"
 #include "game/zombies/ZombieHandle.h"
 
 namespace gravetap::engine {
@@ -41,7 +41,7 @@ public:
     static constexpr std::size_t ExpectedZombiesInside = 32;
 
     /// Both must outlive the object.
-    PuddleController(const ProjectileContext& context, const config::PuddleSettings& settings);
+    PuddleController(const ProjectileServices& context, const config::PuddleSettings& settings);
 
     /// Makes its trigger volume (it scales with the object) and its particles.
     void Awake() override;
@@ -73,7 +73,7 @@ private:
     std::shared_ptr<shared::DamageInfo> _damageInfo;
     ProjectilePool* _projectilePool = nullptr;
     engine::SequenceHandle _routine;
-    ProjectileContext _context;
+    ProjectileServices _context;
     const config::PuddleSettings& _settings;
     engine::SphereCollider* _volume = nullptr;
     /// One entry per scene half inside, holding the life that walked in.

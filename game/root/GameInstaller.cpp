@@ -142,10 +142,10 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
 // The projectile pools take zombies from the collection, so they come after it; each defender is
 // put together on its place, and the collection owns the Hand.
 void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
-    projectileContext = std::make_unique<combat::ProjectileContext>(combat::ProjectileContext{
+    projectileServices = std::make_unique<combat::ProjectileServices>(combat::ProjectileServices{
         runtime.GetScene(), runtime.GetScheduler(), runtime.Tweens(), runtime.Physics(), runtime.Time(),
         platform.random, runtime.Particles(), *zombieCollection, gameConfig->dots, *projectilesConfig});
-    combat::ProjectilePool::BindPools(pools, *objectPoolConfig, *objectPoolContainers, *projectileContext);
+    combat::ProjectilePool::BindPools(pools, *objectPoolConfig, *objectPoolContainers, *projectileServices);
     projectilePool = std::make_unique<combat::ProjectilePool>(pools);
 
     const combat::CharModel::Services models{*macroUpgrades, *profileManager, *characterConfig,
@@ -217,22 +217,22 @@ engine::SceneObject& GameInstaller::Impl::BuildHandTrail() {
 // The zombie records, the effects, then the zombie objects (their views take effects from the
 // effect service), both halves' service and the collection of those on the road.
 void GameInstaller::Impl::BindZombies(world::MapData& mapData) {
-    zombieFXContext = std::make_unique<zombies::ZombieFXContext>(zombies::ZombieFXContext{
+    zombieFXServices = std::make_unique<zombies::ZombieFXServices>(zombies::ZombieFXServices{
         runtime.GetScene(), runtime.GetScheduler(), runtime.Time(), platform.random, runtime.Particles(),
         runtime.Meshes(), *zombieConfig, *zombieFXConfig});
     const auto makeZombieModel = [this] {
         return std::make_unique<zombies::Zombie>(*zombieConfig, damageInfoFactory, runtime.GetScheduler());
     };
     root::PoolObjects::BindZombiePools(pools, *objectPoolConfig, *objectPoolContainers,
-                                     {.zombieModel = makeZombieModel, .zombieFX = *zombieFXContext});
+                                     {.zombieModel = makeZombieModel, .zombieFX = *zombieFXServices});
     zombieFXPool = std::make_unique<zombies::ZombieFXPool>(pools, *objectPoolContainers, *zombieConfig);
 
-    zombieViewContext = std::make_unique<zombies::ZombieViewContext>(zombies::ZombieViewContext{
+    zombieViewServices = std::make_unique<zombies::ZombieViewServices>(zombies::ZombieViewServices{
         runtime.Meshes(), *zombieConfig, *zombieFXPool, *zombieClips, runtime.Time()});
     zombieObjectBuilder = std::make_unique<zombies::ZombieObjectBuilder>(
         zombies::ZombieObjectBuilder::Services{.scene = runtime.GetScene(),
                                                .physics = runtime.Physics(),
-                                               .view = *zombieViewContext,
+                                               .view = *zombieViewServices,
                                                .controller = {.config = *zombieConfig,
                                                               .mapData = mapData,
                                                               .damageFactory = damageInfoFactory,

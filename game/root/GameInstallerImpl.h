@@ -13,8 +13,8 @@
 #include "game/combat/CharacterCollection.h"
 #include "game/combat/DefenderLooks.h"
 #include "game/combat/HandModel.h"
-#include "game/combat/ProjectileContext.h"
 #include "game/combat/ProjectilePool.h"
+#include "game/combat/ProjectileServices.h"
 #include "game/config/BuildConfig.h"
 #include "game/config/CharacterConfigAsset.h"
 #include "game/config/GameConfig.h"
@@ -129,9 +129,9 @@ struct GameInstaller::Impl {
     shared::PoolContainer pools;
     std::unique_ptr<zombies::AnimationObjectPool> animationObjectPool;
     shared::DamageInfo::Factory damageInfoFactory;
-    std::unique_ptr<zombies::ZombieFXContext> zombieFXContext;
+    std::unique_ptr<zombies::ZombieFXServices> zombieFXServices;
     std::unique_ptr<zombies::ZombieFXPool> zombieFXPool;
-    std::unique_ptr<zombies::ZombieViewContext> zombieViewContext;
+    std::unique_ptr<zombies::ZombieViewServices> zombieViewServices;
     std::unique_ptr<zombies::ZombieObjectBuilder> zombieObjectBuilder;
     std::unique_ptr<zombies::ZombiePool> zombiePool;
     combat::BarricadesController* barricades = nullptr;
@@ -143,7 +143,7 @@ struct GameInstaller::Impl {
     std::unique_ptr<SpawnerStep> spawnerStep;
     std::unique_ptr<waves::ZombieManager> zombieManager;
     shared::DotItem::Factory dotItemFactory;
-    std::unique_ptr<combat::ProjectileContext> projectileContext;
+    std::unique_ptr<combat::ProjectileServices> projectileServices;
     std::unique_ptr<combat::ProjectilePool> projectilePool;
     std::unique_ptr<combat::CharModel::Factory> charModelFactory;
     std::unique_ptr<combat::HandModel::Factory> handModelFactory;

@@ -12,7 +12,7 @@
 #include "game/zombies/ZombieController.h"
 
 namespace gravetap::zombies {
-struct ZombieFXContext;
+struct ZombieFXServices;
 }  // namespace gravetap::zombies
 
 namespace gravetap::root::PoolObjects {
@@ -21,7 +21,7 @@ namespace gravetap::root::PoolObjects {
 struct ZombieFactories {
     /// An empty zombie record.
     engine::ObjectPool<zombies::Zombie>::Factory zombieModel;
-    const zombies::ZombieFXContext& zombieFX;
+    const zombies::ZombieFXServices& zombieFX;
 };
 
 /// The pools whose elements need nothing but themselves: the animation steps. Throws

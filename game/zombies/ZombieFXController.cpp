@@ -14,7 +14,7 @@
 
 namespace gravetap::zombies {
 
-ZombieFXController::ZombieFXController(const ZombieFXContext& context, const config::ZombieFXSettings& settings)
+ZombieFXController::ZombieFXController(const ZombieFXServices& context, const config::ZombieFXSettings& settings)
     : _context(context),
       _settings(settings),
       _removeZombie(settings._removeZombie),

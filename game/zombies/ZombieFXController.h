@@ -34,7 +34,7 @@ class ZombieFXController;
 class ZombieFXPool;
 
 /// What every effect object is made with; all of it must outlive the effects.
-struct ZombieFXContext {
+struct ZombieFXServices {
     engine::Scene& scene;
     engine::Scheduler& scheduler;
     const engine::GameTime& time;
@@ -63,7 +63,7 @@ public:
     /// Seconds between stopping the particles and going back to the pool: the last ones fade out.
     static constexpr double FadeOutSeconds = 1.0;
 
-    ZombieFXController(const ZombieFXContext& context, const config::ZombieFXSettings& settings);
+    ZombieFXController(const ZombieFXServices& context, const config::ZombieFXSettings& settings);
 
     /// Makes one particle system per authored look, each on a child object.
     void Awake() override;
@@ -98,10 +98,10 @@ protected:
     virtual engine::Routine PlayRoutine();
     void StartRoutine();
     void StopParticles() noexcept;
-    [[nodiscard]] const ZombieFXContext& Context() const noexcept { return _context; }
+    [[nodiscard]] const ZombieFXServices& Context() const noexcept { return _context; }
 
 private:
-    ZombieFXContext _context;
+    ZombieFXServices _context;
     const config::ZombieFXSettings& _settings;
     bool _removeZombie;
     float _playTime;

@@ -29,7 +29,7 @@ namespace {
 
 template <typename T>
 void Bind(shared::PoolContainer& pools, const char* className, const config::PoolObject& size,
-          const config::ZombieFXSettings& settings, engine::Transform& parent, const ZombieFXContext& context) {
+          const config::ZombieFXSettings& settings, engine::Transform& parent, const ZombieFXServices& context) {
     auto factory = [context, &settings, className](engine::Transform* container) -> T& {
         engine::SceneObject& object = context.scene.CreateObject(className, container);
         return object.AddComponent<T>(context, settings);
@@ -41,7 +41,7 @@ void Bind(shared::PoolContainer& pools, const char* className, const config::Poo
 }  // namespace
 
 void ZombieFXPool::BindPools(shared::PoolContainer& pools, const config::ObjectPoolConfig& config,
-                             const shared::ObjectPoolContainers& containers, const ZombieFXContext& context) {
+                             const shared::ObjectPoolContainers& containers, const ZombieFXServices& context) {
     engine::Transform& parent = containers.ZombieFX();
     const config::ZombieFXConfig& looks = context.fxConfig;
     Bind<ZombieAcidFX>(pools, "ZombieAcidFX", config.zombieAcidFX, looks.zombieAcidFX, parent, context);

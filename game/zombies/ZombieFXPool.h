@@ -31,7 +31,7 @@ public:
     /// is copied; what it refers to must outlive the pools. Throws std::logic_error when one of
     /// them is already bound.
     static void BindPools(shared::PoolContainer& pools, const config::ObjectPoolConfig& config,
-                          const shared::ObjectPoolContainers& containers, const ZombieFXContext& context);
+                          const shared::ObjectPoolContainers& containers, const ZombieFXServices& context);
 
     /// The pools must already be bound; everything given must outlive the service.
     ZombieFXPool(shared::PoolContainer& pools, const shared::ObjectPoolContainers& containers,

@@ -13,7 +13,7 @@
 
 namespace gravetap::zombies {
 
-ZombieFireAshDieFX::ZombieFireAshDieFX(const ZombieFXContext& context, const config::ZombieFXSettings& settings)
+ZombieFireAshDieFX::ZombieFireAshDieFX(const ZombieFXServices& context, const config::ZombieFXSettings& settings)
     : ZombieFXController(context, settings) {
     ReceiveUpdate(true);
 }

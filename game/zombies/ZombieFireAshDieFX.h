@@ -14,7 +14,7 @@ public:
     /// How much darker the ash turns as it crumbles.
     static constexpr float CrumbledShade = 0.35F;
 
-    ZombieFireAshDieFX(const ZombieFXContext& context, const config::ZombieFXSettings& settings);
+    ZombieFireAshDieFX(const ZombieFXServices& context, const config::ZombieFXSettings& settings);
 
     /// Also makes the ash body, hidden until an effect places it.
     void Awake() override;

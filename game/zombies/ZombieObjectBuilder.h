@@ -15,7 +15,7 @@ class Transform;
 
 namespace gravetap::zombies {
 
-struct ZombieViewContext;
+struct ZombieViewServices;
 
 class ZombieObjectBuilder {
 public:
@@ -36,7 +36,7 @@ public:
     struct Services {
         engine::Scene& scene;
         engine::PhysicsWorld& physics;
-        ZombieViewContext& view;
+        ZombieViewServices& view;
         ZombieController::Services controller;  ///< what each object's controller is made with
     };
 

@@ -57,7 +57,7 @@ engine::MeshRenderer& AddShadow(engine::SceneObject& view, engine::MeshRegistry&
 
 }  // namespace
 
-ZombieView& ZombieView::AttachTo(engine::SceneObject& zombieObject, ZombieViewContext& context) {
+ZombieView& ZombieView::AttachTo(engine::SceneObject& zombieObject, ZombieViewServices& context) {
     engine::SceneObject& object =
         zombieObject.GetScene().CreateObject(ObjectName, &zombieObject.GetTransform());
     ZombieView& view = object.AddComponent<ZombieView>(context);
@@ -76,7 +76,7 @@ int ZombieView::PlayerIndex(shared::ZombieType type, bool isBoss) noexcept {
     return -1;
 }
 
-ZombieView::ZombieView(ZombieViewContext& context) : _context(context) {
+ZombieView::ZombieView(ZombieViewServices& context) : _context(context) {
     _fx.reserve(InitialFXCapacity);
 }
 

@@ -36,7 +36,7 @@ class ZombieController;
 class ZombieFXPool;
 
 /// What every view is made with; all of it must outlive the views.
-struct ZombieViewContext {
+struct ZombieViewServices {
     engine::MeshRegistry& meshes;
     const config::ZombieConfig& config;
     ZombieFXPool& fxPool;
@@ -53,11 +53,11 @@ public:
 
     /// Builds the view in a new child of `zombieObject` (whose origin is at the feet): the body,
     /// the two shadows, the effect carrier and the players.
-    static ZombieView& AttachTo(engine::SceneObject& zombieObject, ZombieViewContext& context);
+    static ZombieView& AttachTo(engine::SceneObject& zombieObject, ZombieViewServices& context);
     /// Player of a type and boss flag: 0..4 ordinary, 5..9 boss; -1 for a type of no body.
     [[nodiscard]] static int PlayerIndex(shared::ZombieType type, bool isBoss) noexcept;
 
-    explicit ZombieView(ZombieViewContext& context);
+    explicit ZombieView(ZombieViewServices& context);
 
     /// Receives the ends of the clips: controller.OnAnimationFinished(name).
     void SetController(ZombieController& controller) noexcept { _controller = &controller; }
@@ -98,7 +98,7 @@ private:
     void OnClipEnded(const engine::AnimationClip& clip);
     [[nodiscard]] const config::ZombieSettings* Settings(shared::ZombieType type, bool isBoss) const noexcept;
 
-    ZombieViewContext& _context;
+    ZombieViewServices& _context;
     ZombieBody* _body = nullptr;
     ZombieController* _controller = nullptr;
     engine::MeshRenderer* _zombieShadow = nullptr;

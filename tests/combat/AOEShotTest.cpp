@@ -150,7 +150,7 @@ public:
 
 TEST_F(AOEShotTest, TheStrikePlaysTheExplosionSoundOfItsAttackerAndWeapon) {
     RecordingExplosionSound sound;
-    ProjectileContext loud = context;
+    ProjectileServices loud = context;
     loud.explosionSound = &sound;
     shared::PoolContainer loudPools;
     ProjectilePool::BindPools(loudPools, poolConfig, poolContainers, loud);

@@ -5,8 +5,8 @@
 #include <glm/vec3.hpp>
 #include <memory>
 
-#include "game/combat/ProjectileContext.h"
 #include "game/combat/ProjectilePool.h"
+#include "game/combat/ProjectileServices.h"
 #include "game/config/ProjectilesConfig.h"
 #include "game/shared/DamageInfo.h"
 #include "game/shared/DotItem.h"
@@ -54,7 +54,7 @@ protected:
     config::ProjectilesConfig looks;
     shared::DotSettings dots;
     shared::DotItem::Factory dotFactory;
-    ProjectileContext context{.scene = *scene,
+    ProjectileServices context{.scene = *scene,
                               .scheduler = scheduler,
                               .tweens = tweens,
                               .physics = world,

@@ -203,7 +203,7 @@ protected:
         scene->CreateObject("ObjectPoolContainers").AddComponent<shared::ObjectPoolContainers>();
     shared::PoolContainer pools;
     std::unique_ptr<ZombieFXPool> fxPool = MakeFXPool();
-    ZombieViewContext viewContext{.meshes = meshes, .config = config, .fxPool = *fxPool, .clips = clips,
+    ZombieViewServices viewContext{.meshes = meshes, .config = config, .fxPool = *fxPool, .clips = clips,
                                   .time = loop.Time()};
     ZombieObjectBuilder builder{{.scene = *scene,
                                  .physics = world,

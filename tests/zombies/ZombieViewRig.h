@@ -74,7 +74,7 @@ protected:
     engine::Scene scene;
     shared::ObjectPoolContainers& containers =
         scene.CreateObject("ObjectPoolContainers").AddComponent<shared::ObjectPoolContainers>();
-    ZombieFXContext fxContext{.scene = scene,
+    ZombieFXServices fxContext{.scene = scene,
                               .scheduler = scheduler,
                               .time = time,
                               .random = random,
@@ -83,7 +83,7 @@ protected:
                               .zombieConfig = config,
                               .fxConfig = fxConfig};
     ZombieFXPool fxPool{BindEffectPools(), containers, config};
-    ZombieViewContext viewContext{
+    ZombieViewServices viewContext{
         .meshes = meshes, .config = config, .fxPool = fxPool, .clips = clips, .time = time};
 };
 

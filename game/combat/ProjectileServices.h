@@ -27,7 +27,7 @@ namespace gravetap::combat {
 
 class IExplosionSound;
 
-struct ProjectileContext {
+struct ProjectileServices {
     engine::Scene& scene;
     engine::Scheduler& scheduler;
     engine::TweenEngine& tweens;
