@@ -3,6 +3,7 @@
 #include "game/zombies/ZombieFXPool.h"
 
 #include <string>
+#include <tuple>
 
 #include "engine/logging/Log.h"
 #include "engine/pool/SceneObjectPool.h"
@@ -27,15 +28,46 @@ namespace gravetap::zombies {
 
 namespace {
 
+/// One effect pool: its objects' name and where its size and its objects' look are found.
 template <typename T>
-void Bind(shared::PoolContainer& pools, const char* className, const config::PoolObject& size,
-          const config::ZombieFXSettings& settings, engine::Transform& parent, const ZombieFXServices& context) {
+struct FXRow {
+    const char* className;
+    config::PoolObject config::ObjectPoolConfig::*size;
+    config::ZombieFXSettings config::ZombieFXConfig::*settings;
+};
+
+using Sizes = config::ObjectPoolConfig;
+using Looks = config::ZombieFXConfig;
+
+/// The eleven pools in binding order.
+constexpr std::tuple FXRows{
+    FXRow<ZombieAcidFX>{"ZombieAcidFX", &Sizes::zombieAcidFX, &Looks::zombieAcidFX},
+    FXRow<ZombieElectroFX>{"ZombieElectroFX", &Sizes::zombieElectroFX, &Looks::zombieElectroFX},
+    FXRow<ZombieExplosionFX>{"ZombieExplosionFX", &Sizes::zombieExplosionFX, &Looks::zombieExplosionFX},
+    FXRow<ZombieFireFX>{"ZombieFireFX", &Sizes::zombieFireFX, &Looks::zombieFireFX},
+    FXRow<ZombieHitPilaFX>{"ZombieHitPilaFX", &Sizes::zombieHitPilaFX, &Looks::zombieHitPilaFX},
+    FXRow<ZombieStandartDeathFX>{"ZombieStandartDeathFX", &Sizes::zombieStandartDeathFX,
+                                 &Looks::zombieStandartDeathFX},
+    FXRow<ZombieSuperWeaponFX>{"ZombieSuperWeaponFX", &Sizes::zombieSuperWeaponFX, &Looks::zombieSuperWeaponFX},
+    FXRow<ZombieAcidFountainDieFX>{"ZombieAcidFountainDieFX", &Sizes::zombieAcidFountainDieFX,
+                                   &Looks::zombieAcidFountainDieFX},
+    FXRow<ZombieBodyExplosionDieFX>{"ZombieBodyExplosionDieFX", &Sizes::zombieBodyExplosionDieFX,
+                                    &Looks::zombieBodyExplosionDieFX},
+    FXRow<ZombieFireAshDieFX>{"ZombieFireAshDieFX", &Sizes::zombieFireAshDieFX, &Looks::zombieFireAshDieFX},
+    FXRow<ZombieLaserAshDieFX>{"ZombieLaserAshDieFX", &Sizes::zombieLaserAshDieFX, &Looks::zombieLaserAshDieFX},
+};
+
+template <typename T>
+void Bind(shared::PoolContainer& pools, const FXRow<T>& row, const config::ObjectPoolConfig& config,
+          engine::Transform& parent, const ZombieFXServices& context) {
+    const config::ZombieFXSettings& settings = context.fxConfig.*row.settings;
+    const char* className = row.className;
     auto factory = [context, &settings, className](engine::Transform* container) -> T& {
         engine::SceneObject& object = context.scene.CreateObject(className, container);
         return object.AddComponent<T>(context, settings);
     };
     pools.BindSceneObjectPool<T>(std::string("ZombieFXPool.") + className + "Pool", std::move(factory),
-                                 parent, size.count);
+                                 parent, (config.*row.size).count);
 }
 
 }  // namespace
@@ -43,27 +75,7 @@ void Bind(shared::PoolContainer& pools, const char* className, const config::Poo
 void ZombieFXPool::BindPools(shared::PoolContainer& pools, const config::ObjectPoolConfig& config,
                              const shared::ObjectPoolContainers& containers, const ZombieFXServices& context) {
     engine::Transform& parent = containers.ZombieFX();
-    const config::ZombieFXConfig& looks = context.fxConfig;
-    Bind<ZombieAcidFX>(pools, "ZombieAcidFX", config.zombieAcidFX, looks.zombieAcidFX, parent, context);
-    Bind<ZombieElectroFX>(pools, "ZombieElectroFX", config.zombieElectroFX, looks.zombieElectroFX, parent,
-                          context);
-    Bind<ZombieExplosionFX>(pools, "ZombieExplosionFX", config.zombieExplosionFX, looks.zombieExplosionFX,
-                            parent, context);
-    Bind<ZombieFireFX>(pools, "ZombieFireFX", config.zombieFireFX, looks.zombieFireFX, parent, context);
-    Bind<ZombieHitPilaFX>(pools, "ZombieHitPilaFX", config.zombieHitPilaFX, looks.zombieHitPilaFX, parent,
-                          context);
-    Bind<ZombieStandartDeathFX>(pools, "ZombieStandartDeathFX", config.zombieStandartDeathFX,
-                                looks.zombieStandartDeathFX, parent, context);
-    Bind<ZombieSuperWeaponFX>(pools, "ZombieSuperWeaponFX", config.zombieSuperWeaponFX,
-                              looks.zombieSuperWeaponFX, parent, context);
-    Bind<ZombieAcidFountainDieFX>(pools, "ZombieAcidFountainDieFX", config.zombieAcidFountainDieFX,
-                                  looks.zombieAcidFountainDieFX, parent, context);
-    Bind<ZombieBodyExplosionDieFX>(pools, "ZombieBodyExplosionDieFX", config.zombieBodyExplosionDieFX,
-                                   looks.zombieBodyExplosionDieFX, parent, context);
-    Bind<ZombieFireAshDieFX>(pools, "ZombieFireAshDieFX", config.zombieFireAshDieFX, looks.zombieFireAshDieFX,
-                             parent, context);
-    Bind<ZombieLaserAshDieFX>(pools, "ZombieLaserAshDieFX", config.zombieLaserAshDieFX,
-                              looks.zombieLaserAshDieFX, parent, context);
+    std::apply([&](const auto&... row) { (Bind(pools, row, config, parent, context), ...); }, FXRows);
 }
 
 ZombieFXPool::ZombieFXPool(shared::PoolContainer& pools, const shared::ObjectPoolContainers& containers,
