@@ -29,4 +29,14 @@ ParticleLook ParticleLook::Read(const ConfigReader& reader) {
     return look;
 }
 
+std::vector<ParticleLook> ParticleLook::ReadAll(const ConfigReader& reader, std::string_view key) {
+    std::vector<ParticleLook> looks;
+    const std::size_t count = reader.ArraySize(key);
+    looks.reserve(count);
+    for (std::size_t index = 0; index < count; ++index) {
+        looks.push_back(Read(reader.Item(key, index)));
+    }
+    return looks;
+}
+
 }  // namespace gravetap::engine

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <string_view>
+#include <vector>
 
 #include "engine/config/ConfigReader.h"
 
@@ -27,6 +29,8 @@ struct ParticleLook {
 
     /// Every field is required; throws ConfigError naming the file and the field.
     [[nodiscard]] static ParticleLook Read(const ConfigReader& reader);
+    /// The looks of the array `key`, in order; an effect is drawn with all of them.
+    [[nodiscard]] static std::vector<ParticleLook> ReadAll(const ConfigReader& reader, std::string_view key);
 };
 
 }  // namespace gravetap::engine

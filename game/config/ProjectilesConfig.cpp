@@ -3,26 +3,12 @@
 
 namespace gravetap::config {
 
-namespace {
-
-std::vector<engine::ParticleLook> ReadParticles(const engine::ConfigReader& reader) {
-    std::vector<engine::ParticleLook> looks;
-    const std::size_t count = reader.ArraySize("particles");
-    looks.reserve(count);
-    for (std::size_t index = 0; index < count; ++index) {
-        looks.push_back(engine::ParticleLook::Read(reader.Item("particles", index)));
-    }
-    return looks;
-}
-
-}  // namespace
-
 AOEShotSettings AOEShotSettings::Read(const engine::ConfigReader& reader) {
     AOEShotSettings settings;
     settings._invokeDelay = reader.ReadFloatAtLeast("_invokeDelay", 0.0F);
     settings._returnDelay = reader.ReadFloatAtLeast("_returnDelay", 0.0F);
     settings._radius = reader.ReadFloatAtLeast("_radius", 0.0F);
-    settings.particles = ReadParticles(reader);
+    settings.particles = engine::ParticleLook::ReadAll(reader, "particles");
     reader.WarnUnreadKeys();
     return settings;
 }
@@ -30,7 +16,7 @@ AOEShotSettings AOEShotSettings::Read(const engine::ConfigReader& reader) {
 CharacterShotSettings CharacterShotSettings::Read(const engine::ConfigReader& reader) {
     CharacterShotSettings settings;
     settings.radius = reader.ReadFloatAtLeast("radius", 0.0F);
-    settings.particles = ReadParticles(reader);
+    settings.particles = engine::ParticleLook::ReadAll(reader, "particles");
     reader.WarnUnreadKeys();
     return settings;
 }
@@ -38,7 +24,7 @@ CharacterShotSettings CharacterShotSettings::Read(const engine::ConfigReader& re
 PuddleSettings PuddleSettings::Read(const engine::ConfigReader& reader) {
     PuddleSettings settings;
     settings.radius = reader.ReadFloatAtLeast("radius", 0.0F);
-    settings.particles = ReadParticles(reader);
+    settings.particles = engine::ParticleLook::ReadAll(reader, "particles");
     reader.WarnUnreadKeys();
     return settings;
 }

@@ -21,11 +21,7 @@ ZombieFXSettings ZombieFXSettings::Read(const engine::ConfigReader& reader) {
     ZombieFXSettings settings;
     settings._removeZombie = reader.ReadBool("_removeZombie");
     settings._playTime = reader.ReadFloatAtLeast("_playTime", 0.0F);
-    const std::size_t count = reader.ArraySize("particles");
-    settings.particles.reserve(count);
-    for (std::size_t index = 0; index < count; ++index) {
-        settings.particles.push_back(engine::ParticleLook::Read(reader.Item("particles", index)));
-    }
+    settings.particles = engine::ParticleLook::ReadAll(reader, "particles");
     reader.WarnUnreadKeys();
     return settings;
 }
