@@ -10,40 +10,22 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "engine/files/PersistentStorage.h"
-#include "engine/loop/GameTime.h"
-#include "engine/pool/ObjectPool.h"
-#include "engine/pool/SceneObjectPool.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scheduling/Scheduler.h"
-#include "engine/time/ManualClock.h"
-#include "engine/tween/TweenEngine.h"
+#include "engine/time/TimeSpan.h"
 #include "engine/ui/TextLabel.h"
 #include "game/bignum/InfInt.h"
 #include "game/combat/ICharacterRoster.h"
 #include "game/config/GameConfig.h"
-#include "game/config/ZombieConfig.h"
 #include "game/root/GameController.h"
 #include "game/save/ProfileManager.h"
-#include "game/shared/DamageInfo.h"
 #include "game/shared/Helper.h"
 #include "game/shared/Signals.h"
 #include "game/ui/WindowsManager.h"
-#include "game/waves/ZombieFactory.h"
 #include "game/waves/ZombieManager.h"
 #include "game/windows/FPSShower.h"
-#include "game/world/MapData.h"
-#include "game/zombies/AnimationObjectPool.h"
-#include "game/zombies/Zombie.h"
-#include "game/zombies/ZombieAnimationQueue.h"
-#include "game/zombies/ZombieCollection.h"
-#include "game/zombies/ZombieController.h"
-#include "game/zombies/ZombiePool.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/WaveRig.h"
 
 namespace gravetap::tests {
 
@@ -97,14 +79,14 @@ private:
     std::map<shared::Character, bignum::InfInt> _hired;
 };
 
-class OfflineProgressRig {
+class OfflineProgressRig : public WaveRig<engine::Random> {
 public:
     /// Health of every wave after the first boss (and of the boss itself).
     static constexpr int WaveHealth = 1000;
     static constexpr int FirstBossWave = 10;
 
     /// Waves growing nowhere after the first boss; offline limits of 30 s and 600 s a wave, 100 waves.
-    OfflineProgressRig() {
+    OfflineProgressRig() : WaveRig(7U) {
         config::WaveSetting& waves = gameConfig.waveSettings;
         waves.firstWaveHP = 10;
         waves.firstBossHP = WaveHealth;
@@ -172,14 +154,7 @@ public:
         profile = std::make_unique<save::ProfileManager>(gameConfig.startSettings, storage, *signals, nullptr,
                                                          nullptr);
         profile->Initialize();
-        manager = std::make_unique<waves::ZombieManager>(waves::ZombieManager::Services{.gameConfig = gameConfig,
-                                                                                  .zombieConfig = zombieConfig,
-                                                                                  .zombiePool = pool,
-                                                                                  .factory = factory,
-                                                                                  .signals = *signals,
-                                                                                  .clock = clock,
-                                                                                  .random = random,
-                                                                                  .storage = storage});
+        manager = std::make_unique<waves::ZombieManager>(ManagerServices());
         manager->Initialize();
         controllerScene = std::make_unique<engine::Scene>();
         windows = &controllerScene->CreateObject("Windows").AddComponent<ui::WindowsManager>(*signals, tweens,
@@ -202,47 +177,7 @@ public:
         return *controller;
     }
 
-    TempFolder folder;
-    engine::PersistentStorage storage{folder.Path()};
-    engine::ManualClock clock{engine::DateTime::FromCalendar(2026, 12, 23, 10, 30)};
-    engine::Random random{7};
-    std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
-    config::GameConfig gameConfig;
-    config::ZombieConfig zombieConfig;
     FixedDpsRoster roster;
-
-    engine::GameTime time;
-    engine::Scheduler scheduler{time};
-    shared::DamageInfo::Factory damageFactory;
-    engine::ObjectPool<zombies::Zombie> models{
-        "ZombieModelPool",
-        [this] { return std::make_unique<zombies::Zombie>(zombieConfig, damageFactory, scheduler); }, 0,
-        engine::PoolGrowth::GrowByOne};
-    // Offline progress never places zombies: no scene halves are made.
-    engine::SceneObjectPool<zombies::ZombieController> controllers{
-        "ZombieControllerPool",
-        [](engine::Transform*) -> zombies::ZombieController& { throw std::logic_error("no scene halves here"); },
-        nullptr, 0, engine::PoolGrowth::Fixed};
-    zombies::ZombiePool pool{controllers, models};
-
-    engine::Scene mapScene;
-    engine::SceneObject& target = mapScene.CreateObject("ZombieTarget");
-    world::MapData& mapData = mapScene.CreateObject("MapData").AddComponent<world::MapData>(
-        target.GetTransform(), std::vector<world::SpawnControllerContainer*>{});
-    zombies::ZombieCollection collection{
-        {.signals = *signals, .scheduler = scheduler, .mapData = mapData, .pool = pool}};
-    engine::TweenEngine tweens{16};
-    zombies::AnimationObjectPool::AOPool stepPool{"AnimationObjectPool.AOPool",
-                                                  [] { return std::make_unique<zombies::AnimationObject>(); },
-                                                  0, engine::PoolGrowth::GrowByOne};
-    zombies::AnimationObjectPool animationPool{stepPool, tweens, random};
-    zombies::ZombieAnimationQueue::Factory queueFactory{animationPool};
-    waves::ZombieFactory factory{{.config = zombieConfig,
-                                  .mapData = mapData,
-                                  .zombiePool = pool,
-                                  .animationQueueFactory = queueFactory,
-                                  .collection = collection,
-                                  .random = random}};
 
     std::unique_ptr<save::ProfileManager> profile;
     std::unique_ptr<waves::ZombieManager> manager;

@@ -14,33 +14,18 @@
 
 #include "engine/enums/EnumNames.h"
 #include "engine/files/Files.h"
-#include "engine/files/PersistentStorage.h"
-#include "engine/loop/GameTime.h"
-#include "engine/pool/ObjectPool.h"
-#include "engine/pool/SceneObjectPool.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scheduling/Scheduler.h"
 #include "engine/time/ManualClock.h"
-#include "engine/tween/TweenEngine.h"
 #include "game/bignum/InfInt.h"
 #include "game/config/GameConfig.h"
-#include "game/config/ZombieConfig.h"
-#include "game/shared/DamageInfo.h"
 #include "game/shared/Helper.h"
 #include "game/shared/Signals.h"
 #include "game/waves/ZombieFactory.h"
 #include "game/waves/ZombieManager.h"
-#include "game/world/MapData.h"
-#include "game/zombies/AnimationObjectPool.h"
 #include "game/zombies/Zombie.h"
-#include "game/zombies/ZombieAnimationQueue.h"
-#include "game/zombies/ZombieCollection.h"
 #include "game/zombies/ZombieController.h"
-#include "game/zombies/ZombiePool.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/WaveRig.h"
 #include "tests/zombies/AnimationTestRig.h"
 
 namespace gravetap::waves {
@@ -120,7 +105,7 @@ std::vector<ZombieType> TypesOf(std::span<Zombie* const> zombies) {
 /// The worked example of the balance: first waves of 10, a first boss of 200 at wave 10, decades of
 /// ten waves, bosses tripling, a quarter of the decade's start added per wave, 5 zombies growing by 1
 /// up to 40, the next wave once at most 2 are left; no extra waves unless a test asks for them.
-class ZombieManagerTest : public ::testing::Test {
+class ZombieManagerTest : public ::testing::Test, protected tests::WaveRig<zombies::rig::ScriptedRandom> {
 protected:
     ZombieManagerTest() {
         _waveStarted =
@@ -150,19 +135,12 @@ protected:
     /// A new generator over the test's saves folder, started by the container (which loads the save).
     ZombieManager& Create(bool withTutorial = false) {
         manager.reset();
-        manager = std::make_unique<ZombieManager>(
-            ZombieManager::Services{.gameConfig = gameConfig,
-                                    .zombieConfig = zombieConfig,
-                                    .zombiePool = pool,
-                                    .factory = factory,
-                                    .signals = *signals,
-                                    .clock = clock,
-                                    .random = random,
-                                    .storage = storage,
-                                    .tutorial = withTutorial ? &tutorial : nullptr,
-                                    .night = &night,
-                                    .nightEndWindow = &nightEnd,
-                                    .analytics = &analytics});
+        ZombieManager::Services services = ManagerServices();
+        services.tutorial = withTutorial ? &tutorial : nullptr;
+        services.night = &night;
+        services.nightEndWindow = &nightEnd;
+        services.analytics = &analytics;
+        manager = std::make_unique<ZombieManager>(services);
         manager->Initialize();
         return *manager;
     }
@@ -225,48 +203,6 @@ protected:
     }
     void OnZombiesCount(int count) { zombiesCounts.push_back(count); }
 
-    tests::TempFolder folder;
-    engine::PersistentStorage storage{folder.Path()};
-    engine::ManualClock clock{DateTime::FromCalendar(2026, 12, 23, 10, 30)};
-    zombies::rig::ScriptedRandom random;
-    std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
-    config::GameConfig gameConfig;
-    config::ZombieConfig zombieConfig;
-
-    engine::GameTime time;
-    engine::Scheduler scheduler{time};
-    shared::DamageInfo::Factory damageFactory;
-    engine::ObjectPool<Zombie> models{
-        "ZombieModelPool",
-        [this] { return std::make_unique<Zombie>(zombieConfig, damageFactory, scheduler); }, 0,
-        engine::PoolGrowth::GrowByOne};
-    // The generator never places zombies: no scene halves are made.
-    engine::SceneObjectPool<zombies::ZombieController> controllers{
-        "ZombieControllerPool",
-        [](engine::Transform*) -> zombies::ZombieController& {
-            throw std::logic_error("no scene halves here");
-        },
-        nullptr, 0, engine::PoolGrowth::Fixed};
-    zombies::ZombiePool pool{controllers, models};
-
-    engine::Scene scene;
-    engine::SceneObject& target = scene.CreateObject("ZombieTarget");
-    world::MapData& mapData = scene.CreateObject("MapData").AddComponent<world::MapData>(
-        target.GetTransform(), std::vector<world::SpawnControllerContainer*>{});
-    zombies::ZombieCollection collection{
-        {.signals = *signals, .scheduler = scheduler, .mapData = mapData, .pool = pool}};
-    engine::TweenEngine tweens{16};
-    zombies::AnimationObjectPool::AOPool stepPool{"AnimationObjectPool.AOPool",
-                                                  [] { return std::make_unique<zombies::AnimationObject>(); },
-                                                  0, engine::PoolGrowth::GrowByOne};
-    zombies::AnimationObjectPool animationPool{stepPool, tweens, random};
-    zombies::ZombieAnimationQueue::Factory queueFactory{animationPool};
-    ZombieFactory factory{{.config = zombieConfig,
-                           .mapData = mapData,
-                           .zombiePool = pool,
-                           .animationQueueFactory = queueFactory,
-                           .collection = collection,
-                           .random = random}};
     /// The scene half a death names; the generator only reads the record.
     zombies::ZombieController controller{{.config = zombieConfig,
                                           .mapData = mapData,
