@@ -210,7 +210,7 @@ protected:
                     zombiePool.GetZombieModel(shared::ZombieType::Basic, InfInt(100), false);
                 const glm::vec3 position{static_cast<float>(column) - 3.5F, 0.0F,
                                          static_cast<float>(row) + 6.5F};
-                zombie.UpdateInfo(record, position, queueFactory.Create(), collection);
+                zombie.UpdateInfo(record, position, animation.queueFactory.Create(), collection);
                 collection.OnGOCreated(zombie);
                 crowd.push_back(&zombie);
             }
@@ -279,7 +279,8 @@ protected:
         record.SetSpeed(0.0F);
         ZombieController* controller = zombiePool.GetZombieController();
         EXPECT_NE(controller, nullptr);
-        controller->UpdateInfo(record, position, controller->HasAnimationQueue() ? nullptr : queueFactory.Create(),
+        controller->UpdateInfo(record, position,
+                               controller->HasAnimationQueue() ? nullptr : animation.queueFactory.Create(),
                                collection);
         collection.OnGOCreated(*controller);
         return *controller;
@@ -312,7 +313,7 @@ protected:
     waves::ZombieFactory factory{{.config = config,
                                   .mapData = mapData,
                                   .zombiePool = zombiePool,
-                                  .animationQueueFactory = queueFactory,
+                                  .animationQueueFactory = animation.queueFactory,
                                   .collection = collection,
                                   .random = random}};
     waves::ZombieManager manager{{.gameConfig = gameConfig,

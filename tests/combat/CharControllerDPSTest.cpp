@@ -40,7 +40,7 @@ TEST_P(CharControllerDPSTest, DividesTheDamageByTheCooldown) {
     CharModel::Factory models{{milestones, profile, pandaRoster, puzzles, clock}};
     const CharController::Services own{.modelFactory = models,
                                        .characters = pandaRoster,
-                                       .animationPool = animationPool,
+                                       .animationPool = animation.animationPool,
                                        .queueFactory = characterQueues,
                                        .damageFactory = damageFactory,
                                        .dotFactory = dotFactory,

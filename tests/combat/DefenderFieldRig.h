@@ -302,7 +302,7 @@ protected:
     progression::EmptyPuzzleGrades puzzles;
     LoopClock clock{loop.Time()};
     CharModel::Factory modelFactory{{milestones, profile, roster, puzzles, clock}};
-    zombies::CharacterAnimationQueue::Factory characterQueues{animationPool};
+    zombies::CharacterAnimationQueue::Factory characterQueues{animation.animationPool};
     config::GameConfig gameConfig;
     ShotSoundRecorder sound{loop.Time()};
     RicochetRecorder sparks;
@@ -319,7 +319,7 @@ protected:
         BarricadesController::Parts{});
     CharController::Services services{.modelFactory = modelFactory,
                                       .characters = roster,
-                                      .animationPool = animationPool,
+                                      .animationPool = animation.animationPool,
                                       .queueFactory = characterQueues,
                                       .damageFactory = damageFactory,
                                       .dotFactory = dotFactory,

@@ -107,7 +107,7 @@ protected:
     [[nodiscard]] CharController::Services Services() {
         return {.modelFactory = modelFactory,
                 .characters = characters,
-                .animationPool = animationPool,
+                .animationPool = animation.animationPool,
                 .queueFactory = queues,
                 .damageFactory = damageFactory,
                 .dotFactory = dotFactory,
@@ -148,7 +148,7 @@ protected:
     progression::EmptyPuzzleGrades puzzles;
     engine::ManualClock clock{engine::DateTime::FromCalendar(2026, 3, 1, 12)};
     CharModel::Factory modelFactory{{milestones, profile, characters, puzzles, clock}};
-    zombies::CharacterAnimationQueue::Factory queues{animationPool};
+    zombies::CharacterAnimationQueue::Factory queues{animation.animationPool};
     DefenderLooks defenderLooks = DefenderLooks::Load(ConfigFolder());
     engine::AnimationClipSet states = LoadDefenderStates();
     app::BattlefieldMap map = app::BattlefieldMap::FromFile(DataRoot() / "map" / "battlefield.json");

@@ -315,7 +315,7 @@ protected:
     CharModel::Factory modelFactory{{milestones, profile, characters, puzzles, clock}};
     HandModel::Factory handModelFactory{
         {milestones, profile, characters, puzzles, clock}, gameConfig, &timers};
-    zombies::CharacterAnimationQueue::Factory characterQueues{animationPool};
+    zombies::CharacterAnimationQueue::Factory characterQueues{animation.animationPool};
 
     engine::SceneObject& cameraObject = scene->CreateObject("Camera");
     engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
@@ -347,7 +347,7 @@ private:
     [[nodiscard]] CharController::Services DefenderServices(combat::ICharacterHud* defenderHud) {
         return {.modelFactory = modelFactory,
                 .characters = characters,
-                .animationPool = animationPool,
+                .animationPool = animation.animationPool,
                 .queueFactory = characterQueues,
                 .damageFactory = damageFactory,
                 .dotFactory = dotFactory,

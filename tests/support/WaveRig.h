@@ -23,13 +23,12 @@
 #include "game/waves/ZombieFactory.h"
 #include "game/waves/ZombieManager.h"
 #include "game/world/MapData.h"
-#include "game/zombies/AnimationObjectPool.h"
 #include "game/zombies/Zombie.h"
-#include "game/zombies/ZombieAnimationQueue.h"
 #include "game/zombies/ZombieCollection.h"
 #include "game/zombies/ZombieController.h"
 #include "game/zombies/ZombiePool.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ZombieAnimationParts.h"
 
 namespace gravetap::tests {
 
@@ -73,7 +72,9 @@ public:
         engine::PoolGrowth::GrowByOne};
     engine::SceneObjectPool<zombies::ZombieController> controllers{
         "ZombieControllerPool",
-        [](engine::Transform*) -> zombies::ZombieController& { throw std::logic_error("no scene halves here"); },
+        [](engine::Transform*) -> zombies::ZombieController& {
+            throw std::logic_error("no scene halves here");
+        },
         nullptr, 0, engine::PoolGrowth::Fixed};
     zombies::ZombiePool pool{controllers, models};
 
@@ -84,15 +85,11 @@ public:
     zombies::ZombieCollection collection{
         {.signals = *signals, .scheduler = scheduler, .mapData = mapData, .pool = pool}};
     engine::TweenEngine tweens{16};
-    zombies::AnimationObjectPool::AOPool stepPool{"AnimationObjectPool.AOPool",
-                                                  [] { return std::make_unique<zombies::AnimationObject>(); },
-                                                  0, engine::PoolGrowth::GrowByOne};
-    zombies::AnimationObjectPool animationPool{stepPool, tweens, random};
-    zombies::ZombieAnimationQueue::Factory queueFactory{animationPool};
+    ZombieAnimationParts animation{tweens, random, 0};
     waves::ZombieFactory factory{{.config = zombieConfig,
                                   .mapData = mapData,
                                   .zombiePool = pool,
-                                  .animationQueueFactory = queueFactory,
+                                  .animationQueueFactory = animation.queueFactory,
                                   .collection = collection,
                                   .random = random}};
 };

@@ -102,7 +102,7 @@ protected:
     ZombieFactory factory{{.config = config,
                            .mapData = mapData,
                            .zombiePool = roadPool,
-                           .animationQueueFactory = queueFactory,
+                           .animationQueueFactory = animation.queueFactory,
                            .collection = road,
                            .random = random}};
 

@@ -207,7 +207,7 @@ protected:
     zombies::ZombieController controller{{.config = zombieConfig,
                                           .mapData = mapData,
                                           .damageFactory = damageFactory,
-                                          .animationObjPool = animationPool,
+                                          .animationObjPool = animation.animationPool,
                                           .signals = *signals,
                                           .tweens = tweens,
                                           .random = random}};

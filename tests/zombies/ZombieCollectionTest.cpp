@@ -63,7 +63,8 @@ protected:
         ZombieController* controller = zombiePool.GetZombieController();
         EXPECT_NE(controller, nullptr);
         controller->UpdateInfo(record, SpawnPoint,
-                               controller->HasAnimationQueue() ? nullptr : queueFactory.Create(), road);
+                               controller->HasAnimationQueue() ? nullptr : animation.queueFactory.Create(),
+                               road);
         road.OnGOCreated(*controller);
         return *controller;
     }

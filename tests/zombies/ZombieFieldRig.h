@@ -38,7 +38,6 @@
 #include "game/shared/PoolContainer.h"
 #include "game/shared/Signals.h"
 #include "game/world/MapData.h"
-#include "game/zombies/AnimationObjectPool.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieAnimationQueue.h"
 #include "game/zombies/ZombieCollection.h"
@@ -47,6 +46,7 @@
 #include "game/zombies/ZombieObjectBuilder.h"
 #include "game/zombies/ZombiePool.h"
 #include "game/zombies/ZombieView.h"
+#include "tests/support/ZombieAnimationParts.h"
 
 namespace gravetap::zombies::rig {
 
@@ -112,7 +112,7 @@ protected:
         EXPECT_NE(nullptr, controller) << "the controller pool ran dry";
         std::unique_ptr<ZombieAnimationQueue> queue;
         if (!controller->HasAnimationQueue()) {
-            queue = queueFactory.Create();
+            queue = animation.queueFactory.Create();
         }
         controller->UpdateInfo(record, position, std::move(queue), collection);
         collection.OnGOCreated(*controller);
@@ -177,11 +177,7 @@ protected:
     engine::Random random{7};
     config::ZombieConfig config;
     shared::DamageInfo::Factory damageFactory;
-    AnimationObjectPool::AOPool stepPool{"AnimationObjectPool.AOPool",
-                                         [] { return std::make_unique<AnimationObject>(); }, 16,
-                                         engine::PoolGrowth::GrowByOne};
-    AnimationObjectPool animationPool{stepPool, tweens, random};
-    ZombieAnimationQueue::Factory queueFactory{animationPool};
+    tests::ZombieAnimationParts animation{tweens, random, 16};
     GoldCounter gold{*signals};
     std::vector<ZombieAction> actions;
 
@@ -211,7 +207,7 @@ protected:
                                  .controller = {.config = config,
                                                 .mapData = mapData,
                                                 .damageFactory = damageFactory,
-                                                .animationObjPool = animationPool,
+                                                .animationObjPool = animation.animationPool,
                                                 .signals = *signals,
                                                 .tweens = tweens,
                                                 .random = random}}};
