@@ -18,12 +18,12 @@
 #include "game/combat/HandExplosion.h"
 #include "game/combat/IExplosionSound.h"
 #include "game/config/GameConfig.h"
-#include "game/waves/ZombieFactory.h"
 #include "game/waves/ZombieManager.h"
 #include "tests/combat/ProjectileFieldRig.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WaveGeneratorParts.h"
 
 namespace gravetap::combat {
 namespace {
@@ -310,20 +310,17 @@ protected:
     engine::PersistentStorage storage{folder.Path()};
     engine::ManualClock clock{engine::DateTime::FromCalendar(2026, 12, 23, 10, 30)};
     config::GameConfig gameConfig = config::GameConfig::Load(ConfigFolder());
-    waves::ZombieFactory factory{{.config = config,
-                                  .mapData = mapData,
-                                  .zombiePool = zombiePool,
-                                  .animationQueueFactory = animation.queueFactory,
-                                  .collection = collection,
-                                  .random = random}};
-    waves::ZombieManager manager{{.gameConfig = gameConfig,
-                                  .zombieConfig = config,
-                                  .zombiePool = zombiePool,
-                                  .factory = factory,
-                                  .signals = *signals,
-                                  .clock = clock,
-                                  .random = random,
-                                  .storage = storage}};
+    tests::WaveGeneratorParts generator{{.gameConfig = gameConfig,
+                                         .zombieConfig = config,
+                                         .mapData = mapData,
+                                         .zombiePool = zombiePool,
+                                         .queueFactory = animation.queueFactory,
+                                         .collection = collection,
+                                         .signals = *signals,
+                                         .clock = clock,
+                                         .random = random,
+                                         .storage = storage}};
+    waves::ZombieManager manager{generator.ManagerServices()};
     std::vector<ZombieController*> waveZombies;
     std::vector<zombies::Zombie*> waveRecords;
     /// The records of the zombies the running hit has killed so far.

@@ -154,7 +154,7 @@ public:
         profile = std::make_unique<save::ProfileManager>(gameConfig.startSettings, storage, *signals, nullptr,
                                                          nullptr);
         profile->Initialize();
-        manager = std::make_unique<waves::ZombieManager>(ManagerServices());
+        manager = std::make_unique<waves::ZombieManager>(generator.ManagerServices());
         manager->Initialize();
         controllerScene = std::make_unique<engine::Scene>();
         windows = &controllerScene->CreateObject("Windows").AddComponent<ui::WindowsManager>(*signals, tweens,

@@ -1,5 +1,5 @@
-// The zombie side of the game wired once for the tests that drive the wave generator: saves, clock,
-// configs, record pools, the map with its target, the collection, animation queues and the factory.
+// The zombie side wired once for the tests that drive the wave generator: saves, clock, configs,
+// record pools, the map with its target, the collection, animation queues and the generator's spawner.
 #pragma once
 
 #include <memory>
@@ -20,14 +20,13 @@
 #include "game/config/ZombieConfig.h"
 #include "game/shared/DamageInfo.h"
 #include "game/shared/Signals.h"
-#include "game/waves/ZombieFactory.h"
-#include "game/waves/ZombieManager.h"
 #include "game/world/MapData.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieCollection.h"
 #include "game/zombies/ZombieController.h"
 #include "game/zombies/ZombiePool.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WaveGeneratorParts.h"
 #include "tests/support/ZombieAnimationParts.h"
 
 namespace gravetap::tests {
@@ -42,18 +41,6 @@ public:
     WaveRig(const WaveRig&) = delete;
     WaveRig& operator=(const WaveRig&) = delete;
     ~WaveRig() = default;
-
-    /// What every generator needs; a test adds its optional collaborators before making one.
-    [[nodiscard]] waves::ZombieManager::Services ManagerServices() {
-        return {.gameConfig = gameConfig,
-                .zombieConfig = zombieConfig,
-                .zombiePool = pool,
-                .factory = factory,
-                .signals = *signals,
-                .clock = clock,
-                .random = random,
-                .storage = storage};
-    }
 
     TempFolder folder;
     engine::PersistentStorage storage{folder.Path()};
@@ -86,12 +73,16 @@ public:
         {.signals = *signals, .scheduler = scheduler, .mapData = mapData, .pool = pool}};
     engine::TweenEngine tweens{16};
     ZombieAnimationParts animation{tweens, random, 0};
-    waves::ZombieFactory factory{{.config = zombieConfig,
+    WaveGeneratorParts generator{{.gameConfig = gameConfig,
+                                  .zombieConfig = zombieConfig,
                                   .mapData = mapData,
                                   .zombiePool = pool,
-                                  .animationQueueFactory = animation.queueFactory,
+                                  .queueFactory = animation.queueFactory,
                                   .collection = collection,
-                                  .random = random}};
+                                  .signals = *signals,
+                                  .clock = clock,
+                                  .random = random,
+                                  .storage = storage}};
 };
 
 }  // namespace gravetap::tests

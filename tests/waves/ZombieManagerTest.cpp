@@ -135,7 +135,7 @@ protected:
     /// A new generator over the test's saves folder, started by the container (which loads the save).
     ZombieManager& Create(bool withTutorial = false) {
         manager.reset();
-        ZombieManager::Services services = ManagerServices();
+        ZombieManager::Services services = generator.ManagerServices();
         services.tutorial = withTutorial ? &tutorial : nullptr;
         services.night = &night;
         services.nightEndWindow = &nightEnd;
@@ -253,7 +253,8 @@ TEST_F(ZombieManagerTest, WavesGrowThroughTheFirstDecadesAndBosses) {
         zombies.StartNewWave(WaveType::Default);
         ASSERT_EQ(zombies.WaveNumber, wave);
         const std::span<Zombie* const> made = zombies.LiveZombies().subspan(before);
-        EXPECT_EQ(factory.QueuedCount(), zombies.LiveZombies().size()) << "every record waits at the spawner";
+        EXPECT_EQ(generator.factory.QueuedCount(), zombies.LiveZombies().size())
+            << "every record waits at the spawner";
         if (wave >= 10) {
             const InfInt closedForm(zombies.CalculateWaveHP(wave));
             EXPECT_EQ(zombies.CurrentWaveHP(), closedForm)
@@ -360,7 +361,7 @@ TEST_F(ZombieManagerTest, CheatsClearTheWaveAndStartTestWaves) {
                                        ZombieType::Electro, ZombieType::Fire}));
     EXPECT_EQ(zombies.LiveZombies().front()->HP().ToFullString(), "2");
     EXPECT_EQ(zombies.WaveNumber, 0) << "a test wave goes back to the start wave";
-    EXPECT_EQ(factory.QueuedCount(), 5U) << "the lost wave's queue was cleared";
+    EXPECT_EQ(generator.factory.QueuedCount(), 5U) << "the lost wave's queue was cleared";
 
     zombies.StartTestBossWave(ZombieType::Electro);
     ASSERT_EQ(zombies.LiveZombies().size(), 1U);
@@ -377,7 +378,7 @@ TEST_F(ZombieManagerTest, CheatsClearTheWaveAndStartTestWaves) {
     zombies.OnDebugRemoveZombies();
     EXPECT_EQ(zombies.WaveNumber, 1);
     EXPECT_EQ(zombies.LiveZombies().size(), 5U);
-    EXPECT_EQ(factory.QueuedCount(), 5U);
+    EXPECT_EQ(generator.factory.QueuedCount(), 5U);
 }
 
 // ---- deaths --------------------------------------------------------------------------------------
@@ -465,13 +466,13 @@ TEST_F(ZombieManagerTest, BarricadeBreaksRewind) {
         for (int i = 0; i < item.moreWaves; ++i) {
             zombies.StartNewWave(WaveType::Default);
         }
-        const std::size_t queued = factory.QueuedCount();
+        const std::size_t queued = generator.factory.QueuedCount();
 
         zombies.OnBarricadesBroken();
         EXPECT_EQ(zombies.WaveNumber, item.expectedWave);
         EXPECT_EQ(zombies.BarricadesRewind, item.expectedRewind);
         EXPECT_TRUE(zombies.LiveZombies().empty());
-        EXPECT_EQ(factory.QueuedCount(), queued) << "queued records of the lost wave stay queued";
+        EXPECT_EQ(generator.factory.QueuedCount(), queued) << "queued records of the lost wave stay queued";
         EXPECT_FALSE(zombies.IsWaveStarted());
         EXPECT_FALSE(zombies.IsLastBossAlive());
         EXPECT_EQ(zombies.CurrentWaveHP(), InfInt(zombies.CalculateWaveHP(item.expectedWave)));
@@ -520,7 +521,7 @@ TEST_F(ZombieManagerTest, ANightTakesDecadesOfTenBack) {
         zombies.ResetOnNight();
         EXPECT_EQ(zombies.WaveNumber, item.expectedWave);
         EXPECT_EQ(zombies.IsWaveStarted(), item.waveStarts);
-        EXPECT_EQ(factory.QueuedCount(), zombies.LiveZombies().size()) << "the old queue is gone";
+        EXPECT_EQ(generator.factory.QueuedCount(), zombies.LiveZombies().size()) << "the old queue is gone";
         EXPECT_EQ(zombies.LiveZombies().empty(), !item.waveStarts);
         if (!item.waveStarts) {
             EXPECT_EQ(zombies.CurrentWaveHP(), closedForm);
@@ -683,12 +684,12 @@ TEST_F(ZombieManagerTest, LoadingResumesTheSavedWaveWithoutSpendingAWaveNumber) 
     EXPECT_EQ(zombies.LiveZombies()[0]->HP().ToFullString(), "7");
     EXPECT_EQ(zombies.LiveZombies()[0]->HealthMax().ToFullString(), "20");
     EXPECT_EQ(zombies.GetSavedZombiesHP().ToFullString(), "27");
-    EXPECT_EQ(factory.QueuedCount(), 0U);
+    EXPECT_EQ(generator.factory.QueuedCount(), 0U);
     EXPECT_FALSE(zombies.IsDirty()) << "nothing changed on the same day";
 
     zombies.Start();
     EXPECT_EQ(zombies.WaveNumber, 14);
-    EXPECT_EQ(factory.QueuedCount(), 2U);
+    EXPECT_EQ(generator.factory.QueuedCount(), 2U);
     EXPECT_EQ(zombies.LiveZombies()[0]->HP().ToFullString(), "7") << "saved health kept";
     EXPECT_EQ(startedWaves.back(), (StartedWave{14, "300", ZombieType::Fire}));
     EXPECT_EQ(zombiesCounts.back(), 2);
