@@ -1,5 +1,5 @@
-// What tells the eight animals apart in a fight: the animator states each plays with each weapon.
-// Their second hands, grenades and rockets come from their looks and from the projectile pools.
+// What tells the fighters apart in a fight: the animator states each plays with each weapon, for the
+// eight animals and the tank boost's two. Second hands, grenades and rockets come from looks and pools.
 #pragma once
 
 #include <array>
@@ -77,10 +77,18 @@ inline constexpr std::array<AnimalStates, 8> Table{{
     {.animal = shared::Character::Mole, .usual = {MoleRocketIdle, MoleRocketShot}},
 }};
 
+/// The tank boost's fighters, each with its one weapon.
+inline constexpr std::array<AnimalStates, 2> TankForces{{
+    {.animal = shared::Character::Tankist, .usual = {TankistIdle, TankistShot}},
+    {.animal = shared::Character::Tank, .usual = {TankIdle, TankShot}},
+}};
+
 }  // namespace animal_states
 
 /// Every animal defender, in the order of shared::Character.
 inline constexpr const std::array<AnimalStates, 8>& AnimalTable = animal_states::Table;
+/// The tankist and the tank.
+inline constexpr const std::array<AnimalStates, 2>& TankForcesTable = animal_states::TankForces;
 
 /// The index of the row of `character` in AnimalTable; the table's size for a fighter that is not
 /// one of the animals.
@@ -92,10 +100,18 @@ inline constexpr const std::array<AnimalStates, 8>& AnimalTable = animal_states:
     return row;
 }
 
-/// The row of `character`; null for a fighter that is not one of the animals.
+/// The row of `character` among the animals or the tank forces; null for the Hand and the rest.
 [[nodiscard]] inline const AnimalStates* FindAnimalStates(shared::Character character) noexcept {
     const std::size_t row = AnimalRowOf(character);
-    return row < AnimalTable.size() ? &AnimalTable[row] : nullptr;
+    if (row < AnimalTable.size()) {
+        return &AnimalTable[row];
+    }
+    for (const AnimalStates& states : TankForcesTable) {
+        if (states.animal == character) {
+            return &states;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace gravetap::combat

@@ -61,6 +61,12 @@ public:
         combat::ICharacterHud* hud = nullptr;          ///< null: no HUD
         combat::IRicochetEffects* fxManager = nullptr;  ///< null: no sparks
         IShotSound* sound = nullptr;               ///< null: silent
+
+        /// The same services with another maker of models (the tank forces' own).
+        [[nodiscard]] Services WithModelFactory(CharModel::Factory& models) const noexcept {
+            return {models,     characters, animationPool, queueFactory, damageFactory, dotFactory,
+                    projectiles, physics,   gameConfig,    hud,          fxManager,     sound};
+        }
     };
 
     /// The authored pieces; all must outlive the controller.
@@ -85,13 +91,13 @@ public:
     /// The target kept while it is alive and in the area, else a new pick; null when there is none.
     [[nodiscard]] zombies::ZombieController* GetTarget();
     /// The shot moment of the shot animation: the hit is built and delivered.
-    void FinishAttack();
+    virtual void FinishAttack();
     void ResetTarget() noexcept { _target = nullptr; }
 
     void OnBuyCharacter(const config::WeaponData& weapon, std::string_view equip);
     /// The model's entry; a hired defender is then shown, idles and is told to the HUD. A faulty
     /// entry, or a hired one of another fighter, throws and leaves the defender as it was.
-    void Deserialize(const nlohmann::json& saved);
+    virtual void Deserialize(const nlohmann::json& saved);
     [[nodiscard]] nlohmann::json Serialize() const { return _model->Serialize(); }
     void Upgrade();
     void ApplyUpgrade(const config::UpgradeBalanceData& upgrade);
@@ -121,6 +127,9 @@ public:
     /// Forgets the target and empties the attack area.
     void OnTimeTravel();
 
+protected:
+    [[nodiscard]] const Services& GetServices() const noexcept { return _services; }
+
 private:
     /// Queues and plays the idle animation of the weapon.
     void PlayIdle();
@@ -136,7 +145,7 @@ private:
 
     CharView& _view;
     shared::Character _character;
-    /// Null for the fighters outside the animals' table, which play no states of their own yet.
+    /// Null for the Hand and the fighters outside the tables, which play no states of their own.
     const AnimalStates* _states;
     CharacterAttackArea& _attackArea;
     CharSplashArea* _splashArea;

@@ -99,11 +99,15 @@ public:
     /// Restores a saved entry. A faulty entry throws and changes nothing, so the fighter stays as it was.
     void Deserialize(const nlohmann::json& saved);
 
-    /// Makes the models of the animal defenders.
+    /// Makes the models of the animal defenders; the tank forces' factories make their own.
     class Factory {
     public:
         explicit Factory(const Services& services) noexcept : _services(services) {}
-        [[nodiscard]] std::unique_ptr<CharModel> Create() const;
+        virtual ~Factory() = default;
+        [[nodiscard]] virtual std::unique_ptr<CharModel> Create() const;
+
+    protected:
+        [[nodiscard]] const Services& ModelServices() const noexcept { return _services; }
 
     private:
         Services _services;

@@ -123,6 +123,8 @@ void CharView::OnAnimatorEvent(const engine::AnimatorState& state, const engine:
         OnShotAnimation();
     } else if (event.name == ShotEndedEvent) {
         OnShotEnded();
+    } else if (event.name == TimerEndedEvent) {
+        OnTimerEnded();
     }
 }
 

@@ -28,6 +28,8 @@ class CharView : public engine::Component, public zombies::ICharacterAnimationVi
 public:
     static constexpr const char* ShotAnimationEvent = "OnShotAnimation";
     static constexpr const char* ShotEndedEvent = "OnShotEnded";
+    /// At the end of the tank forces' leaving states (TankistHide, TankHatchReturn).
+    static constexpr const char* TimerEndedEvent = "OnTimerEnded";
 
     /// The authored pieces; everything must outlive the view.
     struct Parts {
@@ -61,6 +63,8 @@ public:
     virtual void ResetOnNight();
     /// Shows the weapon model of the model's weapon index alone, takes its muzzles, shows the body.
     virtual void OnBuyCharacter(const CharModel& model);
+    /// The leaving animation of a tank boost that ran out has played; nothing for the animals.
+    virtual void OnTimerEnded() {}
 
     [[nodiscard]] CharacterMuzzle* MainMuzzle() const noexcept { return _mainMuzzle; }
     [[nodiscard]] CharacterMuzzle* AddMuzzle() const noexcept { return _addMuzzle; }
@@ -70,9 +74,10 @@ protected:
     virtual void OnAwake() {}
     /// The muzzle found inside the second hand's shown weapon, or null.
     void SetAddMuzzle(CharacterMuzzle* muzzle) noexcept { _addMuzzle = muzzle; }
+    /// The body and its shadow.
+    void SetShown(bool shown);
 
 private:
-    void SetShown(bool shown);
     void OnAnimatorEvent(const engine::AnimatorState& state, const engine::AnimationEvent& event);
     void OnAnimatorStateEnded(const engine::AnimatorState& state);
 
