@@ -114,7 +114,7 @@ public:
 
     void ResetOnNight();
     void OnBarricadesBroken() override;
-    void OnTimeTravel();
+    void OnTimeTravel() override;
     /// The kill-all cheat: targets and splash lists forgotten, nothing saved.
     void OnDebugKillAllZombie();
 

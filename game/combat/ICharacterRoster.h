@@ -22,6 +22,8 @@ public:
     /// Hired animals; the Hand, the tankist and the tank do not count.
     [[nodiscard]] virtual int GetPurchasedCharactersCount() const = 0;
     [[nodiscard]] virtual bool IsCharacterPurchased(shared::Character character) const = 0;
+    /// A time travel: every fighter forgets its target and its attack area empties.
+    virtual void OnTimeTravel() = 0;
 
 protected:
     ICharacterRoster() = default;

@@ -14,8 +14,11 @@
 #include "engine/loop/GameTime.h"
 #include "engine/time/IClock.h"
 #include "engine/time/TimeSpan.h"
+#include "game/combat/BarricadesController.h"
 #include "game/combat/ICharacterRoster.h"
 #include "game/config/GameConfig.h"
+#include "game/root/INightTimeTravelBonus.h"
+#include "game/root/ITimersTimeTravel.h"
 #include "game/save/ProfileManager.h"
 #include "game/save/SaveJson.h"
 #include "game/shared/Helper.h"
@@ -24,6 +27,7 @@
 #include "game/waves/ZombieManager.h"
 #include "game/windows/FPSShower.h"
 #include "game/windows/FakeLoadingScreenWindow.h"
+#include "game/windows/TimeTravelWindow.h"
 #include "game/zombies/ZombieCollection.h"
 
 namespace gravetap::root {
@@ -85,7 +89,10 @@ GameController::GameController(const Services& services)
       _gameConfig(services.gameConfig),
       _profileManager(services.profile),
       _clock(services.clock),
-      _characterCollection(services.roster) {
+      _characterCollection(services.roster),
+      _barricadesController(services.barricades),
+      _nightManager(services.night),
+      _timersManager(services.timers) {
     _logText.reserve(ShortTextCapacity);
     ReceiveFixedUpdate(true);
     ReceiveUpdate(true);
@@ -106,8 +113,13 @@ void GameController::OnStart() {
 
 void GameController::LateStart() {
     Log::Info("GameController OnLateStart");
-    // A failed offline calculation must not cost the run its wave, nor a run that cannot start leave
-    // the player behind the loading screen for good.
+    ResumeWaves();
+    _windowsManager.HideWindow<windows::FakeLoadingScreenWindow>();
+}
+
+// A failed offline calculation must not cost the run its wave, nor a run that cannot start leave
+// the player behind the loading screen (or the time-travel window) for good.
+void GameController::ResumeWaves() {
     try {
         if (_lastExitTime != engine::DateTime::MinValue()) {
             RecalculateWave();
@@ -120,7 +132,6 @@ void GameController::LateStart() {
     } catch (const std::exception& error) {
         Log::Exception("GameController OnLateStart", error);
     }
-    _windowsManager.HideWindow<windows::FakeLoadingScreenWindow>();
 }
 
 void GameController::FixedUpdate() {
@@ -237,6 +248,44 @@ int GameController::PassOfflineWaves(int wave) {
         }
     }
     return wave;
+}
+
+// ---- time travel ----------------------------------------------------------------------------------
+
+void GameController::StartTimeTravel(engine::TimeSpan timeToTravel) {
+    Log::Info("GameController StartTimeTravel {0}", DurationText(timeToTravel));
+    if (_barricadesController != nullptr) {
+        _barricadesController->EnableGodMode();
+    }
+    _zombieManager.OnStartTimeTravel();
+    if (_windowsManager.GetWindow<windows::TimeTravelWindow>() != nullptr) {
+        _windowsManager.ShowWindow<windows::TimeTravelWindow>(timeToTravel);
+    } else {
+        // Without the window nothing would apply the jump, and the locked waves would never start again.
+        ApplyTimeTravel(timeToTravel);
+    }
+}
+
+void GameController::ApplyTimeTravel(engine::TimeSpan timeToTravel) {
+    // A jump backwards would take time from the timers and the night.
+    const engine::TimeSpan span = timeToTravel > engine::TimeSpan::Zero() ? timeToTravel : engine::TimeSpan::Zero();
+    Log::Info("GameController ApplyTimeTravel {0}", DurationText(span));
+    if (_barricadesController != nullptr) {
+        _barricadesController->OnTimeTravel();
+    }
+    _zombieCollection.OnTimeTravel();
+    if (_characterCollection != nullptr) {
+        _characterCollection->OnTimeTravel();
+    }
+    if (_nightManager != nullptr) {
+        _nightManager->AddTimeTravelBonus(span);
+    }
+    if (_timersManager != nullptr) {
+        _timersManager->ApplyTimeTravel(span);
+    }
+    _lastExitTime = _clock.UtcNow() - span;
+    // The wave generator plays the interrupted wave again when the jump passed none.
+    ResumeWaves();
 }
 
 // ---- save -----------------------------------------------------------------------------------------

@@ -11,15 +11,19 @@
 #include "engine/scene/Component.h"
 #include "engine/time/DateTime.h"
 #include "game/bignum/InfInt.h"
+#include "engine/time/TimeSpan.h"
+#include "game/progression/ITimeTravelStarter.h"
 #include "game/save/SavableMonoBehaviour.h"
+#include "game/windows/ITimeTravelApplier.h"
 
 namespace gravetap::engine {
 struct GameTime;
 class IClock;
 }  // namespace gravetap::engine
 namespace gravetap::combat {
+class BarricadesController;
 class ICharacterRoster;
-}
+}  // namespace gravetap::combat
 namespace gravetap::save {
 class ProfileManager;
 }
@@ -43,8 +47,13 @@ class FPSShower;
 
 namespace gravetap::root {
 
+class INightTimeTravelBonus;
+class ITimersTimeTravel;
 
-class GameController final : public engine::Component, public save::SavableMonoBehaviour {
+class GameController final : public engine::Component,
+                             public save::SavableMonoBehaviour,
+                             public progression::ITimeTravelStarter,
+                             public windows::ITimeTravelApplier {
 public:
     static constexpr std::string_view FileName = "gamecontroller.json";
 
@@ -60,6 +69,9 @@ public:
         const engine::IClock& clock;
         const engine::PersistentStorage& storage;
         combat::ICharacterRoster* roster = nullptr;  ///< null: no defenders
+        combat::BarricadesController* barricades = nullptr;  ///< null: no barricades to spare
+        INightTimeTravelBonus* night = nullptr;               ///< null: no night, no bonus
+        ITimersTimeTravel* timers = nullptr;                  ///< null: no boost timers to shift
     };
 
     explicit GameController(const Services& services);
@@ -82,6 +94,13 @@ public:
     /// and a higher wave number.
     void RecalculateWave();
 
+    /// Spares the barricades, locks new waves and shows the time-travel window, which applies the
+    /// jump once it covers the field (at once when there is no such window).
+    void StartTimeTravel(engine::TimeSpan timeToTravel) override;
+    /// The jump: the field cleared, the night and the timers moved on, the progress of the span
+    /// paid as for time away, and the next wave (the interrupted one when no wave passed).
+    void ApplyTimeTravel(engine::TimeSpan timeToTravel) override;
+
     /// The time the player last left; the minimum date when there is none.
     [[nodiscard]] engine::DateTime LastExitTime() const noexcept { return _lastExitTime; }
 
@@ -101,6 +120,8 @@ private:
     void CollectDPS();
     /// The loop of RecalculateWave over the members below, from `wave`; returns the wave reached.
     int PassOfflineWaves(int wave);
+    /// RecalculateWave, then the next wave; a failure of either is logged and play goes on.
+    void ResumeWaves();
 
     const engine::GameTime& _time;
     windows::FPSShower& _fps;
@@ -111,6 +132,9 @@ private:
     save::ProfileManager& _profileManager;
     const engine::IClock& _clock;
     combat::ICharacterRoster* _characterCollection;
+    combat::BarricadesController* _barricadesController;
+    INightTimeTravelBonus* _nightManager;
+    ITimersTimeTravel* _timersManager;
 
     engine::DateTime _lastExitTime = engine::DateTime::MinValue();
 

@@ -35,6 +35,7 @@ public:
     int manualStarts = 0;
     int updates = 0;
     int fixedUpdates = 0;
+    int timeTravels = 0;
     /// GetDPS throws, as a broken defender's save might make it.
     bool failsDps = false;
 
@@ -46,6 +47,7 @@ public:
     void ManualStart() override { ++manualStarts; }
     void OnUpdate() override { ++updates; }
     void OnFixedUpdate() override { ++fixedUpdates; }
+    void OnTimeTravel() override { ++timeTravels; }
 
     [[nodiscard]] bignum::InfInt GetDPS(shared::Character character) override {
         if (failsDps) {
