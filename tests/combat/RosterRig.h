@@ -25,7 +25,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/ManualClock.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasStack.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/combat/CharController.h"
 #include "game/combat/CharSplashArea.h"
@@ -37,9 +39,14 @@
 #include "game/combat/ICharacterAnalytics.h"
 #include "game/combat/ICharacterHud.h"
 #include "game/combat/IPuzzleGrades.h"
+#include "game/combat/ITimerCountdown.h"
 #include "game/combat/ITimerStarter.h"
 #include "game/combat/ITimerState.h"
 #include "game/combat/ITutorialRoster.h"
+#include "game/combat/TankController.h"
+#include "game/combat/TankView.h"
+#include "game/combat/TankistController.h"
+#include "game/combat/TankistView.h"
 #include "game/progression/MacroUpgradeTable.h"
 #include "game/save/ProfileManager.h"
 #include "game/shared/Signals.h"
@@ -113,11 +120,25 @@ public:
 };
 
 /// Timers that run until a test ends them, raising the signals the timers manager raises.
-class TimersDouble final : public combat::ITimerState, public combat::ITimerStarter {
+class TimersDouble final : public combat::ITimerState, public combat::ITimerStarter, public combat::ITimerCountdown {
 public:
     explicit TimersDouble(shared::Signals& signals) : _signals(signals) {}
 
-    [[nodiscard]] bool IsTimerActive(shared::TimerType type) override { return running.contains(type); }
+    /// A timer whose end time has passed ends at this question, as the timers manager does.
+    [[nodiscard]] bool IsTimerActive(shared::TimerType type) override {
+        const auto end = endTimes.find(type);
+        if (end != endTimes.end() && clock != nullptr && clock->UtcNow() >= end->second && running.contains(type)) {
+            End(type);
+        }
+        return running.contains(type);
+    }
+    [[nodiscard]] engine::TimeSpan GetTimeToEnd(shared::TimerType type) const override {
+        const auto end = endTimes.find(type);
+        if (end == endTimes.end() || clock == nullptr || !running.contains(type) || clock->UtcNow() >= end->second) {
+            return engine::TimeSpan::Zero();
+        }
+        return end->second - clock->UtcNow();
+    }
     void StartTimer(shared::TimerType type) override {
         started.push_back(type);
         running.insert(type);
@@ -130,6 +151,9 @@ public:
 
     std::set<shared::TimerType> running;
     std::vector<shared::TimerType> started;
+    /// Timers with an end; the others run until End.
+    std::map<shared::TimerType, engine::DateTime> endTimes;
+    const engine::IClock* clock = nullptr;
 
 private:
     shared::Signals& _signals;
@@ -221,7 +245,7 @@ protected:
             Row(shared::Character::Hedgehog, "600", "10", 2.0F, {Weapon("HedgehogGun", 1)}),
             Row(shared::Character::Squirrel, "700", "10", 2.0F, {Weapon("SquirrelGun", 1)}),
             Row(shared::Character::Mole, "800", "10", 2.0F, {Weapon("MoleGun", 1)}),
-            Row(shared::Character::Tankist, "0", "7", 1.0F, {Weapon("TankistGun", 1)}),
+            Row(shared::Character::Tankist, "0", "7", 1.5F, {Weapon("TankistGun", 1)}),
             Row(shared::Character::Tank, "0", "9", 1.0F, {Weapon("TankGun", 1)}),
         };
         config::CharacterConfigAsset asset(std::move(rows), 1.5F);
@@ -253,6 +277,8 @@ protected:
         bool withCollaborators = true;
         /// Reads the save from the shared folder.
         bool start = true;
+        /// The tankist's and the tank's own controllers, views and models instead of plain fighters.
+        bool ownTankForces = false;
     };
 
     /// A roster with its collection on its own objects.
@@ -265,7 +291,10 @@ protected:
             roster.animals.push_back(MakeDefender(*roster.root, character, defenderHud));
             animals.push_back(roster.animals.back().controller);
         }
-        if (options.withTankForces) {
+        if (options.withTankForces && options.ownTankForces) {
+            roster.tankist = MakeTankForce(*roster.root, shared::Character::Tankist, defenderHud);
+            roster.tank = MakeTankForce(*roster.root, shared::Character::Tank, defenderHud);
+        } else if (options.withTankForces) {
             roster.tankist = MakeDefender(*roster.root, shared::Character::Tankist, defenderHud);
             roster.tank = MakeDefender(*roster.root, shared::Character::Tank, defenderHud);
         }
@@ -284,6 +313,10 @@ protected:
                                        .tank = roster.tank.controller,
                                        .hand = std::make_unique<HandController>(HandServices()),
                                        .trail = &trail});
+        if (options.ownTankForces) {
+            tankistModels.BindRoster(*roster.collection);
+            tankModels.BindRoster(*roster.collection);
+        }
         if (options.start) {
             roster.collection->ManualStart();
         }
@@ -316,6 +349,13 @@ protected:
     HandModel::Factory handModelFactory{
         {milestones, profile, characters, puzzles, clock}, gameConfig, &timers};
     zombies::CharacterAnimationQueue::Factory characterQueues{animation.animationPool};
+    TankistModel::Factory tankistModels{{milestones, profile, characters, puzzles, clock}};
+    TankModel::Factory tankModels{{milestones, profile, characters, puzzles, clock}};
+    /// The tank's countdown label, its fade and its hatch.
+    engine::SceneObject& tankTimerObject = scene->CreateObject("TankTimer");
+    engine::CanvasGroup& tankTimerGroup = tankTimerObject.AddComponent<engine::CanvasGroup>();
+    engine::TextLabel& tankTimerText = tankTimerObject.AddComponent<engine::TextLabel>();
+    engine::SceneObject& tankHatch = scene->CreateObject("Hatch");
 
     engine::SceneObject& cameraObject = scene->CreateObject("Camera");
     engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
@@ -382,6 +422,43 @@ private:
         defender.controller = world::IsAnimalDefender(character)
                                   ? &DefenderControllers::Add(root, character, DefenderServices(defenderHud), parts)
                                   : &root.AddComponent<CharController>(character, DefenderServices(defenderHud), parts);
+        return defender;
+    }
+
+    /// The tankist or the tank with its own view and controller; the tank reads the rig's timers.
+    Defender MakeTankForce(engine::SceneObject& parent, shared::Character character, combat::ICharacterHud* defenderHud) {
+        engine::SceneObject& root =
+            scene->CreateObject(std::string(engine::EnumName(character)), &parent.GetTransform());
+        Defender defender;
+        defender.body = &scene->CreateObject("Body", &root.GetTransform());
+        CharView::Parts viewParts{.weapons = std::vector<engine::SceneObject*>(1),
+                                  .muzzles = std::vector<CharacterMuzzle*>(1)};
+        defender.attackArea = &scene->CreateObject("AttackArea", &parent.GetTransform())
+                                   .AddComponent<CharacterAttackArea>(nullptr, random);
+        engine::Transform& spawnPoint =
+            scene->CreateObject("ShotSpawnPoint", &root.GetTransform()).GetTransform();
+        if (character == shared::Character::Tankist) {
+            CharView& view = defender.body->AddComponent<TankistView>(std::move(viewParts));
+            defender.controller = &root.AddComponent<TankistController>(
+                DefenderServices(defenderHud),
+                CharController::Parts{.view = view, .attackArea = *defender.attackArea, .shotSpawnPoint = spawnPoint},
+                tankistModels);
+            return defender;
+        }
+        TankView& view = defender.body->AddComponent<TankView>(
+            std::move(viewParts), TankView::TankParts{.tweens = tweens,
+                                                      .timerCanvasGroup = &tankTimerGroup,
+                                                      .timerText = &tankTimerText,
+                                                      .hatch = &tankHatch});
+        defender.controller = &root.AddComponent<TankController>(
+            DefenderServices(defenderHud),
+            CharController::Parts{.view = view, .attackArea = *defender.attackArea, .shotSpawnPoint = spawnPoint},
+            view,
+            TankController::TankServices{.tankFactory = tankModels,
+                                         .scheduler = scheduler,
+                                         .signals = *signals,
+                                         .timerManager = &timers,
+                                         .countdown = &timers});
         return defender;
     }
 
