@@ -174,12 +174,17 @@ public:
                               .profile = *profile,
                               .clock = clock,
                               .storage = storage,
-                              .roster = withRoster ? &roster : nullptr});
+                              .roster = withRoster ? &roster : nullptr,
+                              .night = night,
+                              .timers = timers});
         controller->Deserialize();
         return *controller;
     }
 
     FixedDpsRoster roster;
+    /// What the controller made by Load hands a time travel's span to; null: nobody.
+    root::INightTimeTravelBonus* night = nullptr;
+    root::ITimersTimeTravel* timers = nullptr;
 
     std::unique_ptr<save::ProfileManager> profile;
     std::unique_ptr<waves::ZombieManager> manager;
