@@ -42,6 +42,14 @@ bool Contains(const std::vector<PuzzleItem*>& list, const PuzzleItem& item) {
     return std::find(list.begin(), list.end(), &item) != list.end();
 }
 
+/// A fighter's items; none for the tankist, the tank or All.
+const std::vector<PuzzleItem*>& ItemsOf(const std::map<shared::Character, std::vector<PuzzleItem*>>& lists,
+                                        shared::Character character) {
+    static const std::vector<PuzzleItem*> none;
+    const auto found = lists.find(character);
+    return found == lists.end() ? none : found->second;
+}
+
 nlohmann::json SaveItems(const std::vector<PuzzleItem*>& items) {
     nlohmann::json list = nlohmann::json::array();
     for (const PuzzleItem* item : items) {
@@ -341,15 +349,11 @@ std::optional<combat::PuzzleGrade> PuzzleManager::GetPuzzleGrade(std::string_vie
 }
 
 const std::vector<PuzzleItem*>& PuzzleManager::GetWeaponPuzzles(shared::Character character) const {
-    static const std::vector<PuzzleItem*> none;
-    const auto found = _weaponPuzzles.find(character);
-    return found == _weaponPuzzles.end() ? none : found->second;
+    return ItemsOf(_weaponPuzzles, character);
 }
 
 const std::vector<PuzzleItem*>& PuzzleManager::GetEquipPuzzles(shared::Character character) const {
-    static const std::vector<PuzzleItem*> none;
-    const auto found = _equipPuzzles.find(character);
-    return found == _equipPuzzles.end() ? none : found->second;
+    return ItemsOf(_equipPuzzles, character);
 }
 
 int PuzzleManager::GetPuzzleCountByType(PuzzleLevel level) const noexcept {
