@@ -31,9 +31,9 @@ std::vector<PuzzleLevelData> ReadLevels(const ConfigReader& reader) {
         }
         level.partsCountToOpen = item.ReadIntAtLeast("partsCountToOpen", 1);
         if (level.partsCountToOpen > PuzzleConfigAsset::MaxPartsCountToOpen) {
-            item.Fail("partsCountToOpen", fmt::format("must be at most {} (the largest part grid), found {}",
-                                                      PuzzleConfigAsset::MaxPartsCountToOpen,
-                                                      level.partsCountToOpen));
+            item.Fail("partsCountToOpen",
+                      fmt::format("must be at most {} (the largest part grid), found {}",
+                                  PuzzleConfigAsset::MaxPartsCountToOpen, level.partsCountToOpen));
         }
         // A factor below one would make a higher grade weaker than no grade.
         level.damageMultiplier = item.ReadIntAtLeast("damageMultiplier", 1);
@@ -84,7 +84,8 @@ PuzzleConfigAsset PuzzleConfigAsset::Load(const std::filesystem::path& configFol
     return Read(ConfigReader::FromFile(configFolder / FileName), characters);
 }
 
-PuzzleConfigAsset PuzzleConfigAsset::Read(const ConfigReader& reader, const CharacterConfigAsset& characters) {
+PuzzleConfigAsset PuzzleConfigAsset::Read(const ConfigReader& reader,
+                                          const CharacterConfigAsset& characters) {
     std::vector<PuzzleLevelData> levels = ReadLevels(reader);
     std::vector<PuzzleEvent> events = ReadEvents(reader, characters);
     reader.WarnUnreadKeys();
@@ -101,8 +102,9 @@ std::optional<PuzzleLevelData> PuzzleConfigAsset::GetData(shared::PuzzleLevel le
 }
 
 const PuzzleEvent* PuzzleConfigAsset::GetPuzzleEvent(int waveNumber) const {
-    const auto found = std::find_if(_puzzleEvents.begin(), _puzzleEvents.end(),
-                                    [waveNumber](const PuzzleEvent& event) { return event.waveNumber == waveNumber; });
+    const auto found =
+        std::find_if(_puzzleEvents.begin(), _puzzleEvents.end(),
+                     [waveNumber](const PuzzleEvent& event) { return event.waveNumber == waveNumber; });
     return found == _puzzleEvents.end() ? nullptr : &*found;
 }
 

@@ -111,7 +111,8 @@ nlohmann::json PuzzleItem::Serialize() const {
 
 std::string PuzzleItem::Deserialize(const nlohmann::json& saved) {
     const std::string levelName = save::SaveJson::ReadString(saved, "currentLevel");
-    const std::optional<shared::PuzzleLevel> level = engine::ParseEnumName<shared::PuzzleLevel>(levelName, false);
+    const std::optional<shared::PuzzleLevel> level =
+        engine::ParseEnumName<shared::PuzzleLevel>(levelName, false);
     if (!level) {
         throw std::runtime_error(fmt::format("unknown grade \"{}\"", levelName));
     }
@@ -134,7 +135,8 @@ std::string PuzzleItem::Deserialize(const nlohmann::json& saved) {
             return parts;
         }
         if (!list->is_array()) {
-            throw std::runtime_error(fmt::format("\"{}\" is a JSON {}, not an array", key, list->type_name()));
+            throw std::runtime_error(
+                fmt::format("\"{}\" is a JSON {}, not an array", key, list->type_name()));
         }
         for (const nlohmann::json& value : *list) {
             const bool inRange = value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
@@ -178,7 +180,8 @@ std::string PuzzleItem::Deserialize(const nlohmann::json& saved) {
 
 void PuzzleItem::DebugLog() const {
     engine::Log::Info("{} {} {} opened [{}] unopened [{}]", _id, engine::EnumName(_puzzleType),
-                      engine::EnumName(Level()), fmt::join(_openedParts, ", "), fmt::join(_unopenedParts, ", "));
+                      engine::EnumName(Level()), fmt::join(_openedParts, ", "),
+                      fmt::join(_unopenedParts, ", "));
 }
 
 }  // namespace gravetap::progression

@@ -36,10 +36,14 @@ public:
 
     [[nodiscard]] const std::string& Id() const noexcept { return _id; }
     [[nodiscard]] PuzzleType Type() const noexcept { return _puzzleType; }
-    [[nodiscard]] const config::PuzzleLevelData& CurrentLevelData() const noexcept { return _currentLevelData; }
+    [[nodiscard]] const config::PuzzleLevelData& CurrentLevelData() const noexcept {
+        return _currentLevelData;
+    }
     [[nodiscard]] shared::PuzzleLevel Level() const noexcept { return _currentLevelData.level; }
     /// None at Diamond.
-    [[nodiscard]] const std::optional<config::PuzzleLevelData>& NextLevelData() const noexcept { return _nextLevelData; }
+    [[nodiscard]] const std::optional<config::PuzzleLevelData>& NextLevelData() const noexcept {
+        return _nextLevelData;
+    }
     [[nodiscard]] const std::vector<int>& UnopenedParts() const noexcept { return _unopenedParts; }
     [[nodiscard]] const std::vector<int>& OpenedParts() const noexcept { return _openedParts; }
     [[nodiscard]] bool HasOpenedPart(int part) const noexcept;
@@ -61,7 +65,8 @@ public:
     void DebugLog() const;
 
 private:
-    PuzzleItem(const config::PuzzleConfigAsset& config, shared::Signals& signals, std::string id, PuzzleType type);
+    PuzzleItem(const config::PuzzleConfigAsset& config, shared::Signals& signals, std::string id,
+               PuzzleType type);
 
     [[nodiscard]] config::PuzzleLevelData LevelData(shared::PuzzleLevel level) const;
     [[nodiscard]] std::optional<config::PuzzleLevelData> LevelAbove(shared::PuzzleLevel level) const;

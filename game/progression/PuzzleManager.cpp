@@ -64,7 +64,8 @@ PuzzleManager::PuzzleManager(const engine::PersistentStorage& storage, const Ser
     : SavableCollection(storage, FileName),
       _services(services),
       _itemFactory(services.puzzles, services.signals),
-      _emptyBlockedEquip(_itemFactory.Create(std::string(EmptyId), PuzzleLevel::Blocked, PuzzleType::Equip)) {}
+      _emptyBlockedEquip(_itemFactory.Create(std::string(EmptyId), PuzzleLevel::Blocked, PuzzleType::Equip)) {
+}
 
 void PuzzleManager::Initialize() {
     BuildItems();
@@ -73,8 +74,10 @@ void PuzzleManager::Initialize() {
     UpdateSuperPuzzlesState();
     SetDirty(false);
     _puzzleUpgraded =
-        _services.signals.Get<shared::PuzzleUpgradedSignal>().Connect<&PuzzleManager::OnPuzzleUpgraded>(*this);
-    _waveStarted = _services.signals.Get<shared::WaveStartedSignal>().Connect<&PuzzleManager::OnWaveStarted>(*this);
+        _services.signals.Get<shared::PuzzleUpgradedSignal>().Connect<&PuzzleManager::OnPuzzleUpgraded>(
+            *this);
+    _waveStarted =
+        _services.signals.Get<shared::WaveStartedSignal>().Connect<&PuzzleManager::OnWaveStarted>(*this);
 }
 
 void PuzzleManager::Dispose() {
@@ -101,7 +104,8 @@ void PuzzleManager::Reset() {
 void PuzzleManager::BuildItems() {
     Reset();
     const bool unlocked = _services.cheats != nullptr && _services.cheats->AllContentUnlocked();
-    for (auto c = static_cast<std::int32_t>(FirstDefender); c <= static_cast<std::int32_t>(LastDefender); ++c) {
+    for (auto c = static_cast<std::int32_t>(FirstDefender); c <= static_cast<std::int32_t>(LastDefender);
+         ++c) {
         const auto character = static_cast<shared::Character>(c);
         const config::CharacterBalanceData& data = _services.characters.GetCharacterData(character);
         const std::vector<std::string>& ids = data.PuzzleIds();
@@ -111,9 +115,11 @@ void PuzzleManager::BuildItems() {
         for (std::size_t i = 0; i < ids.size(); ++i) {
             if (i < weapons.size()) {
                 const config::WeaponData& weapon = weapons[i];
-                const PuzzleLevel level =
-                    weapon.HasTag(shared::WeaponTag::Basic) || unlocked ? PuzzleLevel::Simple : PuzzleLevel::Blocked;
-                PuzzleItem* item = AddItem(character, _itemFactory.Create(ids[i], level, PuzzleType::Weapon), true);
+                const PuzzleLevel level = weapon.HasTag(shared::WeaponTag::Basic) || unlocked
+                                              ? PuzzleLevel::Simple
+                                              : PuzzleLevel::Blocked;
+                PuzzleItem* item =
+                    AddItem(character, _itemFactory.Create(ids[i], level, PuzzleType::Weapon), true);
                 if (item == nullptr) {
                     continue;
                 }
@@ -126,7 +132,8 @@ void PuzzleManager::BuildItems() {
                 }
             } else {
                 const PuzzleLevel level = unlocked ? PuzzleLevel::Simple : PuzzleLevel::Blocked;
-                PuzzleItem* item = AddItem(character, _itemFactory.Create(ids[i], level, PuzzleType::Equip), false);
+                PuzzleItem* item =
+                    AddItem(character, _itemFactory.Create(ids[i], level, PuzzleType::Equip), false);
                 if (item != nullptr) {
                     Classify(*item, i + 1 == ids.size() ? PuzzleList::Super : PuzzleList::Other);
                 }
@@ -135,7 +142,8 @@ void PuzzleManager::BuildItems() {
     }
 }
 
-PuzzleItem* PuzzleManager::AddItem(shared::Character character, std::unique_ptr<PuzzleItem> item, bool isWeapon) {
+PuzzleItem* PuzzleManager::AddItem(shared::Character character, std::unique_ptr<PuzzleItem> item,
+                                   bool isWeapon) {
     PuzzleItem& added = *item;
     if (!_allPuzzlesDict.try_emplace(added.Id(), &added).second) {
         Log::Error("collection item \"{}\" of {} is listed twice; the second is left out", added.Id(),
@@ -280,14 +288,16 @@ std::optional<PuzzlePart> PuzzleManager::GetPuzzlePart(UpgradeType kind) {
 }
 
 PuzzleItem* PuzzleManager::ChooseItem(UpgradeType kind) {
-    const std::vector<PuzzleItem*>& source = _weaponOtherPuzzles.empty() ? _diamondPuzzles : _weaponOtherPuzzles;
+    const std::vector<PuzzleItem*>& source =
+        _weaponOtherPuzzles.empty() ? _diamondPuzzles : _weaponOtherPuzzles;
     switch (kind) {
         case UpgradeType::Giftbox:
         case UpgradeType::GiftboxSuper:
             return ChooseFrom(source);
         case UpgradeType::GiftboxWeapon:
         case UpgradeType::GiftboxEquip: {
-            const PuzzleType type = kind == UpgradeType::GiftboxWeapon ? PuzzleType::Weapon : PuzzleType::Equip;
+            const PuzzleType type =
+                kind == UpgradeType::GiftboxWeapon ? PuzzleType::Weapon : PuzzleType::Equip;
             _drawScratch.clear();
             std::copy_if(source.begin(), source.end(), std::back_inserter(_drawScratch),
                          [type](const PuzzleItem* item) { return item->Type() == type; });
@@ -357,8 +367,9 @@ const std::vector<PuzzleItem*>& PuzzleManager::GetEquipPuzzles(shared::Character
 }
 
 int PuzzleManager::GetPuzzleCountByType(PuzzleLevel level) const noexcept {
-    return static_cast<int>(std::count_if(_allPuzzlesList.begin(), _allPuzzlesList.end(),
-                                          [level](const PuzzleItem* item) { return item->Level() == level; }));
+    return static_cast<int>(
+        std::count_if(_allPuzzlesList.begin(), _allPuzzlesList.end(),
+                      [level](const PuzzleItem* item) { return item->Level() == level; }));
 }
 
 void PuzzleManager::AddPuzzle(std::string_view id, int count) {
@@ -373,7 +384,8 @@ void PuzzleManager::AddPuzzle(std::string_view id, int count) {
     }
     for (int i = 0; i < count && !item.UnopenedParts().empty(); ++i) {
         const std::vector<int>& unopened = item.UnopenedParts();
-        item.AddPart(unopened[static_cast<std::size_t>(_services.random.Range(static_cast<int>(unopened.size())))]);
+        item.AddPart(
+            unopened[static_cast<std::size_t>(_services.random.Range(static_cast<int>(unopened.size())))]);
     }
     SetDirty(false);
 }
@@ -395,7 +407,8 @@ void PuzzleManager::UnlockUniquPuzzle(std::string_view id) {
 // ---- classification ---------------------------------------------------------------------------
 
 void PuzzleManager::UpdateSuperPuzzlesState() {
-    for (auto c = static_cast<std::int32_t>(FirstDefender); c <= static_cast<std::int32_t>(LastDefender); ++c) {
+    for (auto c = static_cast<std::int32_t>(FirstDefender); c <= static_cast<std::int32_t>(LastDefender);
+         ++c) {
         const auto character = static_cast<shared::Character>(c);
         ReleaseIfDue(GetWeaponPuzzles(character), "super weapon = {0}");
         ReleaseIfDue(GetEquipPuzzles(character), "super equip = {0}");
@@ -476,7 +489,8 @@ void PuzzleManager::OnDeserialize(const nlohmann::json& saved) {
     for (const char* key : ListKeys) {
         const auto list = saved.find(key);
         if (list != saved.end() && !list->is_null() && !list->is_array()) {
-            throw std::runtime_error(fmt::format("\"{}\" is a JSON {}, not an array", key, list->type_name()));
+            throw std::runtime_error(
+                fmt::format("\"{}\" is a JSON {}, not an array", key, list->type_name()));
         }
     }
     _boxes = boxes;

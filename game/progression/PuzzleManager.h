@@ -90,8 +90,12 @@ public:
     // The classification: ordinary items below Diamond (all, weapons, equipment), ordinary items at
     // Diamond, late-game items not yet released and unique items, which boxes never give.
     [[nodiscard]] const std::vector<PuzzleItem*>& OtherPuzzles() const noexcept { return _otherPuzzles; }
-    [[nodiscard]] const std::vector<PuzzleItem*>& WeaponOtherPuzzles() const noexcept { return _weaponOtherPuzzles; }
-    [[nodiscard]] const std::vector<PuzzleItem*>& EquipOtherPuzzles() const noexcept { return _equipOtherPuzzles; }
+    [[nodiscard]] const std::vector<PuzzleItem*>& WeaponOtherPuzzles() const noexcept {
+        return _weaponOtherPuzzles;
+    }
+    [[nodiscard]] const std::vector<PuzzleItem*>& EquipOtherPuzzles() const noexcept {
+        return _equipOtherPuzzles;
+    }
     [[nodiscard]] const std::vector<PuzzleItem*>& DiamondPuzzles() const noexcept { return _diamondPuzzles; }
     [[nodiscard]] const std::vector<PuzzleItem*>& SuperPuzzles() const noexcept { return _superPuzzles; }
     [[nodiscard]] const std::vector<PuzzleItem*>& UniquePuzzles() const noexcept { return _uniquePuzzles; }

@@ -12,7 +12,9 @@ struct PuzzlePart {
 
     class Factory {
     public:
-        [[nodiscard]] static PuzzlePart Create(std::string id, int part) { return PuzzlePart{std::move(id), part}; }
+        [[nodiscard]] static PuzzlePart Create(std::string id, int part) {
+            return PuzzlePart{std::move(id), part};
+        }
     };
 };
 

@@ -23,7 +23,9 @@ using nlohmann::json;
 
 const char* const ShownName = "data/config/puzzles.json";
 
-std::filesystem::path ShippedFolder() { return app::ShippedDataDir() / "config"; }
+std::filesystem::path ShippedFolder() {
+    return app::ShippedDataDir() / "config";
+}
 
 const CharacterConfigAsset& Characters() {
     static const CharacterConfigAsset characters = CharacterConfigAsset::Load(ShippedFolder());
@@ -46,7 +48,8 @@ TEST(PuzzleConfigAsset, ShippedFileHasEveryGradeAndTheEventsTheWavesNeed) {
         const std::optional<PuzzleLevelData> level = asset.GetData(entry.value);
         ASSERT_TRUE(level) << entry.name;
         gridSizes.insert(level->partsCountToOpen);
-        EXPECT_GE(level->damageMultiplier, previousMultiplier) << entry.name << ": a higher grade is never weaker";
+        EXPECT_GE(level->damageMultiplier, previousMultiplier)
+            << entry.name << ": a higher grade is never weaker";
         previousMultiplier = level->damageMultiplier;
     }
     EXPECT_EQ(gridSizes, (std::set{4, 9, 16})) << "the arsenal's grids";
@@ -94,7 +97,8 @@ TEST_P(PuzzleConfigAssetRefuses, NamingFileAndField) {
     json document = ShippedDocument();
     GetParam().change(document);
     try {
-        (void)PuzzleConfigAsset::Read(engine::ConfigReader::FromText(document.dump(), ShownName), Characters());
+        (void)PuzzleConfigAsset::Read(engine::ConfigReader::FromText(document.dump(), ShownName),
+                                      Characters());
         FAIL() << "accepted";
     } catch (const engine::ConfigError& error) {
         EXPECT_EQ(error.File(), ShownName);
@@ -107,19 +111,24 @@ INSTANTIATE_TEST_SUITE_P(
     Table, PuzzleConfigAssetRefuses,
     ::testing::Values(
         RefusedCase{"MissingGrade", [](json& d) { d["puzzleLevels"].erase(3); }, "puzzleLevels"},
-        RefusedCase{"GradeTwice", [](json& d) { d["puzzleLevels"][3]["level"] = "Gold"; }, "puzzleLevels[4].level"},
-        RefusedCase{"UnknownGrade", [](json& d) { d["puzzleLevels"][3]["level"] = "Platinum"; }, "puzzleLevels[3].level"},
+        RefusedCase{"GradeTwice", [](json& d) { d["puzzleLevels"][3]["level"] = "Gold"; },
+                    "puzzleLevels[4].level"},
+        RefusedCase{"UnknownGrade", [](json& d) { d["puzzleLevels"][3]["level"] = "Platinum"; },
+                    "puzzleLevels[3].level"},
         RefusedCase{"NoParts", [](json& d) { d["puzzleLevels"][1]["partsCountToOpen"] = 0; },
                     "puzzleLevels[1].partsCountToOpen"},
-        RefusedCase{"MorePartsThanTheLargestGrid", [](json& d) { d["puzzleLevels"][5]["partsCountToOpen"] = 17; },
+        RefusedCase{"MorePartsThanTheLargestGrid",
+                    [](json& d) { d["puzzleLevels"][5]["partsCountToOpen"] = 17; },
                     "puzzleLevels[5].partsCountToOpen"},
         RefusedCase{"MultiplierBelowOne", [](json& d) { d["puzzleLevels"][2]["damageMultiplier"] = 0; },
                     "puzzleLevels[2].damageMultiplier"},
         RefusedCase{"MissingMultiplier", [](json& d) { d["puzzleLevels"][2].erase("damageMultiplier"); },
                     "puzzleLevels[2].damageMultiplier"},
-        RefusedCase{"UnknownItem", [](json& d) { d["puzzleEvents"][0]["id"] = "TankCannon"; }, "puzzleEvents[0].id"},
+        RefusedCase{"UnknownItem", [](json& d) { d["puzzleEvents"][0]["id"] = "TankCannon"; },
+                    "puzzleEvents[0].id"},
         RefusedCase{"NoParts", [](json& d) { d["puzzleEvents"][0]["count"] = 0; }, "puzzleEvents[0].count"},
-        RefusedCase{"WaveZero", [](json& d) { d["puzzleEvents"][1]["waveNumber"] = 0; }, "puzzleEvents[1].waveNumber"},
+        RefusedCase{"WaveZero", [](json& d) { d["puzzleEvents"][1]["waveNumber"] = 0; },
+                    "puzzleEvents[1].waveNumber"},
         RefusedCase{"NegativeWave", [](json& d) { d["puzzleEvents"][1]["waveNumber"] = -15; },
                     "puzzleEvents[1].waveNumber"},
         RefusedCase{"SecondEventOfAWave", [](json& d) { d["puzzleEvents"][1]["waveNumber"] = 15; },

@@ -82,8 +82,11 @@ TEST_F(PuzzleItemTest, SaveFormRoundTrips) {
     item->AddPart(7);
     item->AddPart(2);
     const json saved = item->Serialize();
-    EXPECT_EQ(saved, (json{{"id", "KittyAcidUzi"}, {"type", "Weapon"}, {"currentLevel", "Silver"},
-                           {"opened", {7, 2}}, {"unopened", {0, 1, 3, 4, 5, 6, 8}}}));
+    EXPECT_EQ(saved, (json{{"id", "KittyAcidUzi"},
+                           {"type", "Weapon"},
+                           {"currentLevel", "Silver"},
+                           {"opened", {7, 2}},
+                           {"unopened", {0, 1, 3, 4, 5, 6, 8}}}));
 
     const auto loaded = factory.Create("KittyAcidUzi", PuzzleLevel::Blocked, PuzzleType::Weapon);
     EXPECT_EQ(loaded->Deserialize(saved), "");
@@ -117,29 +120,66 @@ TEST_P(PuzzleItemMendsEntry, KeepingEveryPartNumberInExactlyOneList) {
 }
 
 json Entry(const char* level, json opened, json unopened, const char* type = "Equip") {
-    return json{{"id", "PandaHelmet"}, {"type", type}, {"currentLevel", level}, {"opened", opened}, {"unopened", unopened}};
+    return json{{"id", "PandaHelmet"},
+                {"type", type},
+                {"currentLevel", level},
+                {"opened", opened},
+                {"unopened", unopened}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, PuzzleItemMendsEntry,
     ::testing::Values(
         EntryCase{"Sound", Entry("Simple", {1}, {3, 0, 2}), PuzzleLevel::Simple, {1}, {3, 0, 2}, ""},
-        EntryCase{"PartOutOfRange", Entry("Simple", {1, 4, -1}, {0, 2, 3}), PuzzleLevel::Simple, {1}, {0, 2, 3},
+        EntryCase{"PartOutOfRange",
+                  Entry("Simple", {1, 4, -1}, {0, 2, 3}),
+                  PuzzleLevel::Simple,
+                  {1},
+                  {0, 2, 3},
                   "2 part numbers"},
-        EntryCase{"PartNotANumber", Entry("Simple", {1, "2", 0.5}, {0, 2, 3}), PuzzleLevel::Simple, {1}, {0, 2, 3},
+        EntryCase{"PartNotANumber",
+                  Entry("Simple", {1, "2", 0.5}, {0, 2, 3}),
+                  PuzzleLevel::Simple,
+                  {1},
+                  {0, 2, 3},
                   "2 part numbers"},
-        EntryCase{"PartInBothLists", Entry("Simple", {1, 2}, {0, 1, 2, 3}), PuzzleLevel::Simple, {1, 2}, {0, 3},
+        EntryCase{"PartInBothLists",
+                  Entry("Simple", {1, 2}, {0, 1, 2, 3}),
+                  PuzzleLevel::Simple,
+                  {1, 2},
+                  {0, 3},
                   "2 part numbers"},
-        EntryCase{"PartTwice", Entry("Simple", {1, 1}, {0, 2, 3}), PuzzleLevel::Simple, {1}, {0, 2, 3},
+        EntryCase{"PartTwice",
+                  Entry("Simple", {1, 1}, {0, 2, 3}),
+                  PuzzleLevel::Simple,
+                  {1},
+                  {0, 2, 3},
                   "1 part numbers"},
-        EntryCase{"PartsMissing", Entry("Silver", {4}, {0}), PuzzleLevel::Silver, {4}, {0, 1, 2, 3, 5, 6, 7, 8},
+        EntryCase{"PartsMissing",
+                  Entry("Silver", {4}, {0}),
+                  PuzzleLevel::Silver,
+                  {4},
+                  {0, 1, 2, 3, 5, 6, 7, 8},
                   "7 missing"},
-        EntryCase{"NoLists", json{{"id", "PandaHelmet"}, {"type", "Equip"}, {"currentLevel", "Bronze"}},
-                  PuzzleLevel::Bronze, {}, {0, 1, 2, 3, 4, 5, 6, 7, 8}, "9 missing"},
-        EntryCase{"PartsAtDiamond", Entry("Diamond", {1}, {2}), PuzzleLevel::Diamond, {}, {}, "2 part numbers"},
-        EntryCase{"EveryPartOpened", Entry("Simple", {0, 1, 2, 3}, json::array()), PuzzleLevel::Bronze, {},
-                  {0, 1, 2, 3, 4, 5, 6, 7, 8}, "raised to Bronze"},
-        EntryCase{"UnknownType", Entry("Simple", {1}, {0, 2, 3}, "Hat"), PuzzleLevel::Simple, {1}, {0, 2, 3},
+        EntryCase{"NoLists",
+                  json{{"id", "PandaHelmet"}, {"type", "Equip"}, {"currentLevel", "Bronze"}},
+                  PuzzleLevel::Bronze,
+                  {},
+                  {0, 1, 2, 3, 4, 5, 6, 7, 8},
+                  "9 missing"},
+        EntryCase{
+            "PartsAtDiamond", Entry("Diamond", {1}, {2}), PuzzleLevel::Diamond, {}, {}, "2 part numbers"},
+        EntryCase{"EveryPartOpened",
+                  Entry("Simple", {0, 1, 2, 3}, json::array()),
+                  PuzzleLevel::Bronze,
+                  {},
+                  {0, 1, 2, 3, 4, 5, 6, 7, 8},
+                  "raised to Bronze"},
+        EntryCase{"UnknownType",
+                  Entry("Simple", {1}, {0, 2, 3}, "Hat"),
+                  PuzzleLevel::Simple,
+                  {1},
+                  {0, 2, 3},
                   "type \"Hat\" is Equip"}),
     [](const ::testing::TestParamInfo<EntryCase>& param) { return std::string(param.param.name); });
 

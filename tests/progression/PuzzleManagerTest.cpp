@@ -50,7 +50,8 @@ public:
 class PuzzleManagerTest : public ::testing::Test {
 protected:
     PuzzleManagerTest() {
-        _boxCount = rig.signals->Get<shared::BoxCountChangedSingal>().Connect<&PuzzleManagerTest::OnBoxCount>(*this);
+        _boxCount =
+            rig.signals->Get<shared::BoxCountChangedSingal>().Connect<&PuzzleManagerTest::OnBoxCount>(*this);
     }
     void OnBoxCount() { ++boxCountChanges; }
 
@@ -85,7 +86,8 @@ TEST_F(PuzzleManagerTest, NewGameHasOneSuperBoxBasicWeaponsAtSimpleAndEverything
             ASSERT_NE(item, nullptr) << row.puzzleIds[i];
             const bool basic = i < weapons.size() && weapons[i].HasTag(shared::WeaponTag::Basic);
             EXPECT_EQ(item->Level(), basic ? PuzzleLevel::Simple : PuzzleLevel::Blocked) << item->Id();
-            EXPECT_EQ(item->Type(), i < weapons.size() ? PuzzleType::Weapon : PuzzleType::Equip) << item->Id();
+            EXPECT_EQ(item->Type(), i < weapons.size() ? PuzzleType::Weapon : PuzzleType::Equip)
+                << item->Id();
             ++items;
         }
     }
@@ -94,11 +96,13 @@ TEST_F(PuzzleManagerTest, NewGameHasOneSuperBoxBasicWeaponsAtSimpleAndEverything
 
     EXPECT_EQ(Ids(manager.UniquePuzzles()), (std::set<std::string>{"KittyFrost", "RacoonGoldenGun"}));
     EXPECT_EQ(Ids(manager.SuperPuzzles()),
-              (std::set<std::string>{"PandaMinigun", "HedgehogAcidGrenade", "SquirrelSkyLaser", "MoleAcidRocket",
-                                     "PandaGoldenBelt", "KittyDiamondBell", "LizardDragonScale", "RacoonSheriffStar",
-                                     "PigGoldenTusks", "HedgehogNukeBadge", "SquirrelSatellite", "MoleGoldenClaws"}));
+              (std::set<std::string>{"PandaMinigun", "HedgehogAcidGrenade", "SquirrelSkyLaser",
+                                     "MoleAcidRocket", "PandaGoldenBelt", "KittyDiamondBell",
+                                     "LizardDragonScale", "RacoonSheriffStar", "PigGoldenTusks",
+                                     "HedgehogNukeBadge", "SquirrelSatellite", "MoleGoldenClaws"}));
     EXPECT_TRUE(manager.DiamondPuzzles().empty());
-    EXPECT_EQ(manager.OtherPuzzles().size(), manager.WeaponOtherPuzzles().size() + manager.EquipOtherPuzzles().size());
+    EXPECT_EQ(manager.OtherPuzzles().size(),
+              manager.WeaponOtherPuzzles().size() + manager.EquipOtherPuzzles().size());
     EXPECT_EQ(manager.OtherPuzzles().size() + manager.SuperPuzzles().size() + manager.UniquePuzzles().size(),
               static_cast<std::size_t>(items));
 
@@ -153,9 +157,10 @@ TEST_F(PuzzleManagerTest, BoxesOpenSuperFirstThenWeaponEquipAndOrdinary) {
     for (const OpenedBox& opened : OpenAll(manager)) {
         kinds.push_back(opened.kind);
     }
-    EXPECT_EQ(kinds, (std::vector{UpgradeType::GiftboxSuper, UpgradeType::GiftboxSuper, UpgradeType::GiftboxWeapon,
-                                  UpgradeType::GiftboxWeapon, UpgradeType::GiftboxEquip, UpgradeType::Giftbox,
-                                  UpgradeType::Giftbox, UpgradeType::Giftbox}));
+    EXPECT_EQ(kinds,
+              (std::vector{UpgradeType::GiftboxSuper, UpgradeType::GiftboxSuper, UpgradeType::GiftboxWeapon,
+                           UpgradeType::GiftboxWeapon, UpgradeType::GiftboxEquip, UpgradeType::Giftbox,
+                           UpgradeType::Giftbox, UpgradeType::Giftbox}));
     EXPECT_EQ(boxCountChanges, 12);
     EXPECT_FALSE(manager.OpenBox()) << "no box left";
     EXPECT_EQ(manager.GetBoxCount(), 0);
@@ -216,7 +221,8 @@ TEST_F(PuzzleManagerTest, SuperBoxNeverDuplicatesOrdinaryBoxDoesAndPaysGasoline)
 TEST_F(PuzzleManagerTest, BoxesDrawOnlyOrdinaryWeaponsBelowDiamond) {
     PuzzleManager& manager = rig.Start();
     const std::set<std::string> drawable = Ids(manager.WeaponOtherPuzzles());
-    for (const UpgradeType kind : {UpgradeType::Giftbox, UpgradeType::GiftboxSuper, UpgradeType::GiftboxWeapon}) {
+    for (const UpgradeType kind :
+         {UpgradeType::Giftbox, UpgradeType::GiftboxSuper, UpgradeType::GiftboxWeapon}) {
         for (int draw = 0; draw < 50; ++draw) {
             const auto part = manager.GetPuzzlePart(kind);
             ASSERT_TRUE(part);
@@ -289,15 +295,15 @@ TEST_F(PuzzleManagerTest, DiamondItemsLeaveTheDrawsWhichThenUseTheDiamondListAsD
 }
 
 TEST_F(PuzzleManagerTest, EmptyCollectionOpensBoxesForGasolineWithoutFailing) {
-    for (config::CharacterData& row : const_cast<std::vector<config::CharacterData>&>(
-             rig.characters.GetAllCharactersConfigData())) {
+    for (config::CharacterData& row :
+         const_cast<std::vector<config::CharacterData>&>(rig.characters.GetAllCharactersConfigData())) {
         row.puzzleIds.clear();
     }
     rig.characters.Init();
     PuzzleManager& manager = rig.Start();
     EXPECT_EQ(manager.GetAllPuzzleCount(), 0);
-    for (const UpgradeType kind :
-         {UpgradeType::Giftbox, UpgradeType::GiftboxSuper, UpgradeType::GiftboxWeapon, UpgradeType::GiftboxEquip}) {
+    for (const UpgradeType kind : {UpgradeType::Giftbox, UpgradeType::GiftboxSuper,
+                                   UpgradeType::GiftboxWeapon, UpgradeType::GiftboxEquip}) {
         EXPECT_FALSE(manager.GetPuzzlePart(kind)) << engine::EnumName(kind);
     }
     const OpenedBox opened = *manager.OpenBox();
@@ -322,7 +328,8 @@ TEST_P(PuzzleManagerNight, GivesTheNightsBoxesAndMaybeAThird) {
     EXPECT_EQ(boxCountChanges, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Night, PuzzleManagerNight, ::testing::Values(NightCase{0.0F, 2}, NightCase{0.999F, 3}));
+INSTANTIATE_TEST_SUITE_P(Night, PuzzleManagerNight,
+                         ::testing::Values(NightCase{0.0F, 2}, NightCase{0.999F, 3}));
 
 // ---- releases and events ----------------------------------------------------------------------
 
@@ -434,18 +441,28 @@ TEST_F(PuzzleManagerTest, SaveRoundTripKeepsGradesPartsListsAndBoxes) {
 }
 
 TEST_F(PuzzleManagerTest, UnknownSavedItemIsDroppedAndNewItemsStartFresh) {
-    rig.WriteSave(json{{"giftbox", 2}, {"giftboxSuper", 0}, {"giftboxWeapon", 0}, {"giftboxEquip", 0},
-                       {"other", {{{"id", "OldGun"}, {"type", "Weapon"}, {"currentLevel", "Gold"},
-                                   {"opened", json::array()}, {"unopened", {0, 1, 2, 3, 4, 5, 6, 7, 8,
-                                                                            9, 10, 11, 12, 13, 14, 15}}},
-                                  {{"id", "PandaShockgun"}, {"type", "Weapon"}, {"currentLevel", "Silver"},
-                                   {"opened", {3}}, {"unopened", {0, 1, 2, 4, 5, 6, 7, 8}}}}}}
+    rig.WriteSave(json{{"giftbox", 2},
+                       {"giftboxSuper", 0},
+                       {"giftboxWeapon", 0},
+                       {"giftboxEquip", 0},
+                       {"other",
+                        {{{"id", "OldGun"},
+                          {"type", "Weapon"},
+                          {"currentLevel", "Gold"},
+                          {"opened", json::array()},
+                          {"unopened", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}}},
+                         {{"id", "PandaShockgun"},
+                          {"type", "Weapon"},
+                          {"currentLevel", "Silver"},
+                          {"opened", {3}},
+                          {"unopened", {0, 1, 2, 4, 5, 6, 7, 8}}}}}}
                       .dump());
     tests::LogCapture log(spdlog::level::info);
     PuzzleManager& manager = rig.Start();
     EXPECT_EQ(manager.GetPuzzle("OldGun"), nullptr);
     EXPECT_NE(log.Text().find(rig.SaveFile().string()), std::string::npos);
-    EXPECT_NE(log.Text().find("\"OldGun\" is no defender's item any more; dropped"), std::string::npos) << log.Text();
+    EXPECT_NE(log.Text().find("\"OldGun\" is no defender's item any more; dropped"), std::string::npos)
+        << log.Text();
     EXPECT_EQ(manager.GetPuzzle("PandaShockgun")->Level(), PuzzleLevel::Silver);
     EXPECT_EQ(manager.GetPuzzle("PandaShockgun")->OpenedParts(), (std::vector{3}));
     EXPECT_EQ(manager.GetBoxCount(), 2) << "no super box on top of a saved game";
@@ -453,7 +470,8 @@ TEST_F(PuzzleManagerTest, UnknownSavedItemIsDroppedAndNewItemsStartFresh) {
     EXPECT_EQ(manager.GetPuzzle("PandaMachinegun")->Level(), PuzzleLevel::Simple);
     EXPECT_TRUE(Ids(manager.SuperPuzzles()).contains("PandaMinigun"));
     EXPECT_TRUE(Ids(manager.UniquePuzzles()).contains("KittyFrost"));
-    EXPECT_NE(log.Text().find("\"PandaMachinegun\" is not in the save; it starts at Simple"), std::string::npos);
+    EXPECT_NE(log.Text().find("\"PandaMachinegun\" is not in the save; it starts at Simple"),
+              std::string::npos);
     EXPECT_EQ(manager.GetAllPuzzleCount(),
               static_cast<int>(manager.OtherPuzzles().size() + manager.DiamondPuzzles().size() +
                                manager.SuperPuzzles().size() + manager.UniquePuzzles().size()));
@@ -463,9 +481,9 @@ TEST_F(PuzzleManagerTest, DamagedSaveCostsOnlyTheCollection) {
     rig.Start();
     rig.profile->AddGasoline(33);
     rig.profile->TryDump();
-    for (const char* text : {"not json", "[1, 2]", "{\"giftbox\": \"three\"}", "{\"giftboxSuper\": 1.5}",
-                             "{\"other\": 5}", "{\"diamond\": {\"id\": \"PandaVest\"}}",
-                             "{\"giftbox\": 99999999999}"}) {
+    for (const char* text :
+         {"not json", "[1, 2]", "{\"giftbox\": \"three\"}", "{\"giftboxSuper\": 1.5}", "{\"other\": 5}",
+          "{\"diamond\": {\"id\": \"PandaVest\"}}", "{\"giftbox\": 99999999999}"}) {
         rig.WriteSave(text);
         tests::LogCapture log(spdlog::level::err);
         PuzzleManager& manager = rig.Start();
@@ -498,17 +516,25 @@ TEST_P(PuzzleManagerBadEntry, CostsOnlyThatEntry) {
 }
 
 json Item(const char* id, const char* type, const char* level, json opened, json unopened) {
-    return json{{"id", id}, {"type", type}, {"currentLevel", level}, {"opened", opened}, {"unopened", unopened}};
+    return json{
+        {"id", id}, {"type", type}, {"currentLevel", level}, {"opened", opened}, {"unopened", unopened}};
 }
 
 json SaveWith(const char* list, json entry) {
-    json save{{"giftbox", 0}, {"giftboxSuper", 0}, {"giftboxWeapon", 0}, {"giftboxEquip", 0},
-              {"other", {Item("PandaShockgun", "Weapon", "Gold", {1}, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})}}};
+    json save{{"giftbox", 0},
+              {"giftboxSuper", 0},
+              {"giftboxWeapon", 0},
+              {"giftboxEquip", 0},
+              {"other",
+               {Item("PandaShockgun", "Weapon", "Gold", {1},
+                     {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})}}};
     save[list].push_back(std::move(entry));
     return save;
 }
 
-PuzzleLevel LevelOf(const PuzzleManager& manager, const char* id) { return manager.GetPuzzle(id)->Level(); }
+PuzzleLevel LevelOf(const PuzzleManager& manager, const char* id) {
+    return manager.GetPuzzle(id)->Level();
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, PuzzleManagerBadEntry,
@@ -522,7 +548,8 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_TRUE(Ids(m.EquipOtherPuzzles()).contains("PandaVest"));
                      },
                      "type \"Hat\" is Equip"},
-        BadEntryCase{"PartOutOfRange", SaveWith("other", Item("PandaVest", "Equip", "Simple", {0, 40}, {1, 2, 3})),
+        BadEntryCase{"PartOutOfRange",
+                     SaveWith("other", Item("PandaVest", "Equip", "Simple", {0, 40}, {1, 2, 3})),
                      [](const PuzzleManager& m) {
                          EXPECT_EQ(m.GetPuzzle("PandaVest")->OpenedParts(), (std::vector{0}));
                      },
@@ -532,25 +559,29 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(m.GetPuzzle("PandaVest")->OpenedParts(), (std::vector{0}));
                      },
                      "1 part numbers out of range or repeated"},
-        BadEntryCase{"NegativeBoxCount",
-                     [] {
-                         json save = SaveWith("other", Item("PandaVest", "Equip", "Simple", {}, {0, 1, 2, 3}));
-                         save["giftboxSuper"] = -4;
-                         save["giftbox"] = 2;
-                         return save;
-                     }(),
-                     [](const PuzzleManager& m) {
-                         EXPECT_EQ(m.GetBoxCount(UpgradeType::GiftboxSuper), 0);
-                         EXPECT_EQ(m.GetBoxCount(), 2);
-                     },
-                     "giftboxSuper is -4; read as 0"},
-        BadEntryCase{"SavedTwice", SaveWith("super", Item("PandaShockgun", "Weapon", "Diamond", {}, {})),
-                     [](const PuzzleManager& m) { EXPECT_FALSE(Ids(m.SuperPuzzles()).contains("PandaShockgun")); },
-                     "super[0] \"PandaShockgun\" is saved twice"},
-        BadEntryCase{"NotAnItem", SaveWith("super", json{{"name", "PandaMinigun"}}),
-                     [](const PuzzleManager& m) { EXPECT_TRUE(Ids(m.SuperPuzzles()).contains("PandaMinigun")); },
-                     "super[0] is not an item with an id; dropped"},
-        BadEntryCase{"ListDisagreesWithGrade", SaveWith("diamond", Item("PandaVest", "Equip", "Bronze", {}, {})),
+        BadEntryCase{
+            "NegativeBoxCount",
+            [] {
+                json save = SaveWith("other", Item("PandaVest", "Equip", "Simple", {}, {0, 1, 2, 3}));
+                save["giftboxSuper"] = -4;
+                save["giftbox"] = 2;
+                return save;
+            }(),
+            [](const PuzzleManager& m) {
+                EXPECT_EQ(m.GetBoxCount(UpgradeType::GiftboxSuper), 0);
+                EXPECT_EQ(m.GetBoxCount(), 2);
+            },
+            "giftboxSuper is -4; read as 0"},
+        BadEntryCase{
+            "SavedTwice", SaveWith("super", Item("PandaShockgun", "Weapon", "Diamond", {}, {})),
+            [](const PuzzleManager& m) { EXPECT_FALSE(Ids(m.SuperPuzzles()).contains("PandaShockgun")); },
+            "super[0] \"PandaShockgun\" is saved twice"},
+        BadEntryCase{
+            "NotAnItem", SaveWith("super", json{{"name", "PandaMinigun"}}),
+            [](const PuzzleManager& m) { EXPECT_TRUE(Ids(m.SuperPuzzles()).contains("PandaMinigun")); },
+            "super[0] is not an item with an id; dropped"},
+        BadEntryCase{"ListDisagreesWithGrade",
+                     SaveWith("diamond", Item("PandaVest", "Equip", "Bronze", {}, {})),
                      [](const PuzzleManager& m) {
                          EXPECT_TRUE(m.DiamondPuzzles().empty());
                          EXPECT_TRUE(Ids(m.EquipOtherPuzzles()).contains("PandaVest"));

@@ -24,10 +24,13 @@ namespace gravetap::tests {
 /// Simple needs 4 parts, like Bronze; Silver and Gold 9; Diamond 16. Wave 15 grants 10 Panda helmet parts.
 inline config::PuzzleConfigAsset TestPuzzleTable() {
     using shared::PuzzleLevel;
-    return config::PuzzleConfigAsset(
-        {{PuzzleLevel::Blocked, 4, 1}, {PuzzleLevel::Simple, 4, 1}, {PuzzleLevel::Bronze, 4, 2},
-         {PuzzleLevel::Silver, 9, 3}, {PuzzleLevel::Gold, 9, 5}, {PuzzleLevel::Diamond, 16, 10}},
-        {{15, "PandaHelmet", 10}, {30, "KittyGoggles", 3}});
+    return config::PuzzleConfigAsset({{PuzzleLevel::Blocked, 4, 1},
+                                      {PuzzleLevel::Simple, 4, 1},
+                                      {PuzzleLevel::Bronze, 4, 2},
+                                      {PuzzleLevel::Silver, 9, 3},
+                                      {PuzzleLevel::Gold, 9, 5},
+                                      {PuzzleLevel::Diamond, 16, 10}},
+                                     {{15, "PandaHelmet", 10}, {30, "KittyGoggles", 3}});
 }
 
 class ContentUnlockCheat final : public progression::IContentUnlockCheat {
@@ -50,11 +53,12 @@ public:
     /// Builds (again) the profile and the collection from what is saved.
     progression::PuzzleManager& Start() {
         Stop();
-        profile = std::make_unique<save::ProfileManager>(gameConfig.startSettings, storage, *signals, nullptr, nullptr);
+        profile = std::make_unique<save::ProfileManager>(gameConfig.startSettings, storage, *signals, nullptr,
+                                                         nullptr);
         profile->Initialize();
         manager = std::make_unique<progression::PuzzleManager>(
-            storage, progression::PuzzleManager::Services{*profile, characters, puzzles, gameConfig, *signals, random,
-                                                          &cheat});
+            storage, progression::PuzzleManager::Services{*profile, characters, puzzles, gameConfig, *signals,
+                                                          random, &cheat});
         manager->Initialize();
         return *manager;
     }
