@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "engine/enums/EnumNames.h"
 #include "game/bignum/InfInt.h"
@@ -74,7 +75,11 @@ UpgradeBalanceData UpgradeConfigData::ToBalanceData(int id) const {
         }
         record.PriceGasoline = *gasoline;
     } else {
-        record.Price.emplace(std::string_view(price));
+        std::optional<bignum::InfInt> big = bignum::InfInt::TryParse(price);
+        if (!big || big->IsNegative()) {
+            throw std::invalid_argument(fmt::format("upgrade {}: price \"{}\" is not a whole amount", id, price));
+        }
+        record.Price.emplace(std::move(*big));
     }
     return record;
 }

@@ -29,7 +29,7 @@ struct UpgradeConfigData {
     [[nodiscard]] static UpgradeConfigData Read(const engine::ConfigReader& reader);
 
     /// The shared record of the row at catalogue position `id`; throws std::invalid_argument for a
-    /// gasoline price that is not an int (rows built in code skip Read's checks).
+    /// price Read would refuse (rows built in code skip Read's checks).
     [[nodiscard]] UpgradeBalanceData ToBalanceData(int id) const;
 };
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -158,6 +159,15 @@ TEST(UpgradesConfigAsset, GasolinePricesAreCountsAndTheOthersBigNumbers) {
     EXPECT_EQ(gas.PriceGasoline, 2147483647);
     EXPECT_EQ(gas.Parameter, 3);
     EXPECT_EQ(gas.Id, 2);
+}
+
+TEST(UpgradesConfigAsset, RowsBuiltInCodeWithAPriceReadWouldRefuseAreRefused) {
+    for (const auto& [priceType, price] : {std::pair{ResourceType::Gold, "many"}, std::pair{ResourceType::Medals, "-3"},
+                                           std::pair{ResourceType::Gasoline, "99999999999"}}) {
+        UpgradesConfig config;
+        config.upgradeData.push_back(UpgradeConfigData{UpgradeType::MultiProfit, 2, Character::All, priceType, price, false});
+        EXPECT_THROW(UpgradesConfigAsset{std::move(config)}, std::invalid_argument) << price;
+    }
 }
 
 }  // namespace
