@@ -102,7 +102,7 @@ public:
     /// A paid level-up; the gold is already taken.
     void UpgradeCharacter(shared::Character character);
     /// A bought upgrade for All, the Hand or one fighter.
-    void ApplyUpgrade(const config::UpgradeBalanceData& upgrade);
+    void ApplyUpgrade(const config::UpgradeBalanceData& upgrade) override;
     void ChangeHandWeapon(std::string_view id);
     [[nodiscard]] CharacterUpgradeData GetCharacterUpgradeData(shared::Character character);
 

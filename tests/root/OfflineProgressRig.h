@@ -71,6 +71,7 @@ public:
     [[nodiscard]] bool IsCharacterPurchased(shared::Character character) const override {
         return _hired.contains(character);
     }
+    void ApplyUpgrade(const config::UpgradeBalanceData& upgrade) override { static_cast<void>(upgrade); }
 
 private:
     static bool IsAnimal(shared::Character character) {
