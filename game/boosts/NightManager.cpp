@@ -118,6 +118,10 @@ void NightManager::AddTimeBasedMedals() {
         }
         _medalsPerDay.Divide(k == 0 ? 4 : 2);
         dayStart = dayEnd;
+        if (_medalsPerDay.IsZero()) {
+            // Every later day, and its boosts, would add nothing: years away cost no more than days.
+            span = TimeSpan::FromTicks(span.Ticks() % OneDay.Ticks());
+        }
     }
     _medalsPerDay.Multiply(WholeMinutes(span)).Divide(HoursPerDay).Divide(MinutesPerHour);
     _medalsFuture.Add(_medalsPerDay);

@@ -20,6 +20,10 @@ namespace gravetap::engine {
 struct GameTime;
 class IClock;
 }  // namespace gravetap::engine
+namespace gravetap::boosts {
+class NightManager;
+class TimersManager;
+}  // namespace gravetap::boosts
 namespace gravetap::combat {
 class BarricadesController;
 class ICharacterRoster;
@@ -47,8 +51,6 @@ class FPSShower;
 
 namespace gravetap::root {
 
-class INightTimeTravelBonus;
-class ITimersTimeTravel;
 
 class GameController final : public engine::Component,
                              public save::SavableMonoBehaviour,
@@ -70,8 +72,8 @@ public:
         const engine::PersistentStorage& storage;
         combat::ICharacterRoster* roster = nullptr;  ///< null: no defenders
         combat::BarricadesController* barricades = nullptr;  ///< null: no barricades to spare
-        INightTimeTravelBonus* night = nullptr;               ///< null: no night, no bonus
-        ITimersTimeTravel* timers = nullptr;                  ///< null: no boost timers to shift
+        boosts::NightManager* night = nullptr;                ///< null: no night, no bonus
+        boosts::TimersManager* timers = nullptr;              ///< null: no boost timers to shift
     };
 
     explicit GameController(const Services& services);
@@ -133,8 +135,8 @@ private:
     const engine::IClock& _clock;
     combat::ICharacterRoster* _characterCollection;
     combat::BarricadesController* _barricadesController;
-    INightTimeTravelBonus* _nightManager;
-    ITimersTimeTravel* _timersManager;
+    boosts::NightManager* _nightManager;
+    boosts::TimersManager* _timersManager;
 
     engine::DateTime _lastExitTime = engine::DateTime::MinValue();
 

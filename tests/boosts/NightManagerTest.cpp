@@ -165,6 +165,13 @@ INSTANTIATE_TEST_SUITE_P(NightManager, DaysSinceTheLastNight,
                                            DaysCase{"TheGasBonusAddsItsPercent", Hours(24), 0, 10, "1100.0"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(NightManagerTest, YearsAwayAreWorthWhatTheDaysBeforeTheRateRanOutWere) {
+    LoadCycle({.medalsAfterNight = "1000", .sinceLastNight = Hours(24 * 60 + 12)});
+    const std::string twoMonths = Medals();
+    LoadCycle({.medalsAfterNight = "1000", .sinceLastNight = Hours(24 * 365 * 100 + 12)});
+    EXPECT_EQ(Medals(), twoMonths) << "a century loops no longer once a day is worth nothing";
+}
+
 struct ClockBackCase {
     const char* name;
     TimeSpan lastNightAhead;  ///< how far the last night lies after the clock's now

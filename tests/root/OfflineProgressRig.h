@@ -15,6 +15,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/TimeSpan.h"
 #include "engine/ui/TextLabel.h"
+#include "game/boosts/NightManager.h"
+#include "game/boosts/TimersManager.h"
 #include "game/bignum/InfInt.h"
 #include "game/combat/ICharacterRoster.h"
 #include "game/config/GameConfig.h"
@@ -176,16 +178,31 @@ public:
                               .clock = clock,
                               .storage = storage,
                               .roster = withRoster ? &roster : nullptr,
-                              .night = night,
-                              .timers = timers});
+                              .night = nightManager.get(),
+                              .timers = timersManager.get()});
         controller->Deserialize();
         return *controller;
     }
 
     FixedDpsRoster roster;
-    /// What the controller made by Load hands a time travel's span to; null: nobody.
-    root::INightTimeTravelBonus* night = nullptr;
-    root::ITimersTimeTravel* timers = nullptr;
+    /// The real boost timers and night, loaded from the saves, for Load's controller to hand a time
+    /// travel's span to; until then nobody takes it.
+    void WithBoosts() {
+        timersManager = std::make_unique<boosts::TimersManager>(
+            boosts::TimersManager::Services{.storage = storage, .clock = clock, .signals = *signals, .gameConfig = gameConfig});
+        timersManager->Initialize();
+        nightManager = std::make_unique<boosts::NightManager>(boosts::NightManager::Services{
+            .storage = storage,
+            .clock = clock,
+            .random = random,
+            .signals = *signals,
+            .nightSettings = gameConfig.nightSettings,
+            .timers = *timersManager});
+        nightManager->Initialize();
+    }
+
+    std::unique_ptr<boosts::TimersManager> timersManager;
+    std::unique_ptr<boosts::NightManager> nightManager;
 
     std::unique_ptr<save::ProfileManager> profile;
     std::unique_ptr<waves::ZombieManager> manager;

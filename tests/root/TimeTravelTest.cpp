@@ -6,9 +6,8 @@
 
 #include "engine/time/TimeSpan.h"
 #include "game/bignum/InfInt.h"
-#include "game/root/INightTimeTravelBonus.h"
-#include "game/root/ITimersTimeTravel.h"
 #include "game/shared/Character.h"
+#include "game/shared/TimerType.h"
 #include "tests/root/OfflineProgressRig.h"
 
 namespace gravetap::root {
@@ -18,14 +17,6 @@ using engine::TimeSpan;
 using shared::Character;
 
 constexpr int SavedWave = 20;
-
-class SpanRecorder final : public INightTimeTravelBonus, public ITimersTimeTravel {
-public:
-    void AddTimeTravelBonus(TimeSpan span) override { night.push_back(span); }
-    void ApplyTimeTravel(TimeSpan span) override { timers.push_back(span); }
-    std::vector<TimeSpan> night;
-    std::vector<TimeSpan> timers;
-};
 
 /// Wave 20 saved with `savedHealth` left and the defenders at `dps`; no exit time unless `away`.
 GameController& Prepare(tests::OfflineProgressRig& rig, int dps, int savedHealth, TimeSpan away = TimeSpan::Zero()) {
@@ -55,23 +46,27 @@ TEST(TimeTravel, AnHourJumpedPaysTheGoldAndWavesOfAnHourAway) {
     EXPECT_EQ(travelled.roster.timeTravels, 1) << "the defenders forgot their targets";
 }
 
-TEST(TimeTravel, TheSpanGoesToTheNightAndTheTimersAndBackwardsCountsAsNothing) {
+TEST(TimeTravel, TheSpanShortensTheBoostsAndCountsForTheNightAndBackwardsCountsAsNothing) {
     struct Case {
         TimeSpan asked;
         TimeSpan handed;
     };
-    for (const Case c : {Case{TimeSpan::FromHours(4), TimeSpan::FromHours(4)},
+    for (const Case c : {Case{TimeSpan::FromHours(1), TimeSpan::FromHours(1)},
                          Case{TimeSpan::FromHours(-4), TimeSpan::Zero()}}) {
         tests::OfflineProgressRig rig;
-        SpanRecorder recorder;
         rig.roster.Hire(Character::Panda, 10);
         rig.WriteWaveSave(SavedWave, 100);
-        rig.night = &recorder;
-        rig.timers = &recorder;
+        rig.gameConfig.tank._duration = 4;
+        rig.WithBoosts();
+        rig.timersManager->StartTimer(shared::TimerType::Tank);
+        const TimeSpan tankLeft = rig.timersManager->GetTimeToEnd(shared::TimerType::Tank);
+        ASSERT_GT(tankLeft, TimeSpan::FromHours(1)) << "the tank boost outlasts the jump";
         GameController& controller = rig.Load();
+
         controller.ApplyTimeTravel(c.asked);
-        EXPECT_EQ(recorder.night, std::vector<TimeSpan>{c.handed});
-        EXPECT_EQ(recorder.timers, std::vector<TimeSpan>{c.handed});
+        EXPECT_EQ(rig.timersManager->GetTimeToEnd(shared::TimerType::Tank), tankLeft - c.handed);
+        EXPECT_TRUE(rig.timersManager->IsTimerActive(shared::TimerType::Tank));
+        EXPECT_DOUBLE_EQ(rig.nightManager->Serialize()["medalsTimeTravelBonus"].get<double>(), c.handed.TotalHours());
         EXPECT_EQ(controller.LastExitTime(), rig.clock.UtcNow() - c.handed);
     }
 }
