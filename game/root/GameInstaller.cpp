@@ -65,6 +65,10 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
         std::make_unique<config::CharacterConfigAsset>(config::CharacterConfigAsset::Load(configFolder));
     macroUpgrades = std::make_unique<progression::MacroUpgradeTable>(
         progression::MacroUpgradeTable::Load(configFolder, gameConfig->macroUpgrades));
+    upgradesConfig =
+        std::make_unique<config::UpgradesConfigAsset>(config::UpgradesConfigAsset::Load(configFolder));
+    puzzleConfig = std::make_unique<config::PuzzleConfigAsset>(
+        config::PuzzleConfigAsset::Load(configFolder, *characterConfig));
     projectilesConfig =
         std::make_unique<config::ProjectilesConfig>(config::ProjectilesConfig::Load(configFolder));
     defenderLooks = std::make_unique<combat::DefenderLooks>(combat::DefenderLooks::Load(configFolder));
@@ -83,10 +87,31 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     characterAnimationQueueFactory =
         std::make_unique<zombies::CharacterAnimationQueue::Factory>(*animationObjectPool);
 
-    // The night and tutorial services do not exist yet; the profile runs without their bookkeeping.
+    RegisterWithInterfaces(timersManager, std::make_unique<boosts::TimersManager>(boosts::TimersManager::Services{
+                                              .storage = platform.storage,
+                                              .clock = platform.clock,
+                                              .signals = *signals,
+                                              .gameConfig = *gameConfig}));
+    RegisterWithInterfaces(nightManager, std::make_unique<boosts::NightManager>(boosts::NightManager::Services{
+                                             .storage = platform.storage,
+                                             .clock = platform.clock,
+                                             .random = platform.random,
+                                             .signals = *signals,
+                                             .nightSettings = gameConfig->nightSettings,
+                                             .timers = *timersManager}));
+    // The tutorial does not exist yet; the profile completes no tutorial step.
     RegisterWithInterfaces(
         profileManager, std::make_unique<save::ProfileManager>(gameConfig->startSettings, platform.storage,
-                                                                *signals, nullptr, nullptr));
+                                                                *signals, nightManager.get(), nullptr));
+    // Item grades raise the defenders' damage, so the collection stands before any of them.
+    RegisterWithInterfaces(puzzleManager, std::make_unique<progression::PuzzleManager>(
+                                              platform.storage, progression::PuzzleManager::Services{
+                                                                    .profile = *profileManager,
+                                                                    .characters = *characterConfig,
+                                                                    .puzzles = *puzzleConfig,
+                                                                    .gameConfig = *gameConfig,
+                                                                    .signals = *signals,
+                                                                    .random = platform.random}));
     zombieFactory = std::make_unique<waves::ZombieFactory>(
         waves::ZombieFactory::Services{.config = *zombieConfig,
                                        .mapData = *scene.mapData,
@@ -96,7 +121,8 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                        .random = platform.random});
     spawnerStep = std::make_unique<SpawnerStep>(*zombieFactory);
     runtime.Loop().AddFixedStepSystem(*spawnerStep);
-    // No tutorial, night or analytics yet: the waves run as for a player past the tutorial.
+    // No tutorial or analytics yet: the waves run as for a player past the tutorial. The night's
+    // end is bound with the night's cycle, which stands on everything below.
     RegisterWithInterfaces(zombieManager, std::make_unique<waves::ZombieManager>(waves::ZombieManager::Services{
                                                .gameConfig = *gameConfig,
                                                .zombieConfig = *zombieConfig,
@@ -105,7 +131,8 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                                .signals = *signals,
                                                .clock = platform.clock,
                                                .random = platform.random,
-                                               .storage = platform.storage}));
+                                               .storage = platform.storage,
+                                               .night = nightManager.get()}));
 
     BindCharacters(scene);
 
@@ -130,13 +157,74 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                .profile = *profileManager,
                                .clock = platform.clock,
                                .storage = platform.storage,
-                               .roster = characterCollection});
+                               .roster = characterCollection,
+                               .barricades = barricades,
+                               .night = nightManager.get(),
+                               .timers = timersManager.get()});
+    BindProgression(scene);
+    BindAds();
+}
 
+void GameInstaller::Impl::BindProgression(const world::SceneReferences& scene) {
+    // No tutorial yet: every offer is open and no purchase completes a step.
+    RegisterWithInterfaces(upgradeManager, std::make_unique<progression::UpgradeManager>(
+                                               progression::UpgradeManager::Services{.storage = platform.storage,
+                                                                                     .signals = *signals,
+                                                                                     .gameConfig = *gameConfig,
+                                                                                     .upgrades = *upgradesConfig,
+                                                                                     .macroUpgrades = *macroUpgrades,
+                                                                                     .profile = *profileManager,
+                                                                                     .roster = *characterCollection,
+                                                                                     .giftBoxes = puzzleManager.get(),
+                                                                                     .timeTravel = gameController,
+                                                                                     .tutorial = nullptr}));
     saveManager = std::make_unique<save::SaveManager>(
-        *signals, std::vector<save::ISavableCollection*>{profileManager.get(), zombieManager.get(), barricades,
-                                                          characterCollection, gameController});
+        *signals, std::vector<save::ISavableCollection*>{profileManager.get(), upgradeManager.get(), zombieManager.get(), timersManager.get(),
+                                   puzzleManager.get(), nightManager.get(), characterCollection, barricades,
+                                   gameController});
     // Scene objects are enabled as the scene loads.
     saveManager->OnEnable();
+    nightCycle = std::make_unique<progression::NightCycle>(progression::NightCycle::Services{
+        .night = *nightManager,
+        .timers = *timersManager,
+        .profile = *profileManager,
+        .saveManager = *saveManager,
+        .roster = *characterCollection,
+        .upgrades = *upgradeManager,
+        .puzzles = *puzzleManager,
+        .barricades = *barricades,
+        .mapData = *scene.mapData,
+        .zombieCollection = *zombieCollection,
+        .zombieManager = *zombieManager});
+    zombieManager->BindNightEndWindow(*nightCycle);
+}
+
+void GameInstaller::Impl::BindAds() {
+    engine::SceneObject& canvasObject = runtime.GetScene().CreateObject("AdsCanvas");
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.SetSortingOrder(AdsSortingOrder);
+    runtime.Canvases().Add(canvas);
+    adNetwork = std::make_unique<engine::AdNetwork>(
+        engine::AdNetworkSettings::Load(platform.configFolder),
+        engine::AdNetwork::Services{.scene = runtime.GetScene(),
+                                    .panelParent = canvasObject.GetTransform(),
+                                    .scheduler = runtime.GetScheduler()},
+        "DejaVuSans");
+    // No analytics or cheats yet: nothing is reported and ads are on.
+    RegisterWithInterfaces(adsManager, std::make_unique<services::AdsManager>(services::AdsManager::Services{
+                                           .buildConfig = *buildConfig,
+                                           .clock = platform.clock,
+                                           .signals = *signals,
+                                           .network = *adNetwork,
+                                           .mainThread = runtime.MainThread(),
+                                           .scheduler = runtime.GetScheduler()}));
+    RegisterWithInterfaces(rewardedBoosts, std::make_unique<services::RewardedBoosts>(services::RewardedBoosts::Services{
+                                               .signals = *signals,
+                                               .ads = *adsManager,
+                                               .timers = *timersManager,
+                                               .roster = *characterCollection,
+                                               .characters = *characterConfig,
+                                               .night = *nightCycle}));
 }
 
 // The projectile pools take zombies from the collection, so they come after it; each defender is
@@ -149,10 +237,9 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
     projectilePool = std::make_unique<combat::ProjectilePool>(pools);
 
     const combat::CharModel::Services models{*macroUpgrades, *profileManager, *characterConfig,
-                                                  puzzleGrades, platform.clock};
+                                                  *puzzleManager, platform.clock};
     charModelFactory = std::make_unique<combat::CharModel::Factory>(models);
-    // No boost timers yet: the Hand's double damage never runs.
-    handModelFactory = std::make_unique<combat::HandModel::Factory>(models, *gameConfig, nullptr);
+    handModelFactory = std::make_unique<combat::HandModel::Factory>(models, *gameConfig, timersManager.get());
 
     combat::DefenderObjectBuilder builder(combat::DefenderObjectBuilder::Services{.scene = runtime.GetScene(),
                                                                                   .meshes = runtime.Meshes(),
@@ -175,13 +262,15 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
     }
 
     engine::SceneObject& trail = BuildHandTrail();
-    // No HUD, tutorial, analytics or boost timers yet; the tank boost brings the tankist and the tank.
+    // No HUD, tutorial or analytics yet; the tank boost brings the tankist and the tank.
     characterCollection = &runtime.GetScene().CreateObject("CharacterCollection")
                                 .AddComponent<combat::CharacterCollection>(
                                     combat::CharacterCollection::Services{.storage = platform.storage,
                                                                           .signals = *signals,
                                                                           .gameConfig = *gameConfig,
-                                                                          .characters = *characterConfig},
+                                                                          .characters = *characterConfig,
+                                                                          .timers = timersManager.get(),
+                                                                          .timerStarter = timersManager.get()},
                                     combat::CharacterCollection::Parts{
                                         .animals = std::move(animals), .hand = MakeHand(), .trail = &trail});
 }
@@ -366,6 +455,13 @@ const config::CharacterConfigAsset& GameInstaller::GetCharacterConfig() const no
 }
 combat::ProjectilePool& GameInstaller::GetProjectilePool() noexcept { return *_impl->projectilePool; }
 const engine::Localisation& GameInstaller::GetLocalisation() const noexcept { return _impl->localisation; }
+boosts::TimersManager& GameInstaller::GetTimersManager() noexcept { return *_impl->timersManager; }
+boosts::NightManager& GameInstaller::GetNightManager() noexcept { return *_impl->nightManager; }
+progression::UpgradeManager& GameInstaller::GetUpgradeManager() noexcept { return *_impl->upgradeManager; }
+progression::PuzzleManager& GameInstaller::GetPuzzleManager() noexcept { return *_impl->puzzleManager; }
+progression::NightCycle& GameInstaller::GetNightCycle() noexcept { return *_impl->nightCycle; }
+services::AdsManager& GameInstaller::GetAdsManager() noexcept { return *_impl->adsManager; }
+services::RewardedBoosts& GameInstaller::GetRewardedBoosts() noexcept { return *_impl->rewardedBoosts; }
 const std::vector<shared::IInitializable*>& GameInstaller::Initializables() const noexcept {
     return _impl->initializables;
 }

@@ -26,6 +26,22 @@ struct GameConfig;
 class ZombieConfig;
 }  // namespace gravetap::config
 
+namespace gravetap::boosts {
+class NightManager;
+class TimersManager;
+}  // namespace gravetap::boosts
+
+namespace gravetap::progression {
+class NightCycle;
+class PuzzleManager;
+class UpgradeManager;
+}  // namespace gravetap::progression
+
+namespace gravetap::services {
+class AdsManager;
+class RewardedBoosts;
+}  // namespace gravetap::services
+
 namespace gravetap::save {
 class ProfileManager;
 class SaveManager;
@@ -74,6 +90,8 @@ public:
     /// interface, the windows over everything.
     static constexpr int FpsSortingOrder = 900;
     static constexpr int WindowsSortingOrder = 1000;
+    /// An advertisement covers everything, the windows too.
+    static constexpr int AdsSortingOrder = 2000;
     /// In the platform's animation folder.
     static constexpr const char* ZombieClipsFile = "zombie.json";
     static constexpr const char* DefenderClipsFile = "defender.json";
@@ -132,6 +150,13 @@ public:
     [[nodiscard]] const config::CharacterConfigAsset& GetCharacterConfig() const noexcept;
     [[nodiscard]] combat::ProjectilePool& GetProjectilePool() noexcept;
     [[nodiscard]] const engine::Localisation& GetLocalisation() const noexcept;
+    [[nodiscard]] boosts::TimersManager& GetTimersManager() noexcept;
+    [[nodiscard]] boosts::NightManager& GetNightManager() noexcept;
+    [[nodiscard]] progression::UpgradeManager& GetUpgradeManager() noexcept;
+    [[nodiscard]] progression::PuzzleManager& GetPuzzleManager() noexcept;
+    [[nodiscard]] progression::NightCycle& GetNightCycle() noexcept;
+    [[nodiscard]] services::AdsManager& GetAdsManager() noexcept;
+    [[nodiscard]] services::RewardedBoosts& GetRewardedBoosts() noexcept;
     /// Services in the order their Initialize runs.
     [[nodiscard]] const std::vector<shared::IInitializable*>& Initializables() const noexcept;
 

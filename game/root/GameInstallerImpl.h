@@ -3,11 +3,15 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
+#include "engine/ads/AdNetwork.h"
 #include "engine/animation/AnimationClipSet.h"
 #include "engine/localisation/Localisation.h"
 #include "engine/loop/ILoopSystem.h"
+#include "game/boosts/NightManager.h"
+#include "game/boosts/TimersManager.h"
 #include "game/combat/BarricadesController.h"
 #include "game/combat/CharModel.h"
 #include "game/combat/CharacterCollection.h"
@@ -20,16 +24,22 @@
 #include "game/config/GameConfig.h"
 #include "game/config/ObjectPoolConfig.h"
 #include "game/config/ProjectilesConfig.h"
+#include "game/config/PuzzleConfigAsset.h"
+#include "game/config/UpgradesConfigAsset.h"
 #include "game/config/ZombieConfig.h"
 #include "game/config/ZombieFXConfig.h"
-#include "game/progression/EmptyPuzzleGrades.h"
 #include "game/progression/MacroUpgradeTable.h"
+#include "game/progression/NightCycle.h"
+#include "game/progression/PuzzleManager.h"
+#include "game/progression/UpgradeManager.h"
 #include "game/root/GameController.h"
 #include "game/root/GameInstaller.h"
 #include "game/root/GamePlatform.h"
 #include "game/root/GameRuntime.h"
 #include "game/save/ProfileManager.h"
 #include "game/save/SaveManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/RewardedBoosts.h"
 #include "game/shared/DamageInfo.h"
 #include "game/shared/DotItem.h"
 #include "game/shared/IDisposable.h"
@@ -70,7 +80,9 @@ struct GameInstaller::Impl {
     Service& RegisterWithInterfaces(std::unique_ptr<Service>& slot, std::unique_ptr<Service> service) {
         slot = std::move(service);
         initializables.push_back(slot.get());
-        disposables.push_back(slot.get());
+        if constexpr (std::is_base_of_v<shared::IDisposable, Service>) {
+            disposables.push_back(slot.get());
+        }
         return *slot;
     }
 
@@ -96,6 +108,10 @@ struct GameInstaller::Impl {
     void BindCharacters(const world::SceneReferences& scene);
     [[nodiscard]] std::unique_ptr<combat::HandController> MakeHand();
     [[nodiscard]] engine::SceneObject& BuildHandTrail();
+    /// The shop, the save manager over every savable, and the night's cycle across them.
+    void BindProgression(const world::SceneReferences& scene);
+    /// The ad network under its own canvas above the windows, the ads and the boosts they pay for.
+    void BindAds();
 
     GamePlatform platform;
     bool isInitialized = false;
@@ -118,8 +134,8 @@ struct GameInstaller::Impl {
     std::unique_ptr<config::ProjectilesConfig> projectilesConfig;
     std::unique_ptr<combat::DefenderLooks> defenderLooks;
     std::unique_ptr<engine::AnimationClipSet> defenderClips;
-    /// Nothing can be collected yet, so no item grade raises any damage.
-    progression::EmptyPuzzleGrades puzzleGrades;
+    std::unique_ptr<config::UpgradesConfigAsset> upgradesConfig;
+    std::unique_ptr<config::PuzzleConfigAsset> puzzleConfig;
     engine::Localisation localisation;
     std::unique_ptr<windows::FakeLoadingScreenView> loadingScreen;
     std::unique_ptr<windows::BarricadesBrokenView> barricadesBrokenView;
@@ -138,7 +154,10 @@ struct GameInstaller::Impl {
     std::unique_ptr<zombies::ZombieCollection> zombieCollection;
     std::unique_ptr<zombies::ZombieAnimationQueue::Factory> zombieAnimationQueueFactory;
     std::unique_ptr<zombies::CharacterAnimationQueue::Factory> characterAnimationQueueFactory;
+    std::unique_ptr<boosts::TimersManager> timersManager;
+    std::unique_ptr<boosts::NightManager> nightManager;
     std::unique_ptr<save::ProfileManager> profileManager;
+    std::unique_ptr<progression::PuzzleManager> puzzleManager;
     std::unique_ptr<waves::ZombieFactory> zombieFactory;
     std::unique_ptr<SpawnerStep> spawnerStep;
     std::unique_ptr<waves::ZombieManager> zombieManager;
@@ -148,8 +167,13 @@ struct GameInstaller::Impl {
     std::unique_ptr<combat::CharModel::Factory> charModelFactory;
     std::unique_ptr<combat::HandModel::Factory> handModelFactory;
     combat::CharacterCollection* characterCollection = nullptr;
-    std::unique_ptr<save::SaveManager> saveManager;
     GameController* gameController = nullptr;
+    std::unique_ptr<progression::UpgradeManager> upgradeManager;
+    std::unique_ptr<save::SaveManager> saveManager;
+    std::unique_ptr<progression::NightCycle> nightCycle;
+    std::unique_ptr<engine::AdNetwork> adNetwork;
+    std::unique_ptr<services::AdsManager> adsManager;
+    std::unique_ptr<services::RewardedBoosts> rewardedBoosts;
 
     std::vector<shared::IInitializable*> initializables;
     std::vector<shared::IDisposable*> disposables;

@@ -7,6 +7,7 @@ GameRuntime::GameRuntime() {
     _pointerToUi = _input.PointerEvents().Connect<&engine::UiEventSystem::HandlePointerEvent>(_uiEvents);
     _loop.AddFixedStepSystem(_physics);
     _loop.AddFrameSystem(_scheduler);
+    _loop.AddFrameSystem(_mainThreadDrain);
     _loop.AddFrameSystem(_tweens);
 }
 

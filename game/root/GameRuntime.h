@@ -7,12 +7,14 @@
 
 #include "engine/input/Input.h"
 #include "engine/loop/GameLoop.h"
+#include "engine/loop/ILoopSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRegistry.h"
 #include "engine/render/ParticleRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduling/Scheduler.h"
 #include "engine/signals/Connection.h"
+#include "engine/threading/MainThreadDispatcher.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/CanvasStack.h"
 #include "engine/ui/UiEventSystem.h"
@@ -51,8 +53,19 @@ public:
     [[nodiscard]] engine::UiEventSystem& UiEvents() noexcept { return _uiEvents; }
     [[nodiscard]] const engine::UiEventSystem& UiEvents() const noexcept { return _uiEvents; }
     [[nodiscard]] engine::Input& GetInput() noexcept { return _input; }
+    /// Where other threads (the ad network's) hand their callbacks; drained each frame after the scheduler.
+    [[nodiscard]] engine::MainThreadDispatcher& MainThread() noexcept { return _mainThread; }
 
 private:
+    class MainThreadDrain final : public engine::IFrameSystem {
+    public:
+        explicit MainThreadDrain(engine::MainThreadDispatcher& dispatcher) noexcept : _dispatcher(dispatcher) {}
+        void FrameStep(const engine::GameTime& /*time*/) override { _dispatcher.Drain(); }
+
+    private:
+        engine::MainThreadDispatcher& _dispatcher;
+    };
+
     engine::MeshRegistry _meshes;
     engine::ParticleRegistry _particles;
     engine::CanvasStack _canvases;
@@ -64,6 +77,8 @@ private:
     std::unique_ptr<engine::Scene> _scene = std::make_unique<engine::Scene>();
     engine::GameLoop _loop{*_scene};
     engine::Scheduler _scheduler{_loop.Time()};
+    engine::MainThreadDispatcher _mainThread;
+    MainThreadDrain _mainThreadDrain{_mainThread};
 };
 
 }  // namespace gravetap::root

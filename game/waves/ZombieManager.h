@@ -90,6 +90,8 @@ public:
     /// Sets the generator just before wave `waveNumber` and releases the time-travel lock.
     void UpdateAfterOffline(int waveNumber);
     void OnStartTimeTravel();
+    /// The night's end is handled above the waves and built after them.
+    void BindNightEndWindow(INightEndWindowOpener& window) noexcept { _nightEndWindow = &window; }
     void OnCompleteTutorialStep();
 
     /// Closed-form health of a wave. The result is the generator's scratch number: copy it before

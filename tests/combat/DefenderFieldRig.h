@@ -39,7 +39,7 @@
 #include "game/config/CharacterData.h"
 #include "game/config/GameConfig.h"
 #include "game/config/StartSettings.h"
-#include "game/progression/EmptyPuzzleGrades.h"
+#include "tests/combat/EmptyPuzzleGrades.h"
 #include "game/progression/MacroUpgradeTable.h"
 #include "game/save/ProfileManager.h"
 #include "game/ui/WindowsManager.h"
@@ -299,7 +299,7 @@ protected:
     engine::PersistentStorage storage{folder.Path()};
     save::ProfileManager profile{config::StartSettings{}, storage, *signals, nullptr, nullptr};
     progression::MacroUpgradeTable milestones{{}, config::MacroUpgradesSettings{}};
-    progression::EmptyPuzzleGrades puzzles;
+    tests::EmptyPuzzleGrades puzzles;
     LoopClock clock{loop.Time()};
     CharModel::Factory modelFactory{{milestones, profile, roster, puzzles, clock}};
     zombies::CharacterAnimationQueue::Factory characterQueues{animation.animationPool};

@@ -32,7 +32,7 @@
 #include "game/combat/DefenderObjectBuilder.h"
 #include "game/config/CharacterConfigAsset.h"
 #include "game/config/GameConfig.h"
-#include "game/progression/EmptyPuzzleGrades.h"
+#include "tests/combat/EmptyPuzzleGrades.h"
 #include "game/progression/MacroUpgradeTable.h"
 #include "game/save/ProfileManager.h"
 #include "game/zombies/CharacterAnimationQueue.h"
@@ -145,7 +145,7 @@ protected:
     config::GameConfig gameConfig = config::GameConfig::Load(ConfigFolder());
     progression::MacroUpgradeTable milestones =
         progression::MacroUpgradeTable::Load(ConfigFolder(), gameConfig.macroUpgrades);
-    progression::EmptyPuzzleGrades puzzles;
+    tests::EmptyPuzzleGrades puzzles;
     engine::ManualClock clock{engine::DateTime::FromCalendar(2026, 3, 1, 12)};
     CharModel::Factory modelFactory{{milestones, profile, characters, puzzles, clock}};
     zombies::CharacterAnimationQueue::Factory queues{animation.animationPool};

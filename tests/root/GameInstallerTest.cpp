@@ -12,12 +12,18 @@
 #include "engine/signals/Connection.h"
 #include "engine/ui/Image.h"
 #include "game/bignum/InfInt.h"
+#include "game/boosts/NightManager.h"
+#include "game/boosts/TimersManager.h"
 #include "game/config/GameConfig.h"
 #include "game/config/ObjectPoolConfig.h"
+#include "game/progression/PuzzleManager.h"
+#include "game/progression/UpgradeManager.h"
 #include "game/root/GameInstaller.h"
 #include "game/root/GameRuntime.h"
 #include "game/save/ProfileManager.h"
 #include "game/save/SaveManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/RewardedBoosts.h"
 #include "game/shared/PoolContainer.h"
 #include "game/shared/Signals.h"
 #include "game/ui/WindowsManager.h"
@@ -123,8 +129,10 @@ TEST_F(GameInstallerTest, TheRuntimeStandsBeforeTheServicesAndCarriesTheMap) {
     EXPECT_EQ(game.GetAnimationObjectPool().Pool().TotalCount(),
               static_cast<std::size_t>(pools.animationObjectPoolInitialSize));
 
-    const std::vector<shared::IInitializable*> expected{&game.GetZombieCollection(), &game.GetProfileManager(),
-                                                &game.GetZombieManager()};
+    const std::vector<shared::IInitializable*> expected{
+        &game.GetZombieCollection(), &game.GetTimersManager(),  &game.GetNightManager(),
+        &game.GetProfileManager(),   &game.GetPuzzleManager(),  &game.GetZombieManager(),
+        &game.GetUpgradeManager(),   &game.GetAdsManager(),     &game.GetRewardedBoosts()};
     EXPECT_EQ(game.Initializables(), expected) << "the game's registration order";
 }
 

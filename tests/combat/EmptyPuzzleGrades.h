@@ -1,10 +1,10 @@
-// The collection before any item can be collected: every item is unknown, so no grade multiplies
+// A collection in which no item is known, for the defenders' tests: no grade multiplies
 // a fighter's damage.
 #pragma once
 
 #include "game/combat/IPuzzleGrades.h"
 
-namespace gravetap::progression {
+namespace gravetap::tests {
 
 class EmptyPuzzleGrades final : public combat::IPuzzleGrades {
 public:
@@ -14,4 +14,4 @@ public:
     }
 };
 
-}  // namespace gravetap::progression
+}  // namespace gravetap::tests
