@@ -79,24 +79,33 @@ const InfInt& NightManager::CalculateFutureMedals() {
     if (_medalsRandomMultiplier == UnrolledMultiplier) {
         _medalsRandomMultiplier = _nightSettings.GetRandomMultiplier(_random);
     }
-    _medalsFuture.Set(0);
     LogAmount("goldPrev = ", _goldPrev);
     LogAmount("goldNow = ", _goldNow);
-    if (!_firstNightPassed) {
-        _medalsFuture.Set(_firstNightMedals);
-    } else if (_goldPrev > _goldNow) {
-        // A poorer cycle: the last night's medals scaled by the gold ratio, and only a share of them.
-        _medalsFuture.Set(_medalsPrev).Multiply(_goldNow).Divide(_goldPrev);
-        _medalsFuture.Multiply(_nightSettings.badMedalsPercent).DivideToPercents();
-    } else {
-        AddTimeBasedMedals();
-    }
-    _medalsFuture.MultiplyInPercents(_medalsRandomMultiplier);
+    ComputeMedals(_medalsFuture, _medalsRandomMultiplier);
     SetDirty(false);
     return _medalsFuture;
 }
 
-void NightManager::AddTimeBasedMedals() {
+const InfInt& NightManager::PreviewFutureMedals() const {
+    ComputeMedals(_medalsPreview, _medalsRandomMultiplier == UnrolledMultiplier ? 1.0F : _medalsRandomMultiplier);
+    return _medalsPreview;
+}
+
+void NightManager::ComputeMedals(InfInt& into, float multiplier) const {
+    into.Set(0);
+    if (!_firstNightPassed) {
+        into.Set(_firstNightMedals);
+    } else if (_goldPrev > _goldNow) {
+        // A poorer cycle: the last night's medals scaled by the gold ratio, and only a share of them.
+        into.Set(_medalsPrev).Multiply(_goldNow).Divide(_goldPrev);
+        into.Multiply(_nightSettings.badMedalsPercent).DivideToPercents();
+    } else {
+        AddTimeBasedMedals(into);
+    }
+    into.MultiplyInPercents(multiplier);
+}
+
+void NightManager::AddTimeBasedMedals(InfInt& into) const {
     _medalsPerDay.Set(_medalsAfterNight);
     const DateTime now = _clock.UtcNow();
     TimeSpan span = std::max(now - _lastNightActivation, TimeSpan::Zero()) + _medalsTimeTravelBonus;
@@ -109,12 +118,12 @@ void NightManager::AddTimeBasedMedals() {
     for (int k = 0; span >= OneDay; ++k) {
         const DateTime dayEnd = dayStart + OneDay;
         span -= OneDay;
-        _medalsFuture.Add(_medalsPerDay);
+        into.Add(_medalsPerDay);
         for (const auto& timer : tank) {
-            AddMedalsBonus(dayStart, dayEnd, *timer, _medalsPerDay, _nightSettings.tankMedalsBonus);
+            AddMedalsBonusTo(into, dayStart, dayEnd, *timer, _medalsPerDay, _nightSettings.tankMedalsBonus);
         }
         for (const auto& timer : likes) {
-            AddMedalsBonus(dayStart, dayEnd, *timer, _medalsPerDay, _nightSettings.likesMedalsBonus);
+            AddMedalsBonusTo(into, dayStart, dayEnd, *timer, _medalsPerDay, _nightSettings.likesMedalsBonus);
         }
         _medalsPerDay.Divide(k == 0 ? 4 : 2);
         dayStart = dayEnd;
@@ -124,14 +133,20 @@ void NightManager::AddTimeBasedMedals() {
         }
     }
     _medalsPerDay.Multiply(WholeMinutes(span)).Divide(HoursPerDay).Divide(MinutesPerHour);
-    _medalsFuture.Add(_medalsPerDay);
+    into.Add(_medalsPerDay);
 
-    _tempInfInt.Set(_medalsFuture).Multiply(_gasMultiProfitMedalsBonus).DivideToPercents();
-    _medalsFuture.Add(_tempInfInt);
+    _tempInfInt.Set(into).Multiply(_gasMultiProfitMedalsBonus).DivideToPercents();
+    into.Add(_tempInfInt);
 }
 
 void NightManager::AddMedalsBonus(DateTime dayStart, DateTime dayEnd, const TimerObject& timer,
                                   const InfInt& currentMedalsPerDay, int bonusMultiplier) {
+    AddMedalsBonusTo(_medalsFuture, dayStart, dayEnd, timer, currentMedalsPerDay, bonusMultiplier);
+    SetDirty(false);
+}
+
+void NightManager::AddMedalsBonusTo(InfInt& into, DateTime dayStart, DateTime dayEnd, const TimerObject& timer,
+                                    const InfInt& currentMedalsPerDay, int bonusMultiplier) const {
     if (timer.StartTime > dayEnd || timer.EndTime < dayStart) {
         return;
     }
@@ -140,8 +155,7 @@ void NightManager::AddMedalsBonus(DateTime dayStart, DateTime dayEnd, const Time
         std::max(std::min(timer.EndTime, dayEnd) - std::max(timer.StartTime, dayStart), TimeSpan::Zero());
     _tmpInfInt.Set(currentMedalsPerDay).Divide(HoursPerDay).Divide(MinutesPerHour);
     _tmpInfInt.Multiply(WholeMinutes(overlap)).Multiply(bonusMultiplier).DivideToPercents();
-    _medalsFuture.Add(_tmpInfInt);
-    SetDirty(false);
+    into.Add(_tmpInfInt);
 }
 
 void NightManager::LogAmount(std::string_view name, const InfInt& amount) const {

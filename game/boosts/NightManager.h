@@ -63,6 +63,9 @@ public:
 
     /// Recomputes the medals of the coming night; allocates nothing once warm while the info log is off.
     const bignum::InfInt& CalculateFutureMedals();
+    /// What a night would pay now, without rolling this cycle's factor (1 while it is not rolled) or
+    /// marking anything: for reports.
+    [[nodiscard]] const bignum::InfInt& PreviewFutureMedals() const;
     /// Adds a boost's share of one day window to the coming medals: `bonusMultiplier` percent of the
     /// window's medals per minute for every whole minute the run covers of the window.
     void AddMedalsBonus(engine::DateTime dayStart, engine::DateTime dayEnd, const TimerObject& timer,
@@ -85,7 +88,12 @@ protected:
 
 private:
     [[nodiscard]] nlohmann::ordered_json SerializeInOrder() const;
-    void AddTimeBasedMedals();
+    /// The coming night's medals at `multiplier` into `into`.
+    void ComputeMedals(bignum::InfInt& into, float multiplier) const;
+    void AddTimeBasedMedals(bignum::InfInt& into) const;
+    void AddMedalsBonusTo(bignum::InfInt& into, engine::DateTime dayStart, engine::DateTime dayEnd,
+                          const TimerObject& timer, const bignum::InfInt& currentMedalsPerDay,
+                          int bonusMultiplier) const;
     void LogAmount(std::string_view name, const bignum::InfInt& amount) const;
     /// A saved amount, which must not be negative; read through the scratch so that a bad one
     /// leaves `into` as it was.
@@ -112,9 +120,10 @@ private:
     engine::DateTime _lastNightActivation;
 
     // Scratch numbers of the calculation, kept so that it reuses their storage.
-    bignum::InfInt _medalsPerDay;
-    bignum::InfInt _tempInfInt;
-    bignum::InfInt _tmpInfInt;
+    mutable bignum::InfInt _medalsPerDay;
+    mutable bignum::InfInt _tempInfInt;
+    mutable bignum::InfInt _tmpInfInt;
+    mutable bignum::InfInt _medalsPreview;
 };
 
 }  // namespace gravetap::boosts

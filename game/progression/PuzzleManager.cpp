@@ -247,11 +247,24 @@ std::optional<OpenedBox> PuzzleManager::OpenBox() {
         Log::Warn("PuzzleManager: no box to open");
         return std::nullopt;
     }
-    --_boxes[*BoxIndex(*kind)];
+    return Open(*kind);
+}
+
+std::optional<OpenedBox> PuzzleManager::OpenBox(UpgradeType kind) {
+    Log::Info("====================");
+    if (GetBoxCount(kind) <= 0) {
+        Log::Warn("PuzzleManager: no {} box to open", engine::EnumName(kind));
+        return std::nullopt;
+    }
+    return Open(kind);
+}
+
+OpenedBox PuzzleManager::Open(UpgradeType kind) {
+    --_boxes[*BoxIndex(kind)];
 
     OpenedBox opened;
-    opened.kind = *kind;
-    opened.part = GetPuzzlePart(*kind);
+    opened.kind = kind;
+    opened.part = GetPuzzlePart(kind);
     // A part of a Diamond item has no grade to join, and an empty collection gives no part at all:
     // both pay like a duplicate, so a box is never wasted.
     opened.isDuplicate = true;

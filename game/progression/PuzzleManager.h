@@ -73,6 +73,8 @@ public:
     [[nodiscard]] int GetBoxCount(shared::UpgradeType kind) const noexcept;
     /// Opens one box, super boxes first, then weapon, equipment and ordinary ones. None without boxes.
     std::optional<OpenedBox> OpenBox();
+    /// Opens one box of `kind`; none when there is no box of that kind.
+    std::optional<OpenedBox> OpenBox(shared::UpgradeType kind);
     /// The draw for one box kind; none when the collection has nothing to draw from.
     [[nodiscard]] std::optional<PuzzlePart> GetPuzzlePart(shared::UpgradeType kind);
 
@@ -116,6 +118,8 @@ protected:
     void OnDeserialize(const nlohmann::json& saved) override;
 
 private:
+    /// Takes one box of `kind`, of which there is one, and hands out its part.
+    OpenedBox Open(shared::UpgradeType kind);
     enum class PuzzleList { Diamond, Other, Super, Unique };
     static constexpr std::size_t BoxKindCount = 4;
 

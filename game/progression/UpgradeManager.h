@@ -87,6 +87,8 @@ public:
 
     /// Gold and medals are topped up first; any other currency but gasoline gives null.
     [[nodiscard]] const OfferList* GetUpgradesByPriceType(shared::ResourceType priceType);
+    /// A currency's list as it stands, without the top-up; null for currencies that have none.
+    [[nodiscard]] const OfferList* FindList(shared::ResourceType priceType) const;
     /// The first visible offer of that currency's list, or null.
     [[nodiscard]] UpgradeInfo* GetActualUpgrade(shared::ResourceType priceType) const;
     /// Gold, medals, gasoline in that order.
@@ -130,7 +132,6 @@ private:
 
     void Init();
     [[nodiscard]] OfferList* FindList(shared::ResourceType priceType);
-    [[nodiscard]] const OfferList* FindList(shared::ResourceType priceType) const;
     /// The list FindOffer searches for a record's offers.
     [[nodiscard]] const OfferList& HomeList(const config::UpgradeBalanceData& data) const;
     [[nodiscard]] bool IsShownNow(const UpgradeInfo& offer) const;

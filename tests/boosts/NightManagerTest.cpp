@@ -292,6 +292,18 @@ TEST_F(NightManagerTest, TheFactorIsRolledOnceACycleAndKeptAcrossARestart) {
         << "the marker survives the save";
 }
 
+TEST_F(NightManagerTest, APreviewRollsNothingAndShowsTheRolledFactorOnceThereIsOne) {
+    rig.gameConfig.nightSettings.randomMultiplierMin = 2.0F;
+    rig.gameConfig.nightSettings.randomMultiplierMax = 2.0F;
+    const bignum::InfInt atFactorOne(rig.night->PreviewFutureMedals());
+    EXPECT_EQ(rig.night->MedalsRandomMultiplier(), NightManager::UnrolledMultiplier);
+    EXPECT_FALSE(rig.night->IsDirty());
+
+    rig.night->CalculateFutureMedals();
+    EXPECT_EQ(rig.night->PreviewFutureMedals(), rig.night->MedalsForNight());
+    EXPECT_EQ(rig.night->MedalsForNight(), bignum::InfInt(atFactorOne).Multiply(2)) << "a factor of 2";
+}
+
 TEST_F(NightManagerTest, ASaveWithoutTheFactorGivesNoMedalsThatCycle) {
     LoadCycle({.medalsAfterNight = "1000", .sinceLastNight = Hours(24)});
     nlohmann::json saved = nlohmann::json::parse(rig.ReadSave(NightManager::FileName));

@@ -166,6 +166,22 @@ TEST_F(PuzzleManagerTest, BoxesOpenSuperFirstThenWeaponEquipAndOrdinary) {
     EXPECT_EQ(manager.GetBoxCount(), 0);
 }
 
+TEST_F(PuzzleManagerTest, ABoxOfAChosenKindOpensOnlyWhenThereIsOne) {
+    PuzzleManager& manager = rig.Start();  // one super box
+    manager.AddBox(UpgradeType::Giftbox, 1);
+
+    const auto opened = manager.OpenBox(UpgradeType::Giftbox);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->kind, UpgradeType::Giftbox);
+    EXPECT_EQ(manager.GetBoxCount(UpgradeType::Giftbox), 0);
+    EXPECT_EQ(manager.GetBoxCount(UpgradeType::GiftboxSuper), 1) << "the super box waits";
+
+    const int changes = boxCountChanges;
+    EXPECT_FALSE(manager.OpenBox(UpgradeType::GiftboxWeapon));
+    EXPECT_EQ(manager.GetBoxCount(), 1);
+    EXPECT_EQ(boxCountChanges, changes) << "nothing opened, nothing changed";
+}
+
 TEST_F(PuzzleManagerTest, AddBoxRefusesOtherKindsAndNegativeAmountsAndStopsAtTheLargestCount) {
     PuzzleManager& manager = rig.Start();
     tests::LogCapture log(spdlog::level::err);
