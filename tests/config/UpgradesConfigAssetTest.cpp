@@ -69,7 +69,7 @@ TEST(UpgradesConfigAsset, ShippedCatalogueSellsEveryKindInEveryCurrency) {
         << "equipment boxes are never accessible, so none is sold";
     EXPECT_EQ(currencies, (std::set{ResourceType::Gold, ResourceType::Medals, ResourceType::Gasoline}));
     EXPECT_EQ(boxCurrencies, (std::set{ResourceType::Gold, ResourceType::Gasoline}));
-    EXPECT_EQ(travelSeconds, (std::set{14400, 86400, 604800}));
+    EXPECT_EQ(travelSeconds, (std::set{3600, 14400, 86400, 604800}));
     EXPECT_TRUE(repeatable);
     EXPECT_TRUE(targets.contains(Character::All));
     EXPECT_TRUE(targets.contains(Character::Hand));
