@@ -40,6 +40,8 @@ void NightCycle::Start() {
         return;
     }
     _services.timers.StopTimer(shared::TimerType::Night);
+    // The night pays what it was worth when it started.
+    _services.night.CalculateFutureMedals();
     _isWon = false;
     _services.night.SetIsNightActive(true);
     _services.saveManager.Lock = true;

@@ -48,16 +48,20 @@ void RewardedBoosts::OnAdFinished(shared::AdType type, bool isFinished) {
     }
 }
 
-// Both fighters carry their first weapon; the timer's end sends them away again.
+// Both fighters carry their first weapon; the timer's end sends them away again. A battlefield
+// without them has no tank boost to give.
 void RewardedBoosts::StartTank() {
+    combat::CharacterCollection& roster = _services.roster;
+    if (roster.Find(shared::Character::Tankist) == nullptr || roster.Find(shared::Character::Tank) == nullptr) {
+        engine::Log::Error("RewardedBoosts: this battlefield has no tank; the boost starts nothing");
+        return;
+    }
     _services.timers.StartTimer(shared::TimerType::Tank);
     for (const shared::Character fighter : {shared::Character::Tankist, shared::Character::Tank}) {
         const config::WeaponData* weapon = _services.characters.GetCharacterData(fighter).GetWeaponData(0);
-        if (weapon == nullptr) {
-            engine::Log::Error("RewardedBoosts: {} has no weapon to fight with", static_cast<int>(fighter));
-            continue;
+        if (weapon != nullptr) {
+            roster.BuyCharacter(fighter, *weapon);
         }
-        _services.roster.BuyCharacter(fighter, *weapon);
     }
 }
 
