@@ -12,13 +12,11 @@
 #include "app/ShippedData.h"
 #include "app/audio/SilentAudio.h"
 #include "app/drive/RosterOrders.h"
-#include "app/drive/ScenePath.h"
 #include "app/session/FrameClock.h"
 #include "app/session/GameSession.h"
 #include "engine/enums/EnumNames.h"
 #include "engine/random/Random.h"
 #include "engine/time/ManualClock.h"
-#include "engine/ui/RectLayout.h"
 #include "game/bignum/InfInt.h"
 #include "game/boosts/NightManager.h"
 #include "game/boosts/TimersManager.h"
@@ -31,14 +29,13 @@
 #include "game/root/GameInstaller.h"
 #include "game/save/ProfileManager.h"
 #include "game/save/SaveManager.h"
-#include "game/services/AdsManager.h"
-#include "game/services/RewardedBoosts.h"
 #include "game/shared/AdType.h"
 #include "game/shared/Character.h"
 #include "game/shared/ResourceType.h"
 #include "game/shared/TimerType.h"
 #include "game/shared/UpgradeType.h"
 #include "game/waves/ZombieManager.h"
+#include "tests/app/AdAnswers.h"
 #include "tests/app/HeadlessGame.h"
 #include "tests/support/TempFolder.h"
 
@@ -95,22 +92,8 @@ public:
         }
     }
 
-    /// Asks for the video of `boost`, waits for it to load, watches it to its end and taps Close.
     void WatchAd(shared::AdType boost) {
-        ASSERT_TRUE(RunUntil([this] { return Game().GetAdsManager().CanShowRewarded(); }, 30.0))
-            << "a video loads";
-        Game().GetRewardedBoosts().Request(boost);
-        Run(6.0);  // the authored video lasts five seconds
-        TapClose();
-    }
-
-    void TapClose() {
-        engine::SceneObject* close = app::FindByPath(session.GetScene(), "AdsCanvas/AdPanel/Close");
-        ASSERT_NE(close, nullptr);
-        const glm::vec2 centre = engine::LayoutOf(*close).ScreenBounds().Center();
-        session.GetInput().TouchDown(0, centre);
-        session.GetInput().TouchUp(0, centre);
-        Run(Frame * 2);
+        AdAnswers(session, [this] { Run(Frame); }).Watch(boost);
     }
 
     engine::ManualClock clock;
