@@ -379,7 +379,7 @@ TEST(DefenderLooksFile, TheSmallFileAndTheShippedOneRead) {
     EXPECT_EQ(small.Find(shared::Character::Mole)->weapons[0].muzzle->particles.size(), 1U);
     EXPECT_EQ(small.Find(shared::Character::Hand), nullptr);
     const DefenderLooks shipped = DefenderLooks::Load(DataRoot() / "config");
-    EXPECT_EQ(shipped.All().size(), Animals.size());
+    EXPECT_EQ(shipped.All().size(), Animals.size() + 2) << "and the tankist and the tank";
 }
 
 struct BrokenLooksCase {
@@ -425,7 +425,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenLooksCase{"UnknownCharacter", Pointer("/defenders/0/character"), "Bear",
                         "defenders[0].character"},
-        BrokenLooksCase{"NotAnAnimal", Pointer("/defenders/1/character"), "Tank", "defenders[1].character"},
+        BrokenLooksCase{"NotAFighter", Pointer("/defenders/1/character"), "Hand", "defenders[1].character"},
+        BrokenLooksCase{"HatchOnAnAnimal", Pointer("/defenders/2/hatch"), SecondHand[0]["parts"],
+                        "defenders[2].hatch"},
         BrokenLooksCase{"AnimalTwice", Pointer("/defenders/7/character"), "Panda", "defenders[7].character"},
         BrokenLooksCase{"AnimalMissing", Pointer("/defenders/7"), nullptr, "defenders"},
         BrokenLooksCase{"UnknownShape", Pointer("/defenders/0/body/0/shape"), "Cone",
