@@ -43,14 +43,15 @@ struct Scenario {
     const char* description;
     bool authoredWaves;  ///< the authored wave growth; otherwise every wave after the first boss is 1000
     int savedWave;       ///< over when the player left: the calculation starts at the next one
-    bool tankForces = false;  ///< the tankist and the tank hired beside the Panda, as during a boost
+    bool tankForces = false;        ///< the tankist and the tank hired beside the Panda, as during a boost
     const char* without = nullptr;  ///< the scenario it compares with, measured in the same run
 };
 
 const Scenario scenarios[] = {
     {"Week/FlatWaves", "waves of 1000, 10 dps: the wave cap", false, 20},
     {"Week/AuthoredWaves", "authored waves from 500: slow ones repaid", true, 500},
-    {"Week/AuthoredWavesTank", "the same with the tankist and the tank", true, 500, true, "Week/AuthoredWaves"},
+    {"Week/AuthoredWavesTank", "the same with the tankist and the tank", true, 500, true,
+     "Week/AuthoredWaves"},
 };
 
 /// What a calculation did, beside the time the reporter keeps.

@@ -97,8 +97,9 @@ DefenderLook ReadDefender(const ConfigReader& reader, const FlashLooks& flashes)
     DefenderLook look;
     look.character = reader.ReadEnum<shared::Character>("character");
     if (!world::IsAnimalDefender(look.character) && !world::IsTankForce(look.character)) {
-        reader.Fail("character", fmt::format("must be one of the eight animals, the tankist or the tank, found \"{}\"",
-                                             engine::EnumName(look.character)));
+        reader.Fail("character",
+                    fmt::format("must be one of the eight animals, the tankist or the tank, found \"{}\"",
+                                engine::EnumName(look.character)));
     }
     look.shadowWidth = reader.ReadFloatAtLeast("shadowWidth", 0.01F);
     look.body = ReadParts(reader, "body");

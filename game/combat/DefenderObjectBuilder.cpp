@@ -120,8 +120,8 @@ DefenderObjectBuilder::Frame DefenderObjectBuilder::BuildFrame(const world::Defe
                  .splashArea = splashArea};
 }
 
-CharController::Parts DefenderObjectBuilder::ControllerParts(const world::DefenderPlace& place, CharView& view,
-                                                             const Frame& frame) {
+CharController::Parts DefenderObjectBuilder::ControllerParts(const world::DefenderPlace& place,
+                                                             CharView& view, const Frame& frame) {
     return CharController::Parts{.view = view,
                                  .attackArea = frame.attackArea,
                                  .splashArea = frame.splashArea,
@@ -134,11 +134,13 @@ CharController& DefenderObjectBuilder::Build(const world::DefenderPlace& place,
     CheckPlace(place, world::IsAnimalDefender(place.character), "one of the eight animals");
     Frame frame = BuildFrame(place);
     const DefenderBody::Hand& second = frame.body.SecondHand();
-    CharView& view = second.weapons.empty()
-                         ? frame.viewObject.AddComponent<CharView>(place.character, std::move(frame.viewParts))
-                         : frame.viewObject.AddComponent<CharViewDoubleWeapon>(
-                               place.character, std::move(frame.viewParts), second.weapons, second.muzzles);
-    return DefenderControllers::Add(*place.root, place.character, services, ControllerParts(place, view, frame));
+    CharView& view =
+        second.weapons.empty()
+            ? frame.viewObject.AddComponent<CharView>(place.character, std::move(frame.viewParts))
+            : frame.viewObject.AddComponent<CharViewDoubleWeapon>(place.character, std::move(frame.viewParts),
+                                                                  second.weapons, second.muzzles);
+    return DefenderControllers::Add(*place.root, place.character, services,
+                                    ControllerParts(place, view, frame));
 }
 
 CharController& DefenderObjectBuilder::BuildTankist(const world::DefenderPlace& place,
@@ -151,7 +153,8 @@ CharController& DefenderObjectBuilder::BuildTankist(const world::DefenderPlace& 
 }
 
 TankController& DefenderObjectBuilder::BuildTank(const world::DefenderPlace& place,
-                                                 const CharController::Services& services, const TankParts& tank) {
+                                                 const CharController::Services& services,
+                                                 const TankParts& tank) {
     CheckPlace(place, place.character == shared::Character::Tank, "the tank");
     const DefenderLook* look = _services.looks.Find(place.character);
     if (look != nullptr && look->hatch.empty()) {
@@ -162,7 +165,8 @@ TankController& DefenderObjectBuilder::BuildTank(const world::DefenderPlace& pla
     TankView::TankParts viewParts = tank.view;
     viewParts.hatch = frame.body.Hatch();
     TankView& view = frame.viewObject.AddComponent<TankView>(std::move(frame.viewParts), viewParts);
-    return place.root->AddComponent<TankController>(services, ControllerParts(place, view, frame), view, tank.tank);
+    return place.root->AddComponent<TankController>(services, ControllerParts(place, view, frame), view,
+                                                    tank.tank);
 }
 
 }  // namespace gravetap::combat

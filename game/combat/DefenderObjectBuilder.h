@@ -91,8 +91,8 @@ private:
     };
 
     [[nodiscard]] Frame BuildFrame(const world::DefenderPlace& place);
-    [[nodiscard]] static CharController::Parts ControllerParts(const world::DefenderPlace& place, CharView& view,
-                                                               const Frame& frame);
+    [[nodiscard]] static CharController::Parts ControllerParts(const world::DefenderPlace& place,
+                                                               CharView& view, const Frame& frame);
 
     Services _services;
 };

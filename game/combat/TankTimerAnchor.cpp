@@ -16,7 +16,9 @@ TankTimerAnchor::TankTimerAnchor(const engine::Camera& camera, const engine::Can
                                  const glm::vec3& offset) noexcept
     : _camera(camera), _canvas(canvas), _label(label), _tank(tank), _offset(offset) {}
 
-void TankTimerAnchor::Awake() { ReceiveLateUpdate(true); }
+void TankTimerAnchor::Awake() {
+    ReceiveLateUpdate(true);
+}
 
 void TankTimerAnchor::LateUpdate() {
     const glm::vec3 screen = _camera.WorldToScreenPoint(_tank.Position() + _offset);

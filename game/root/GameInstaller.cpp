@@ -218,7 +218,8 @@ combat::TankController& GameInstaller::Impl::BuildTank(combat::DefenderObjectBui
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas.SetSortingOrder(TimerSortingOrder);
     runtime.Canvases().Add(canvas);
-    engine::SceneObject& labelObject = runtime.GetScene().CreateObject("TankTimer", &canvasObject.GetTransform());
+    engine::SceneObject& labelObject =
+        runtime.GetScene().CreateObject("TankTimer", &canvasObject.GetTransform());
     // Anchored at the canvas's bottom left, so that the anchor's canvas point is its position.
     auto& rect = labelObject.AddComponent<engine::RectTransform>(
         engine::RectPlacement{glm::vec2{0.0F}, glm::vec2{0.0F}, glm::vec2{0.5F}, glm::vec2{0.0F}, TimerSize});

@@ -279,8 +279,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "spawnLayouts[0].zombieSpawnPoints[1]"},
         BrokenMapCase{"NoBossPoint", Pointer("/spawnLayouts/0/bossSpawnPoints"), nlohmann::json::array(),
                       "spawnLayouts[0].bossSpawnPoints"},
-        BrokenMapCase{"NoTriggerSize", Pointer("/spawnLayouts/1/triggerSize"), nullptr, "spawnLayouts[1].triggerSize"},
-        BrokenMapCase{"FlatTrigger", Pointer("/spawnLayouts/0/triggerSize"), {1.5, 0, 1.5}, "spawnLayouts[0].triggerSize"},
+        BrokenMapCase{"NoTriggerSize", Pointer("/spawnLayouts/1/triggerSize"), nullptr,
+                      "spawnLayouts[1].triggerSize"},
+        BrokenMapCase{"FlatTrigger",
+                      Pointer("/spawnLayouts/0/triggerSize"),
+                      {1.5, 0, 1.5},
+                      "spawnLayouts[0].triggerSize"},
         BrokenMapCase{"InsideOutTrigger",
                       Pointer("/spawnLayouts/0/triggerSize"),
                       {-1.5, 2, 1.5},
@@ -384,7 +388,8 @@ TEST(BattlefieldBuilder, DefendersStandOnTheirPlacesWithTheirAreasBesideThem) {
     EXPECT_EQ(battlefield.tank->character, shared::Character::Tank);
     EXPECT_EQ(battlefield.tank->shotSpeedFactor, 12.0F);
     EXPECT_EQ(battlefield.tank->shotSpawnPoint->LocalPosition(), glm::vec3(0.0F, 0.9F, 1.7F));
-    EXPECT_FALSE(battlefield.tank->attackArea->GetTransform().IsChildOf(battlefield.tank->root->GetTransform()));
+    EXPECT_FALSE(
+        battlefield.tank->attackArea->GetTransform().IsChildOf(battlefield.tank->root->GetTransform()));
     EXPECT_EQ(battlefield.tank->attackArea->GetTransform().Position(), glm::vec3(0.0F, 0.0F, 14.0F));
     EXPECT_EQ(battlefield.tankist->splashArea, nullptr);
 }

@@ -133,12 +133,15 @@ protected:
     }
 
     CharController& Build(shared::Character character) { return builder.Build(PlaceOf(character), Services()); }
-    CharController& BuildTankist() { return builder.BuildTankist(*battlefield.tankist, Services(), tankistModels); }
+    CharController& BuildTankist() {
+        return builder.BuildTankist(*battlefield.tankist, Services(), tankistModels);
+    }
     TankController& BuildTank() {
         return builder.BuildTank(
             *battlefield.tank, Services(),
-            DefenderObjectBuilder::TankParts{.tank = {.tankFactory = tankModels, .scheduler = scheduler, .signals = *signals},
-                                             .view = {.tweens = tweens}});
+            DefenderObjectBuilder::TankParts{
+                .tank = {.tankFactory = tankModels, .scheduler = scheduler, .signals = *signals},
+                .view = {.tweens = tweens}});
     }
 
     static void Hire(CharController& controller, int weaponIndex) {
@@ -230,7 +233,8 @@ TEST(DefenderStates, TheTankForcesStatesAreAuthoredAndTheirLeavingOnesEndWithThe
         EXPECT_LT(moment->time, end->time);
         EXPECT_LT(end->time, shot->clip->length);
     }
-    for (const CharacterAnimation leaving : {CharacterAnimation::TankistHide, CharacterAnimation::TankHatchReturn}) {
+    for (const CharacterAnimation leaving :
+         {CharacterAnimation::TankistHide, CharacterAnimation::TankHatchReturn}) {
         SCOPED_TRACE(engine::EnumName(leaving));
         const engine::AnimatorState* state = states.FindState(engine::EnumName(leaving));
         ASSERT_NE(state, nullptr);
@@ -417,16 +421,17 @@ TEST_F(DefenderObjects, APlaceItCannotFightFromIsRefused) {
         EXPECT_THROW(static_cast<void>(builder.Build(place, Services())), std::invalid_argument)
             << engine::EnumName(place.character);
     }
-    EXPECT_THROW(static_cast<void>(builder.BuildTankist(PlaceOf(shared::Character::Kitty), Services(), tankistModels)),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        static_cast<void>(builder.BuildTankist(PlaceOf(shared::Character::Kitty), Services(), tankistModels)),
+        std::invalid_argument);
     world::DefenderPlace tankWithoutArea = *battlefield.tank;
     tankWithoutArea.attackArea = nullptr;
     for (const world::DefenderPlace& place : {*battlefield.tankist, tankWithoutArea}) {
-        EXPECT_THROW(
-            static_cast<void>(builder.BuildTank(
-                place, Services(), {.tank = {.tankFactory = tankModels, .scheduler = scheduler, .signals = *signals},
-                                    .view = {.tweens = tweens}})),
-            std::invalid_argument)
+        EXPECT_THROW(static_cast<void>(builder.BuildTank(
+                         place, Services(),
+                         {.tank = {.tankFactory = tankModels, .scheduler = scheduler, .signals = *signals},
+                          .view = {.tweens = tweens}})),
+                     std::invalid_argument)
             << engine::EnumName(place.character);
     }
     EXPECT_EQ(ChildNamed(*PlaceOf(shared::Character::Panda).root, DefenderObjectBuilder::ViewName), nullptr)
@@ -449,7 +454,8 @@ TEST_F(DefenderObjects, ATankWithoutLooksOrWithoutAHatchIsRefused) {
         entry.erase("hatch");
     }
     for (const nlohmann::json& otherText : {withoutHatch, withoutTank}) {
-        const DefenderLooks other = DefenderLooks::Read(engine::ConfigReader::FromText(otherText.dump(), "looks.json"));
+        const DefenderLooks other =
+            DefenderLooks::Read(engine::ConfigReader::FromText(otherText.dump(), "looks.json"));
         DefenderObjectBuilder otherBuilder{ServicesWith(other)};
         EXPECT_THROW(static_cast<void>(otherBuilder.BuildTank(
                          *battlefield.tank, Services(),

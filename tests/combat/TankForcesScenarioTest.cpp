@@ -43,7 +43,8 @@ protected:
 
     /// As the tank window does once the boost has started: no gold, weapon 0.
     void Hire(Character character) {
-        Roster().BuyCharacter(character, *Game().GetCharacterConfig().GetCharacterData(character).GetWeaponData(0));
+        Roster().BuyCharacter(character,
+                              *Game().GetCharacterConfig().GetCharacterData(character).GetWeaponData(0));
     }
 
     /// Runs frames until `done` or `seconds` have passed; whether it came true.
@@ -93,9 +94,11 @@ TEST_F(TankForcesScenarioTest, TheBattlefieldHasThemUnhiredTheTankistHiddenAndTh
 
     engine::SceneObject* label = app::FindByPath(headless.session.GetScene(), "TankTimerCanvas/TankTimer");
     ASSERT_NE(label, nullptr);
-    EXPECT_FLOAT_EQ(label->GetComponent<engine::CanvasGroup>()->Alpha(), 0.0F) << "no countdown before a boost";
+    EXPECT_FLOAT_EQ(label->GetComponent<engine::CanvasGroup>()->Alpha(), 0.0F)
+        << "no countdown before a boost";
     // The label hangs over the tank on screen, whatever the screen's shape.
-    const glm::vec3 tankOnScreen = Game().GetCameraManager().Active().WorldToScreenPoint(tank.GetTransform().Position());
+    const glm::vec3 tankOnScreen =
+        Game().GetCameraManager().Active().WorldToScreenPoint(tank.GetTransform().Position());
     const auto corners = label->GetComponent<engine::RectTransform>()->ScreenCorners();
     const glm::vec2 labelCentre = (corners[0] + corners[2]) * 0.5F;
     EXPECT_NEAR(labelCentre.x, tankOnScreen.x, 40.0F);
@@ -117,7 +120,8 @@ TEST_F(TankForcesScenarioTest, HiredByTheRosterTheTankStrikesAnAreaAndTheTankist
     Hire(Character::Tankist);
     EXPECT_TRUE(Fighter(Character::Tankist).View().Owner().ActiveInHierarchy()) << "shown once hired";
     const engine::DateTime tankistHired = headless.clock.UtcNow();
-    EXPECT_TRUE(RunUntil([&] { return Fighter(Character::Tankist).Model().LastShotTime() > tankistHired; }, 20.0))
+    EXPECT_TRUE(
+        RunUntil([&] { return Fighter(Character::Tankist).Model().LastShotTime() > tankistHired; }, 20.0))
         << "the tankist fires too";
     EXPECT_TRUE(Roster().IsCharacterPurchased(Character::Tankist));
 }
