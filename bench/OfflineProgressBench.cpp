@@ -1,6 +1,7 @@
 // The offline progress of a week away (604800 s, at most 1000 waves) through the game controller, the
-// real wave generator and profile, beside the same loop's bare big-number arithmetic; time per
-// calculation and per pass, heap allocations per calculation and per extra pass, then a table of ratios.
+// real wave generator and profile, beside the same loop's bare big-number arithmetic, with and without
+// the tank boost's fighters hired; time per calculation and per pass, heap allocations per calculation
+// and per extra pass, then a table of ratios.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -42,11 +43,15 @@ struct Scenario {
     const char* description;
     bool authoredWaves;  ///< the authored wave growth; otherwise every wave after the first boss is 1000
     int savedWave;       ///< over when the player left: the calculation starts at the next one
+    bool tankForces = false;        ///< the tankist and the tank hired beside the Panda, as during a boost
+    const char* without = nullptr;  ///< the scenario it compares with, measured in the same run
 };
 
 const Scenario scenarios[] = {
     {"Week/FlatWaves", "waves of 1000, 10 dps: the wave cap", false, 20},
     {"Week/AuthoredWaves", "authored waves from 500: slow ones repaid", true, 500},
+    {"Week/AuthoredWavesTank", "the same with the tankist and the tank", true, 500, true,
+     "Week/AuthoredWaves"},
 };
 
 /// What a calculation did, beside the time the reporter keeps.
@@ -128,7 +133,16 @@ public:
             dps.Set(_rig.manager->CalculateWaveHP(_savedWave + 1)).Divide(MinKillSeconds);
         }
         _rig.roster.Hire(shared::Character::Panda, dps);
-        _bare = std::make_unique<BareLoop>(_rig.gameConfig, dps);
+        InfInt total(dps);
+        if (scenario.tankForces) {
+            // Their shares as the roster gives them: the animals' rate, the tank's divided by the factor.
+            InfInt tank(dps);
+            tank.Divide(_rig.gameConfig.tank.tankDamageFactor);
+            _rig.roster.Hire(shared::Character::Tankist, dps);
+            _rig.roster.Hire(shared::Character::Tank, tank);
+            total.Add(dps).Add(tank);
+        }
+        _bare = std::make_unique<BareLoop>(_rig.gameConfig, total);
     }
 
     /// The saved wave over and nothing left of it, the clock `away` after the exit.
@@ -220,6 +234,14 @@ void PrintSummary(const bench::MedianReporter& medians) {
                     (std::string("game  ") + scenarios[i].description).c_str(), tallies[i].passes,
                     tallies[i].waves, game->time, game->time * 1000.0 / passes, game->time / bare->time,
                     tallies[i].allocationsPerCalculation, tallies[i].allocationsPerExtraPass);
+    }
+    for (std::size_t i = 0; i < std::size(scenarios); ++i) {
+        const auto* game = medians.Find(scenarios[i].name);
+        const auto* without = scenarios[i].without != nullptr ? medians.Find(scenarios[i].without) : nullptr;
+        if (game != nullptr && without != nullptr) {
+            std::printf("%s: %.2f x the time of %s, %.0f allocs/calc beside %.0f\n", scenarios[i].name,
+                        game->time / without->time, scenarios[i].without, game->counter, without->counter);
+        }
     }
     std::printf("allocs/pass: the allocations a week adds to an hour's calculation, per pass it adds;\n"
                 "the log is at warn, so the lines of each pass are neither formatted nor written\n");

@@ -1,8 +1,9 @@
 // The battlefield as it stands in the scene: its root object, the camera, the zombie target and the
 // spawn layouts, of which exactly the one serving the current screen shape is active, and the places
-// where the defenders stand.
+// where the defenders and the tank boost's fighters stand.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/world/SceneReferences.h"
@@ -36,6 +37,9 @@ struct Battlefield {
     engine::SceneObject* barricades = nullptr;
     /// In the roster's order; empty for a map without defenders.
     std::vector<world::DefenderPlace> defenders;
+    /// Where the tank boost's fighters stand; none for a map without them.
+    std::optional<world::DefenderPlace> tankist;
+    std::optional<world::DefenderPlace> tank;
 
     /// Activates the layout for the screen's shape (world::ScreenShape) and deactivates the
     /// others; returns the active container (the first layout, with a warning, when none serves

@@ -151,6 +151,11 @@ Battlefield BattlefieldBuilder::Build(const BattlefieldMap& map) {
             battlefield.defenders.push_back(BuildDefender(definition, defenders));
         }
     }
+    if (map.tankist && map.tank) {
+        engine::Transform& forces = _scene.CreateObject(TankForcesName, &root).GetTransform();
+        battlefield.tankist = BuildDefender(*map.tankist, forces);
+        battlefield.tank = BuildDefender(*map.tank, forces);
+    }
 
     engine::SceneObject& cameraObject = _scene.CreateObject(CameraName);
     cameraObject.SetTag("MainCamera");

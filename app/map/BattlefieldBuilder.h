@@ -1,7 +1,7 @@
 // Turns the authored map into scene objects: one object per map object (with a mesh renderer for
 // those that have a shape), the ground, the spawn layouts with their trigger points, the zombie
-// target, the map data the waves use, the barricades' trigger volume, the defenders' places with
-// their attack and splash volumes, and the main camera.
+// target, the map data the waves use, the barricades' trigger volume, the defenders' and the tank
+// forces' places with their attack and splash volumes, and the main camera.
 #pragma once
 
 #include <string>
@@ -29,6 +29,7 @@ public:
     static constexpr const char* CameraName = "MainCamera";
     static constexpr int GroundLayer = 8;
     static constexpr const char* DefendersName = "Defenders";
+    static constexpr const char* TankForcesName = "TankForces";
     static constexpr const char* ShotSpawnPointName = "ShotSpawnPoint";
 
     /// The registry must outlive the scene's objects; the spawn points' triggers join `physics`.

@@ -130,13 +130,10 @@ TriggerVolumeDefinition ReadTriggerVolume(const ConfigReader& reader) {
     return volume;
 }
 
-DefenderPlaceDefinition ReadDefender(const ConfigReader& reader) {
+/// Everything of a place but whose it is.
+DefenderPlaceDefinition ReadPlace(const ConfigReader& reader, shared::Character character) {
     DefenderPlaceDefinition place;
-    place.character = reader.ReadEnum<shared::Character>("character");
-    if (!world::IsAnimalDefender(place.character)) {
-        reader.Fail("character", fmt::format("must be one of the eight animals, found \"{}\"",
-                                             engine::EnumName(place.character)));
-    }
+    place.character = character;
     place.position = engine::ReadVector3(reader, "position");
     place.rotation = ReadVectorOr(reader, "rotation", glm::vec3{0.0F});
     place.shotSpawnPoint = engine::ReadVector3(reader, "shotSpawnPoint");
@@ -151,6 +148,23 @@ DefenderPlaceDefinition ReadDefender(const ConfigReader& reader) {
     }
     reader.WarnUnreadKeys();
     return place;
+}
+
+DefenderPlaceDefinition ReadDefender(const ConfigReader& reader) {
+    const auto character = reader.ReadEnum<shared::Character>("character");
+    if (!world::IsAnimalDefender(character)) {
+        reader.Fail("character", fmt::format("must be one of the eight animals, found \"{}\"",
+                                             engine::EnumName(character)));
+    }
+    return ReadPlace(reader, character);
+}
+
+/// Both places or neither: the boost hires the two together.
+void ReadTankForces(const ConfigReader& reader, BattlefieldMap& map) {
+    const ConfigReader forces = reader.Child("tankForces");
+    map.tankist = ReadPlace(forces.Child("tankist"), shared::Character::Tankist);
+    map.tank = ReadPlace(forces.Child("tank"), shared::Character::Tank);
+    forces.WarnUnreadKeys();
 }
 
 /// Every animal once, in the roster's order: the roster and its saves count on all eight.
@@ -210,6 +224,9 @@ BattlefieldMap Read(const ConfigReader& reader) {
     }
     if (reader.Has("defenders")) {
         map.defenders = ReadDefenders(reader);
+    }
+    if (reader.Has("tankForces")) {
+        ReadTankForces(reader, map);
     }
     reader.WarnUnreadKeys();
     return map;

@@ -79,7 +79,7 @@ struct TriggerVolumeDefinition {
     glm::vec3 size{1.0F};
 };
 
-/// Where one animal defender stands and fights from.
+/// Where one animal defender, the tankist or the tank stands and fights from.
 struct DefenderPlaceDefinition {
     shared::Character character = shared::Character::Panda;
     /// On the ground, where its feet are; rotation in Euler degrees.
@@ -106,6 +106,9 @@ struct BattlefieldMap {
     /// Empty for a map without defenders, otherwise all eight animals in the roster's order
     /// (Panda to Mole), whatever order the file lists them in.
     std::vector<DefenderPlaceDefinition> defenders;
+    /// Where the tankist and the tank stand: both, or neither for a map without the tank boost.
+    std::optional<DefenderPlaceDefinition> tankist;
+    std::optional<DefenderPlaceDefinition> tank;
 
     /// Reads a map file; throws engine::ConfigError naming the file and the field when a field is
     /// missing or wrong. `displayName` is how errors name the file.

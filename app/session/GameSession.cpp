@@ -28,7 +28,9 @@ GameSession::GameSession(const SessionOptions& options, const engine::IClock& cl
                                                 .mapData = _battlefield.mapData,
                                                 .cameras = {_battlefield.camera},
                                                 .barricades = _battlefield.barricades,
-                                                .defenders = _battlefield.defenders});
+                                                .defenders = _battlefield.defenders,
+                                                .tankist = _battlefield.tankist,
+                                                .tank = _battlefield.tank});
     _game.Initialize();
     Resize(options.screenWidth, options.screenHeight);
 }

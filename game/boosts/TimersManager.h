@@ -15,6 +15,7 @@
 #include "engine/time/IClock.h"
 #include "engine/time/TimeSpan.h"
 #include "game/boosts/TimerObject.h"
+#include "game/combat/ITimerCountdown.h"
 #include "game/combat/ITimerStarter.h"
 #include "game/combat/ITimerState.h"
 #include "game/config/GameConfig.h"
@@ -28,7 +29,8 @@ namespace gravetap::boosts {
 class TimersManager final : public save::SavableCollection,
                             public shared::IInitializable,
                             public combat::ITimerState,
-                            public combat::ITimerStarter {
+                            public combat::ITimerStarter,
+                            public combat::ITimerCountdown {
 public:
     static constexpr std::string_view FileName = "timers.json";
     /// Activations remembered per recorded type.
@@ -56,7 +58,7 @@ public:
     [[nodiscard]] bool IsTimerActive(shared::TimerType type) override;
     /// Time left, never more than the run was bought for; zero when none runs or it has run out
     /// (which does not end it).
-    [[nodiscard]] engine::TimeSpan GetTimeToEnd(shared::TimerType type);
+    [[nodiscard]] engine::TimeSpan GetTimeToEnd(shared::TimerType type) override;
     /// Removes the running timer without any signal.
     void StopTimer(shared::TimerType type);
     /// Moves the running timer's end later; nothing when none runs.

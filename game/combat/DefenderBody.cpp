@@ -52,6 +52,10 @@ DefenderBody& DefenderBody::Build(engine::SceneObject& parent, const Resources& 
     BuildParts(object, resources.meshes, look.body);
     body._mainHand = body.BuildHand(look.weapons, resources, "Weapon");
     body._secondHand = body.BuildHand(look.secondWeapons, resources, "SecondWeapon");
+    if (!look.hatch.empty()) {
+        body._hatch = &parent.GetScene().CreateObject(HatchName, &object.GetTransform());
+        BuildParts(*body._hatch, resources.meshes, look.hatch);
+    }
     return body;
 }
 

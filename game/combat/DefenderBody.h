@@ -1,6 +1,6 @@
-// A defender's low-poly body with its weapon models and their muzzles, all under one object whose
-// own transform carries the pose — a slow breath while idle, a recoil through a shot — so posing
-// never moves the object the controller turns.
+// A defender's low-poly body with its weapon models, their muzzles and the tank's hatch, all under
+// one object whose own transform carries the pose — a slow breath while idle, a recoil through a
+// shot — so posing never moves the object the controller turns.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -27,6 +27,7 @@ struct WeaponLook;
 class DefenderBody final : public engine::Component {
 public:
     static constexpr const char* ObjectName = "Body";
+    static constexpr const char* HatchName = "Hatch";
 
     /// What the parts are drawn and the muzzles emit with; all must outlive the body.
     struct Resources {
@@ -63,6 +64,8 @@ public:
     [[nodiscard]] const Hand& MainHand() const noexcept { return _mainHand; }
     /// Empty for a defender holding one weapon.
     [[nodiscard]] const Hand& SecondHand() const noexcept { return _secondHand; }
+    /// The object holding the hatch's parts; null for a body without a hatch.
+    [[nodiscard]] engine::SceneObject* Hatch() const noexcept { return _hatch; }
     [[nodiscard]] const Pose& CurrentPose() const noexcept { return _pose; }
 
     /// The animator whose state poses the body after every frame's update; null holds the last pose.
@@ -76,6 +79,7 @@ private:
 
     Hand _mainHand;
     Hand _secondHand;
+    engine::SceneObject* _hatch = nullptr;
     /// The views point at these; the body lives as long as the view's object.
     std::vector<std::unique_ptr<CharacterMuzzle>> _muzzles;
     const engine::Animator* _animator = nullptr;

@@ -1,5 +1,6 @@
 // The muzzle flashes are authored once by name and shared by the weapons that use them; every animal
-// must have its looks, since the roster puts all eight on the battlefield.
+// must have its looks, since the roster puts all eight on the battlefield, while the tank forces'
+// are needed only by a map that places them.
 #include "game/combat/DefenderLooks.h"
 
 #include <fmt/format.h>
@@ -95,9 +96,10 @@ std::vector<WeaponLook> ReadWeapons(const ConfigReader& reader, std::string_view
 DefenderLook ReadDefender(const ConfigReader& reader, const FlashLooks& flashes) {
     DefenderLook look;
     look.character = reader.ReadEnum<shared::Character>("character");
-    if (!world::IsAnimalDefender(look.character)) {
-        reader.Fail("character", fmt::format("must be one of the eight animals, found \"{}\"",
-                                             engine::EnumName(look.character)));
+    if (!world::IsAnimalDefender(look.character) && !world::IsTankForce(look.character)) {
+        reader.Fail("character",
+                    fmt::format("must be one of the eight animals, the tankist or the tank, found \"{}\"",
+                                engine::EnumName(look.character)));
     }
     look.shadowWidth = reader.ReadFloatAtLeast("shadowWidth", 0.01F);
     look.body = ReadParts(reader, "body");
@@ -109,6 +111,12 @@ DefenderLook ReadDefender(const ConfigReader& reader, const FlashLooks& flashes)
             reader.Fail("secondWeapons", fmt::format("needs one model per weapon ({}), found {}",
                                                      look.weapons.size(), look.secondWeapons.size()));
         }
+    }
+    if (reader.Has("hatch")) {
+        if (look.character != shared::Character::Tank) {
+            reader.Fail("hatch", "only the tank has a hatch");
+        }
+        look.hatch = ReadParts(reader, "hatch");
     }
     reader.WarnUnreadKeys();
     return look;

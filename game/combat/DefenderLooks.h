@@ -1,6 +1,7 @@
-// How the eight animal defenders look: per animal the low-poly body parts in its own colours, one
-// weapon model per weapon index (and, for a defender holding two, the second hand's), the muzzle
-// flash at each weapon's mouth and the width of its shadow. Read once from defenders.json.
+// How the eight animal defenders and the tank boost's two fighters look: per fighter the low-poly
+// body parts in its own colours, one weapon model per weapon index (and, for a defender holding two,
+// the second hand's), the muzzle flash at each weapon's mouth, the width of its shadow and the
+// tank's hatch. Read once from defenders.json.
 #pragma once
 
 #include <array>
@@ -48,6 +49,7 @@ struct DefenderLook {
     std::vector<DefenderPartLook> body;
     std::vector<WeaponLook> weapons;        ///< in weapon-index order
     std::vector<WeaponLook> secondWeapons;  ///< empty, or one per weapon index for a two-handed defender
+    std::vector<DefenderPartLook> hatch;    ///< the tank's hatch lid, shown while shut; empty for the others
     float shadowWidth = 1.0F;               ///< metres across
 };
 
@@ -59,7 +61,7 @@ public:
     [[nodiscard]] static DefenderLooks Load(const std::filesystem::path& configFolder);
     [[nodiscard]] static DefenderLooks Read(const engine::ConfigReader& reader);
 
-    /// Null for a character without looks.
+    /// Null for a character without looks (the tankist and the tank may have none).
     [[nodiscard]] const DefenderLook* Find(shared::Character character) const noexcept;
     [[nodiscard]] const std::vector<DefenderLook>& All() const noexcept { return _defenders; }
     [[nodiscard]] const glm::vec3& ShadowColour() const noexcept { return _shadowColour; }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "engine/animation/Animator.h"
@@ -22,6 +23,8 @@
 #include "game/combat/DefenderBody.h"
 #include "game/combat/DefenderControllers.h"
 #include "game/combat/DefenderLooks.h"
+#include "game/combat/TankistController.h"
+#include "game/combat/TankistView.h"
 #include "game/config/CharacterConfigAsset.h"
 #include "game/world/MapData.h"
 
@@ -51,9 +54,10 @@ const DefenderLook& LookOf(const DefenderLooks& looks, const world::DefenderPlac
     return *look;
 }
 
-void CheckPlace(const world::DefenderPlace& place) {
-    if (!world::IsAnimalDefender(place.character)) {
-        Refuse(place.character, "not one of the eight animals");
+/// `fits`: the place's character is the one the builder makes, which `mustBe` names.
+void CheckPlace(const world::DefenderPlace& place, bool fits, std::string_view mustBe) {
+    if (!fits) {
+        Refuse(place.character, fmt::format("not {}", mustBe));
     }
     if (place.root == nullptr || place.attackArea == nullptr || place.shotSpawnPoint == nullptr) {
         Refuse(place.character, "the place needs a root, an attack area and a shot spawn point");
@@ -87,9 +91,7 @@ engine::SceneObject& BuildShadow(engine::SceneObject& root, engine::MeshRegistry
 
 DefenderObjectBuilder::DefenderObjectBuilder(const Services& services) : _services(services) {}
 
-CharController& DefenderObjectBuilder::Build(const world::DefenderPlace& place,
-                                             const CharController::Services& services) {
-    CheckPlace(place);
+DefenderObjectBuilder::Frame DefenderObjectBuilder::BuildFrame(const world::DefenderPlace& place) {
     const config::CharacterBalanceData& row = _services.characters.GetCharacterData(place.character);
     CheckSplash(place, row);
     const DefenderLook& look = LookOf(_services.looks, place, row);
@@ -102,29 +104,69 @@ CharController& DefenderObjectBuilder::Build(const world::DefenderPlace& place,
     auto& animator = viewObject.AddComponent<engine::Animator>(_services.clips, _services.time);
     body.FollowAnimator(&animator);
 
-    CharView::Parts viewParts{.shadow = &shadow,
-                              .weapons = body.MainHand().weapons,
-                              .muzzles = body.MainHand().muzzles,
-                              .animator = &animator};
-    CharView& view = body.SecondHand().weapons.empty()
-                         ? viewObject.AddComponent<CharView>(place.character, std::move(viewParts))
-                         : viewObject.AddComponent<CharViewDoubleWeapon>(
-                               place.character, std::move(viewParts), body.SecondHand().weapons,
-                               body.SecondHand().muzzles);
-
     auto& attackArea =
         place.attackArea->AddComponent<CharacterAttackArea>(_services.barricades, _services.random);
     _services.mapData.AddAttackAreaListener(attackArea);
     CharSplashArea* splashArea = place.splashArea == nullptr
                                      ? nullptr
                                      : &place.splashArea->AddComponent<CharSplashArea>(_services.signals);
+    return Frame{.viewObject = viewObject,
+                 .body = body,
+                 .viewParts = {.shadow = &shadow,
+                               .weapons = body.MainHand().weapons,
+                               .muzzles = body.MainHand().muzzles,
+                               .animator = &animator},
+                 .attackArea = attackArea,
+                 .splashArea = splashArea};
+}
 
-    const CharController::Parts parts{.view = view,
-                                      .attackArea = attackArea,
-                                      .splashArea = splashArea,
-                                      .shotSpawnPoint = *place.shotSpawnPoint,
-                                      .shotSpeedFactor = place.shotSpeedFactor};
-    return DefenderControllers::Add(*place.root, place.character, services, parts);
+CharController::Parts DefenderObjectBuilder::ControllerParts(const world::DefenderPlace& place,
+                                                             CharView& view, const Frame& frame) {
+    return CharController::Parts{.view = view,
+                                 .attackArea = frame.attackArea,
+                                 .splashArea = frame.splashArea,
+                                 .shotSpawnPoint = *place.shotSpawnPoint,
+                                 .shotSpeedFactor = place.shotSpeedFactor};
+}
+
+CharController& DefenderObjectBuilder::Build(const world::DefenderPlace& place,
+                                             const CharController::Services& services) {
+    CheckPlace(place, world::IsAnimalDefender(place.character), "one of the eight animals");
+    Frame frame = BuildFrame(place);
+    const DefenderBody::Hand& second = frame.body.SecondHand();
+    CharView& view =
+        second.weapons.empty()
+            ? frame.viewObject.AddComponent<CharView>(place.character, std::move(frame.viewParts))
+            : frame.viewObject.AddComponent<CharViewDoubleWeapon>(place.character, std::move(frame.viewParts),
+                                                                  second.weapons, second.muzzles);
+    return DefenderControllers::Add(*place.root, place.character, services,
+                                    ControllerParts(place, view, frame));
+}
+
+CharController& DefenderObjectBuilder::BuildTankist(const world::DefenderPlace& place,
+                                                    const CharController::Services& services,
+                                                    TankistModel::Factory& models) {
+    CheckPlace(place, place.character == shared::Character::Tankist, "the tankist");
+    Frame frame = BuildFrame(place);
+    CharView& view = frame.viewObject.AddComponent<TankistView>(std::move(frame.viewParts));
+    return place.root->AddComponent<TankistController>(services, ControllerParts(place, view, frame), models);
+}
+
+TankController& DefenderObjectBuilder::BuildTank(const world::DefenderPlace& place,
+                                                 const CharController::Services& services,
+                                                 const TankParts& tank) {
+    CheckPlace(place, place.character == shared::Character::Tank, "the tank");
+    const DefenderLook* look = _services.looks.Find(place.character);
+    if (look != nullptr && look->hatch.empty()) {
+        // The boost opens and shuts it; without one its start and end would show nothing.
+        Refuse(place.character, fmt::format("no hatch in its looks in {}", DefenderLooks::FileName));
+    }
+    Frame frame = BuildFrame(place);
+    TankView::TankParts viewParts = tank.view;
+    viewParts.hatch = frame.body.Hatch();
+    TankView& view = frame.viewObject.AddComponent<TankView>(std::move(frame.viewParts), viewParts);
+    return place.root->AddComponent<TankController>(services, ControllerParts(place, view, frame), view,
+                                                    tank.tank);
 }
 
 }  // namespace gravetap::combat

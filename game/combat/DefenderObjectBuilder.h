@@ -1,9 +1,12 @@
 // Puts a defender together on its authored place: the view with body, shadow, weapon models,
 // muzzles and animator, the attack area (joined to the map's attack-area listeners), the splash
-// area and the controller of its character.
+// area and the controller of its character; the same for the tank boost's tankist and tank.
 #pragma once
 
 #include "game/combat/CharController.h"
+#include "game/combat/TankController.h"
+#include "game/combat/TankView.h"
+#include "game/combat/TankistModel.h"
 #include "game/world/SceneReferences.h"
 
 namespace gravetap::engine {
@@ -12,6 +15,7 @@ class IRandom;
 class MeshRegistry;
 class ParticleRegistry;
 class Scene;
+class SceneObject;
 struct GameTime;
 }  // namespace gravetap::engine
 namespace gravetap::shared {
@@ -30,6 +34,9 @@ class CharacterConfigAsset;
 namespace gravetap::combat {
 
 class BarricadesController;
+class CharSplashArea;
+class CharacterAttackArea;
+class DefenderBody;
 class DefenderLooks;
 
 class DefenderObjectBuilder {
@@ -52,6 +59,13 @@ public:
         const BarricadesController* barricades = nullptr;  ///< null: no barricades to defend first
     };
 
+    /// The tank's own pieces beside a defender's: its countdown (its label may be null) and hatch
+    /// come from the view's parts, less the hatch, which the builder makes from the looks.
+    struct TankParts {
+        TankController::TankServices tank;
+        TankView::TankParts view;
+    };
+
     explicit DefenderObjectBuilder(const Services& services);
 
     /// Adds the view, the attack area, the splash area and the controller (subclass by character)
@@ -59,8 +73,27 @@ public:
     /// one of the eight animals, a missing piece, looks whose weapons do not match its row, or
     /// splash weapons without a splash area.
     CharController& Build(const world::DefenderPlace& place, const CharController::Services& services);
+    /// The same for the tankist's place, with its own view and controller; refused likewise.
+    CharController& BuildTankist(const world::DefenderPlace& place, const CharController::Services& services,
+                                 TankistModel::Factory& models);
+    /// The same for the tank's place; its looks must have a hatch.
+    TankController& BuildTank(const world::DefenderPlace& place, const CharController::Services& services,
+                              const TankParts& tank);
 
 private:
+    /// Everything of a defender but its view and controller.
+    struct Frame {
+        engine::SceneObject& viewObject;
+        DefenderBody& body;
+        CharView::Parts viewParts;
+        CharacterAttackArea& attackArea;
+        CharSplashArea* splashArea;
+    };
+
+    [[nodiscard]] Frame BuildFrame(const world::DefenderPlace& place);
+    [[nodiscard]] static CharController::Parts ControllerParts(const world::DefenderPlace& place,
+                                                               CharView& view, const Frame& frame);
+
     Services _services;
 };
 

@@ -12,7 +12,7 @@ public:
     virtual ~ITimerCountdown() = default;
 
     /// The time left; zero when no timer of that type runs or it has run out.
-    [[nodiscard]] virtual engine::TimeSpan GetTimeToEnd(shared::TimerType type) const = 0;
+    [[nodiscard]] virtual engine::TimeSpan GetTimeToEnd(shared::TimerType type) = 0;
 };
 
 }  // namespace gravetap::combat

@@ -13,11 +13,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/combat/CharController.h"
 #include "game/combat/DefenderObjectBuilder.h"
 #include "game/combat/HandController.h"
+#include "game/combat/TankTimerAnchor.h"
 #include "game/root/GameInstallerImpl.h"
 #include "game/root/PoolObjects.h"
 
@@ -228,7 +230,8 @@ void GameInstaller::Impl::BindAds() {
 }
 
 // The projectile pools take zombies from the collection, so they come after it; each defender is
-// put together on its place, and the collection owns the Hand.
+// put together on its place, and the collection owns the Hand. The tank forces' models read the
+// collection, which exists only once they are built.
 void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
     projectileServices = std::make_unique<combat::ProjectileServices>(combat::ProjectileServices{
         runtime.GetScene(), runtime.GetScheduler(), runtime.Tweens(), runtime.Physics(), runtime.Time(),
@@ -240,6 +243,8 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
                                                   *puzzleManager, platform.clock};
     charModelFactory = std::make_unique<combat::CharModel::Factory>(models);
     handModelFactory = std::make_unique<combat::HandModel::Factory>(models, *gameConfig, timersManager.get());
+    tankistModelFactory = std::make_unique<combat::TankistModel::Factory>(models);
+    tankModelFactory = std::make_unique<combat::TankModel::Factory>(models);
 
     combat::DefenderObjectBuilder builder(combat::DefenderObjectBuilder::Services{.scene = runtime.GetScene(),
                                                                                   .meshes = runtime.Meshes(),
@@ -260,9 +265,16 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
     for (const world::DefenderPlace& place : scene.defenders) {
         animals.push_back(&builder.Build(place, defenderServices));
     }
+    // A map without both places has no tank boost.
+    combat::CharController* tankist = nullptr;
+    combat::CharController* tank = nullptr;
+    if (scene.tankist && scene.tank) {
+        tankist = &builder.BuildTankist(*scene.tankist, defenderServices, *tankistModelFactory);
+        tank = &BuildTank(builder, *scene.tank, defenderServices, *scene.cameras.front());
+    }
 
     engine::SceneObject& trail = BuildHandTrail();
-    // No HUD, tutorial or analytics yet; the tank boost brings the tankist and the tank.
+    // No HUD, tutorial or analytics yet.
     characterCollection = &runtime.GetScene().CreateObject("CharacterCollection")
                                 .AddComponent<combat::CharacterCollection>(
                                     combat::CharacterCollection::Services{.storage = platform.storage,
@@ -271,8 +283,51 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
                                                                           .characters = *characterConfig,
                                                                           .timers = timersManager.get(),
                                                                           .timerStarter = timersManager.get()},
-                                    combat::CharacterCollection::Parts{
-                                        .animals = std::move(animals), .hand = MakeHand(), .trail = &trail});
+                                    combat::CharacterCollection::Parts{.animals = std::move(animals),
+                                                                       .tankist = tankist,
+                                                                       .tank = tank,
+                                                                       .hand = MakeHand(),
+                                                                       .trail = &trail});
+    tankistModelFactory->BindRoster(*characterCollection);
+    tankModelFactory->BindRoster(*characterCollection);
+}
+
+combat::TankController& GameInstaller::Impl::BuildTank(combat::DefenderObjectBuilder& builder,
+                                                       const world::DefenderPlace& place,
+                                                       const combat::CharController::Services& services,
+                                                       const engine::Camera& camera) {
+    // Over the battlefield, under the frame-rate label and the windows.
+    constexpr int TimerSortingOrder = 100;
+    constexpr glm::vec2 TimerSize{300.0F, 64.0F};
+    constexpr float TimerFontSize = 44.0F;
+    // Metres above the tank's origin: over its turret.
+    constexpr glm::vec3 TimerHeight{0.0F, 2.2F, 0.0F};
+
+    engine::SceneObject& canvasObject = runtime.GetScene().CreateObject("TankTimerCanvas");
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.SetSortingOrder(TimerSortingOrder);
+    runtime.Canvases().Add(canvas);
+    engine::SceneObject& labelObject =
+        runtime.GetScene().CreateObject("TankTimer", &canvasObject.GetTransform());
+    // Anchored at the canvas's bottom left, so that the anchor's canvas point is its position.
+    auto& rect = labelObject.AddComponent<engine::RectTransform>(
+        engine::RectPlacement{glm::vec2{0.0F}, glm::vec2{0.0F}, glm::vec2{0.5F}, glm::vec2{0.0F}, TimerSize});
+    auto& group = labelObject.AddComponent<engine::CanvasGroup>();
+    auto& label = labelObject.AddComponent<engine::TextLabel>();
+    label.SetFontName("DejaVuSans");
+    label.SetFontSize(TimerFontSize);
+
+    combat::TankController& tank = builder.BuildTank(
+        place, services,
+        combat::DefenderObjectBuilder::TankParts{
+            .tank = {.tankFactory = *tankModelFactory,
+                     .scheduler = runtime.GetScheduler(),
+                     .signals = *signals,
+                     .timerManager = timersManager.get(),
+                     .countdown = timersManager.get()},
+            .view = {.tweens = runtime.Tweens(), .timerCanvasGroup = &group, .timerText = &label}});
+    labelObject.AddComponent<combat::TankTimerAnchor>(camera, canvas, rect, tank.GetTransform(), TimerHeight);
+    return tank;
 }
 
 std::unique_ptr<combat::HandController> GameInstaller::Impl::MakeHand() {

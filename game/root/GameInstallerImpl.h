@@ -16,9 +16,13 @@
 #include "game/combat/CharModel.h"
 #include "game/combat/CharacterCollection.h"
 #include "game/combat/DefenderLooks.h"
+#include "game/combat/DefenderObjectBuilder.h"
 #include "game/combat/HandModel.h"
 #include "game/combat/ProjectilePool.h"
 #include "game/combat/ProjectileServices.h"
+#include "game/combat/TankController.h"
+#include "game/combat/TankModel.h"
+#include "game/combat/TankistModel.h"
 #include "game/config/BuildConfig.h"
 #include "game/config/CharacterConfigAsset.h"
 #include "game/config/GameConfig.h"
@@ -107,6 +111,11 @@ struct GameInstaller::Impl {
     /// The projectiles, the defenders on their places, the Hand and the collection of them all.
     void BindCharacters(const world::SceneReferences& scene);
     [[nodiscard]] std::unique_ptr<combat::HandController> MakeHand();
+    /// The tank with its countdown label kept above it on a canvas of its own.
+    [[nodiscard]] combat::TankController& BuildTank(combat::DefenderObjectBuilder& builder,
+                                                    const world::DefenderPlace& place,
+                                                    const combat::CharController::Services& services,
+                                                    const engine::Camera& camera);
     [[nodiscard]] engine::SceneObject& BuildHandTrail();
     /// The shop, the save manager over every savable, and the night's cycle across them.
     void BindProgression(const world::SceneReferences& scene);
@@ -166,6 +175,8 @@ struct GameInstaller::Impl {
     std::unique_ptr<combat::ProjectilePool> projectilePool;
     std::unique_ptr<combat::CharModel::Factory> charModelFactory;
     std::unique_ptr<combat::HandModel::Factory> handModelFactory;
+    std::unique_ptr<combat::TankistModel::Factory> tankistModelFactory;
+    std::unique_ptr<combat::TankModel::Factory> tankModelFactory;
     combat::CharacterCollection* characterCollection = nullptr;
     GameController* gameController = nullptr;
     std::unique_ptr<progression::UpgradeManager> upgradeManager;

@@ -1,10 +1,11 @@
 // What the program places in the scene before the game is composed and hands to the composition
-// root as it is: the battlefield's ground, its map data, the cameras the game looks through and the
-// barricades and the places where the defenders stand.
+// root as it is: the battlefield's ground, its map data, the cameras the game looks through, the
+// barricades and the places where the defenders and the tank boost's fighters stand.
 #pragma once
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "game/shared/Character.h"
@@ -28,6 +29,11 @@ inline constexpr std::array<shared::Character, 8> DefenderOrder{
 
 [[nodiscard]] constexpr bool IsAnimalDefender(shared::Character character) noexcept {
     return std::find(DefenderOrder.begin(), DefenderOrder.end(), character) != DefenderOrder.end();
+}
+
+/// The tank boost's two fighters.
+[[nodiscard]] constexpr bool IsTankForce(shared::Character character) noexcept {
+    return character == shared::Character::Tankist || character == shared::Character::Tank;
 }
 
 /// One defender's authored place on the map; the game puts the defender together on it.
@@ -58,6 +64,9 @@ struct SceneReferences {
     /// In the roster's order: Panda, Kitty, Lizard, Racoon, Pig, Hedgehog, Squirrel, Mole; a map
     /// without defenders leaves it empty.
     std::vector<DefenderPlace> defenders{};
+    /// Where the tank boost's fighters stand; a map without them has no tank boost (both or neither).
+    std::optional<DefenderPlace> tankist{};
+    std::optional<DefenderPlace> tank{};
 };
 
 }  // namespace gravetap::world

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -79,6 +82,12 @@ nlohmann::json SmallMap() {
         "zombieTarget": [0, 0, 1]
     })");
     map["defenders"] = DefenderEntries();
+    map["tankForces"] = nlohmann::json::parse(R"({
+        "tankist": {"position": [4.5, 1.1, -0.5], "shotSpawnPoint": [0, 0.5, 0.3], "shotSpeedFactor": 10,
+                    "attackArea": {"position": [0, 0, 12], "size": [7, 3, 24]}},
+        "tank": {"position": [4.5, 0, -0.5], "rotation": [0, -10, 0], "shotSpawnPoint": [0, 0.9, 1.7],
+                 "shotSpeedFactor": 12, "attackArea": {"position": [0, 0, 14], "size": [7, 3, 28]}}
+    })");
     return map;
 }
 
@@ -130,6 +139,27 @@ TEST(BattlefieldMap, ReadsTheDefendersInTheRostersOrder) {
     EXPECT_TRUE(Read(withoutDefenders).defenders.empty());
 }
 
+TEST(BattlefieldMap, ReadsTheTankForcesPlacesAndAMapWithoutThemHasNone) {
+    const BattlefieldMap map = Read(SmallMap());
+    ASSERT_TRUE(map.tankist.has_value());
+    ASSERT_TRUE(map.tank.has_value());
+    EXPECT_EQ(map.tankist->character, shared::Character::Tankist);
+    EXPECT_EQ(map.tankist->position, glm::vec3(4.5F, 1.1F, -0.5F));
+    EXPECT_EQ(map.tankist->rotation, glm::vec3(0.0F));
+    EXPECT_FALSE(map.tankist->splashArea.has_value());
+    EXPECT_EQ(map.tank->character, shared::Character::Tank);
+    EXPECT_EQ(map.tank->rotation, glm::vec3(0.0F, -10.0F, 0.0F));
+    EXPECT_EQ(map.tank->shotSpeedFactor, 12.0F);
+    EXPECT_EQ(map.tank->attackArea.size, glm::vec3(7.0F, 3.0F, 28.0F));
+
+    nlohmann::json withoutThem = SmallMap();
+    withoutThem.erase("tankForces");
+    const BattlefieldMap bare = Read(withoutThem);
+    EXPECT_FALSE(bare.tankist.has_value());
+    EXPECT_FALSE(bare.tank.has_value());
+    EXPECT_EQ(bare.defenders.size(), 8U) << "the rest reads as before";
+}
+
 TEST(BattlefieldMap, TheAuthoredMapReads) {
     const BattlefieldMap map = BattlefieldMap::FromFile(tests::DataRoot() / "map" / "battlefield.json");
     EXPECT_FALSE(map.objects.empty());
@@ -156,6 +186,32 @@ TEST(BattlefieldMap, TheAuthoredDefendersGuardTheBarricadesAndSplashWhereTheirWe
             weapons.begin(), weapons.end(),
             [](const config::WeaponData& weapon) { return weapon.HasTag(shared::WeaponTag::UseSplash); });
         EXPECT_EQ(place.splashArea.has_value(), splashes);
+    }
+}
+
+TEST(BattlefieldMap, TheAuthoredTankForcesStandBesideTheBarricadesOffTheRoadAndGuardThem) {
+    const BattlefieldMap map = BattlefieldMap::FromFile(tests::DataRoot() / "map" / "battlefield.json");
+    ASSERT_TRUE(map.tankist.has_value());
+    ASSERT_TRUE(map.tank.has_value());
+    ASSERT_TRUE(map.barricadesTrigger.has_value());
+    // The road's kerbs stand 2.65 m either side of its middle; the tank's hull is 1.5 m wide.
+    constexpr float RoadEdge = 2.8F;
+    constexpr float TankHalfWidth = 0.9F;
+    EXPECT_GT(std::abs(map.tank->position.x) - TankHalfWidth, RoadEdge) << "the road stays open";
+    EXPECT_LT(std::abs(map.tank->position.z), 3.0F) << "beside the barricades";
+    EXPECT_LT(glm::length(glm::vec2(map.tankist->position.x - map.tank->position.x,
+                                    map.tankist->position.z - map.tank->position.z)),
+              0.3F)
+        << "the tankist stands in the tank's hatch";
+    EXPECT_GT(map.tankist->position.y, 1.0F) << "on the turret";
+    const float barricadesNear = map.barricadesTrigger->position.z - map.barricadesTrigger->size.z * 0.5F;
+    const float barricadesFar = map.barricadesTrigger->position.z + map.barricadesTrigger->size.z * 0.5F;
+    for (const DefenderPlaceDefinition* place : {&*map.tankist, &*map.tank}) {
+        SCOPED_TRACE(engine::EnumName(place->character));
+        const TriggerVolumeDefinition& area = place->attackArea;
+        EXPECT_LE(area.position.z - area.size.z * 0.5F, barricadesNear);
+        EXPECT_GE(area.position.z + area.size.z * 0.5F, barricadesFar + 15.0F);
+        EXPECT_LE(std::abs(area.position.x), 0.5F) << "over the road, not the tank's side";
     }
 }
 
@@ -223,8 +279,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "spawnLayouts[0].zombieSpawnPoints[1]"},
         BrokenMapCase{"NoBossPoint", Pointer("/spawnLayouts/0/bossSpawnPoints"), nlohmann::json::array(),
                       "spawnLayouts[0].bossSpawnPoints"},
-        BrokenMapCase{"NoTriggerSize", Pointer("/spawnLayouts/1/triggerSize"), nullptr, "spawnLayouts[1].triggerSize"},
-        BrokenMapCase{"FlatTrigger", Pointer("/spawnLayouts/0/triggerSize"), {1.5, 0, 1.5}, "spawnLayouts[0].triggerSize"},
+        BrokenMapCase{"NoTriggerSize", Pointer("/spawnLayouts/1/triggerSize"), nullptr,
+                      "spawnLayouts[1].triggerSize"},
+        BrokenMapCase{"FlatTrigger",
+                      Pointer("/spawnLayouts/0/triggerSize"),
+                      {1.5, 0, 1.5},
+                      "spawnLayouts[0].triggerSize"},
         BrokenMapCase{"InsideOutTrigger",
                       Pointer("/spawnLayouts/0/triggerSize"),
                       {-1.5, 2, 1.5},
@@ -247,7 +307,20 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenMapCase{"SplashAreaOfTwoNumbers",
                       Pointer("/defenders/7/splashArea/position"),
                       {0, 6},
-                      "defenders[7].splashArea.position"}),
+                      "defenders[7].splashArea.position"},
+        BrokenMapCase{"TankWithoutTankist", Pointer("/tankForces/tankist"), nullptr, "tankForces.tankist"},
+        BrokenMapCase{"TankistWithoutTank", Pointer("/tankForces/tank"), nullptr, "tankForces.tank"},
+        BrokenMapCase{"TankForcesOfText", Pointer("/tankForces"), "tank", "tankForces"},
+        BrokenMapCase{"TankWithoutAttackArea", Pointer("/tankForces/tank/attackArea"), nullptr,
+                      "tankForces.tank.attackArea"},
+        BrokenMapCase{"FlatTankistArea",
+                      Pointer("/tankForces/tankist/attackArea/size"),
+                      {7, 3, 0},
+                      "tankForces.tankist.attackArea.size"},
+        BrokenMapCase{"TankShotsThatNeverLand", Pointer("/tankForces/tank/shotSpeedFactor"), -1,
+                      "tankForces.tank.shotSpeedFactor"},
+        BrokenMapCase{"TankistWithoutPosition", Pointer("/tankForces/tankist/position"), nullptr,
+                      "tankForces.tankist.position"}),
     [](const auto& broken) { return broken.param.name; });
 
 TEST(BattlefieldBuilder, BuildsTheObjectTreeWithItsShapesAndTheCamera) {
@@ -307,6 +380,30 @@ TEST(BattlefieldBuilder, DefendersStandOnTheirPlacesWithTheirAreasBesideThem) {
     EXPECT_EQ(battlefield.defenders[7].character, shared::Character::Mole);
     EXPECT_EQ(battlefield.defenders[7].splashArea, nullptr);
     EXPECT_EQ(meshes.Renderers().size(), 2U) << "the places are bare until the game dresses them";
+
+    ASSERT_TRUE(battlefield.tankist.has_value());
+    ASSERT_TRUE(battlefield.tank.has_value());
+    EXPECT_EQ(FindByPath(scene, "Battlefield/TankForces/Tankist"), battlefield.tankist->root);
+    EXPECT_EQ(FindByPath(scene, "Battlefield/TankForces/Tank"), battlefield.tank->root);
+    EXPECT_EQ(battlefield.tank->character, shared::Character::Tank);
+    EXPECT_EQ(battlefield.tank->shotSpeedFactor, 12.0F);
+    EXPECT_EQ(battlefield.tank->shotSpawnPoint->LocalPosition(), glm::vec3(0.0F, 0.9F, 1.7F));
+    EXPECT_FALSE(
+        battlefield.tank->attackArea->GetTransform().IsChildOf(battlefield.tank->root->GetTransform()));
+    EXPECT_EQ(battlefield.tank->attackArea->GetTransform().Position(), glm::vec3(0.0F, 0.0F, 14.0F));
+    EXPECT_EQ(battlefield.tankist->splashArea, nullptr);
+}
+
+TEST(BattlefieldBuilder, AMapWithoutTankForcesBuildsNone) {
+    engine::MeshRegistry meshes;
+    engine::PhysicsWorld physics;
+    engine::Scene scene;
+    nlohmann::json withoutThem = SmallMap();
+    withoutThem.erase("tankForces");
+    const Battlefield battlefield = BattlefieldBuilder(scene, meshes, physics).Build(Read(withoutThem));
+    EXPECT_FALSE(battlefield.tankist.has_value());
+    EXPECT_FALSE(battlefield.tank.has_value());
+    EXPECT_EQ(FindByPath(scene, "Battlefield/TankForces"), nullptr);
 }
 
 TEST(BattlefieldBuilder, OnlyTheLayoutOfTheScreenShapeIsActive) {

@@ -23,6 +23,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/ManualClock.h"
 #include "game/combat/AnimalController.h"
+#include "game/combat/AnimalStates.h"
 #include "game/combat/CharView.h"
 #include "game/combat/CharViewDoubleWeapon.h"
 #include "game/combat/CharacterAttackArea.h"
@@ -30,6 +31,12 @@
 #include "game/combat/DefenderBody.h"
 #include "game/combat/DefenderLooks.h"
 #include "game/combat/DefenderObjectBuilder.h"
+#include "game/combat/TankController.h"
+#include "game/combat/TankModel.h"
+#include "game/combat/TankView.h"
+#include "game/combat/TankistController.h"
+#include "game/combat/TankistModel.h"
+#include "game/combat/TankistView.h"
 #include "game/config/CharacterConfigAsset.h"
 #include "game/config/GameConfig.h"
 #include "tests/combat/EmptyPuzzleGrades.h"
@@ -126,6 +133,16 @@ protected:
     }
 
     CharController& Build(shared::Character character) { return builder.Build(PlaceOf(character), Services()); }
+    CharController& BuildTankist() {
+        return builder.BuildTankist(*battlefield.tankist, Services(), tankistModels);
+    }
+    TankController& BuildTank() {
+        return builder.BuildTank(
+            *battlefield.tank, Services(),
+            DefenderObjectBuilder::TankParts{
+                .tank = {.tankFactory = tankModels, .scheduler = scheduler, .signals = *signals},
+                .view = {.tweens = tweens}});
+    }
 
     static void Hire(CharController& controller, int weaponIndex) {
         controller.OnBuyCharacter(*controller.Model().Data()->GetWeaponData(weaponIndex), {});
@@ -149,6 +166,8 @@ protected:
     engine::ManualClock clock{engine::DateTime::FromCalendar(2026, 3, 1, 12)};
     CharModel::Factory modelFactory{{milestones, profile, characters, puzzles, clock}};
     zombies::CharacterAnimationQueue::Factory queues{animation.animationPool};
+    TankistModel::Factory tankistModels{{milestones, profile, characters, puzzles, clock}};
+    TankModel::Factory tankModels{{milestones, profile, characters, puzzles, clock}};
     DefenderLooks defenderLooks = DefenderLooks::Load(ConfigFolder());
     engine::AnimationClipSet states = LoadDefenderStates();
     app::BattlefieldMap map = app::BattlefieldMap::FromFile(DataRoot() / "map" / "battlefield.json");
@@ -195,6 +214,82 @@ TEST(DefenderStates, EveryStateAControllerPlaysIsAuthoredWithItsShotEvents) {
             EXPECT_LT(end->time, shot->clip->length) << "the muzzles stop before the state ends";
         }
     }
+}
+
+TEST(DefenderStates, TheTankForcesStatesAreAuthoredAndTheirLeavingOnesEndWithTheTimerEvent) {
+    const engine::AnimationClipSet states = LoadDefenderStates();
+    for (const AnimalStates& fighter : TankForcesTable) {
+        SCOPED_TRACE(engine::EnumName(fighter.animal));
+        const engine::AnimatorState* idle = states.FindState(engine::EnumName(fighter.usual.idle));
+        ASSERT_NE(idle, nullptr);
+        EXPECT_TRUE(idle->clip->isLooping);
+        const engine::AnimatorState* shot = states.FindState(engine::EnumName(fighter.usual.shot));
+        ASSERT_NE(shot, nullptr);
+        EXPECT_FALSE(shot->clip->isLooping);
+        const engine::AnimationEvent* moment = FindEvent(*shot, CharView::ShotAnimationEvent);
+        const engine::AnimationEvent* end = FindEvent(*shot, CharView::ShotEndedEvent);
+        ASSERT_NE(moment, nullptr);
+        ASSERT_NE(end, nullptr);
+        EXPECT_LT(moment->time, end->time);
+        EXPECT_LT(end->time, shot->clip->length);
+    }
+    for (const CharacterAnimation leaving :
+         {CharacterAnimation::TankistHide, CharacterAnimation::TankHatchReturn}) {
+        SCOPED_TRACE(engine::EnumName(leaving));
+        const engine::AnimatorState* state = states.FindState(engine::EnumName(leaving));
+        ASSERT_NE(state, nullptr);
+        EXPECT_FALSE(state->clip->isLooping) << "it has an end";
+        const engine::AnimationEvent* ended = FindEvent(*state, CharView::TimerEndedEvent);
+        ASSERT_NE(ended, nullptr);
+        EXPECT_FLOAT_EQ(ended->time, state->clip->length) << "at the very end";
+    }
+}
+
+TEST_F(DefenderObjects, TheTankistIsHiddenUntilHiredAndLeavesThroughItsHideState) {
+    ASSERT_TRUE(battlefield.tankist.has_value());
+    CharController& tankist = BuildTankist();
+    EXPECT_EQ(typeid(tankist), typeid(TankistController));
+    EXPECT_EQ(typeid(tankist.View()), typeid(TankistView));
+    EXPECT_EQ(&tankist.Owner(), battlefield.tankist->root);
+    EXPECT_FALSE(tankist.View().Owner().ActiveSelf());
+    EXPECT_EQ(BodyOf(tankist).Hatch(), nullptr);
+
+    Hire(tankist, 0);
+    EXPECT_TRUE(tankist.View().Owner().ActiveSelf());
+    EXPECT_TRUE(BodyOf(tankist).MainHand().weapons[0]->ActiveSelf());
+    ASSERT_NE(AnimatorOf(tankist).CurrentState(), nullptr);
+    EXPECT_EQ(AnimatorOf(tankist).CurrentState()->name, "TankistIdle");
+
+    tankist.ResetOnNight();  // the boost's end
+    EXPECT_EQ(AnimatorOf(tankist).CurrentState()->name, "TankistHide");
+    EXPECT_TRUE(tankist.View().Owner().ActiveSelf()) << "still climbing back in";
+    RunSeconds(1.0);
+    EXPECT_FALSE(tankist.View().Owner().ActiveSelf()) << "gone at the end of its state";
+}
+
+TEST_F(DefenderObjects, TheTankStandsFromTheStartWithItsHatchShutWhichOpensForTheBoost) {
+    ASSERT_TRUE(battlefield.tank.has_value());
+    TankController& tank = BuildTank();
+    EXPECT_EQ(typeid(tank.View()), typeid(TankView));
+    EXPECT_EQ(&tank.Owner(), battlefield.tank->root);
+    EXPECT_TRUE(tank.View().Owner().ActiveSelf()) << "on the field unhired";
+    EXPECT_TRUE(ChildNamed(tank.Owner(), DefenderObjectBuilder::ShadowName)->ActiveSelf());
+    engine::SceneObject* hatch = BodyOf(tank).Hatch();
+    ASSERT_NE(hatch, nullptr);
+    EXPECT_TRUE(hatch->ActiveSelf());
+    EXPECT_FALSE(tank.IsPurchased());
+
+    tank.OnTimerStarted(shared::TimerType::Tank);
+    EXPECT_FALSE(hatch->ActiveSelf()) << "open for the boost";
+    Hire(tank, 0);
+    EXPECT_EQ(AnimatorOf(tank).CurrentState()->name, "TankIdle");
+
+    tank.OnTimerEnded(shared::TimerType::Tank);
+    EXPECT_EQ(AnimatorOf(tank).CurrentState()->name, "TankHatchReturn");
+    EXPECT_FALSE(hatch->ActiveSelf());
+    RunSeconds(0.7);
+    EXPECT_TRUE(hatch->ActiveSelf()) << "shut at the end of its state";
+    EXPECT_TRUE(tank.View().Owner().ActiveSelf());
 }
 
 TEST_F(DefenderObjects, EachAnimalGetsItsControllerAndStaysHiddenUntilHired) {
@@ -322,12 +417,52 @@ TEST_F(DefenderObjects, APlaceItCannotFightFromIsRefused) {
     hand.character = shared::Character::Hand;
     world::DefenderPlace withoutArea = PlaceOf(shared::Character::Mole);
     withoutArea.attackArea = nullptr;
-    for (const world::DefenderPlace& place : {withoutSplash, hand, withoutArea}) {
+    for (const world::DefenderPlace& place : {withoutSplash, hand, withoutArea, *battlefield.tank}) {
         EXPECT_THROW(static_cast<void>(builder.Build(place, Services())), std::invalid_argument)
+            << engine::EnumName(place.character);
+    }
+    EXPECT_THROW(
+        static_cast<void>(builder.BuildTankist(PlaceOf(shared::Character::Kitty), Services(), tankistModels)),
+        std::invalid_argument);
+    world::DefenderPlace tankWithoutArea = *battlefield.tank;
+    tankWithoutArea.attackArea = nullptr;
+    for (const world::DefenderPlace& place : {*battlefield.tankist, tankWithoutArea}) {
+        EXPECT_THROW(static_cast<void>(builder.BuildTank(
+                         place, Services(),
+                         {.tank = {.tankFactory = tankModels, .scheduler = scheduler, .signals = *signals},
+                          .view = {.tweens = tweens}})),
+                     std::invalid_argument)
             << engine::EnumName(place.character);
     }
     EXPECT_EQ(ChildNamed(*PlaceOf(shared::Character::Panda).root, DefenderObjectBuilder::ViewName), nullptr)
         << "nothing was half built";
+    EXPECT_EQ(ChildNamed(*battlefield.tank->root, DefenderObjectBuilder::ViewName), nullptr);
+}
+
+TEST_F(DefenderObjects, ATankWithoutLooksOrWithoutAHatchIsRefused) {
+    std::ifstream file(ConfigFolder() / DefenderLooks::FileName);
+    const nlohmann::json text = nlohmann::json::parse(file);
+    nlohmann::json withoutHatch = text;
+    nlohmann::json withoutTank = text;
+    withoutTank["defenders"] = nlohmann::json::array();
+    for (const nlohmann::json& entry : text["defenders"]) {
+        if (entry["character"] != "Tank") {
+            withoutTank["defenders"].push_back(entry);
+        }
+    }
+    for (nlohmann::json& entry : withoutHatch["defenders"]) {
+        entry.erase("hatch");
+    }
+    for (const nlohmann::json& otherText : {withoutHatch, withoutTank}) {
+        const DefenderLooks other =
+            DefenderLooks::Read(engine::ConfigReader::FromText(otherText.dump(), "looks.json"));
+        DefenderObjectBuilder otherBuilder{ServicesWith(other)};
+        EXPECT_THROW(static_cast<void>(otherBuilder.BuildTank(
+                         *battlefield.tank, Services(),
+                         {.tank = {.tankFactory = tankModels, .scheduler = scheduler, .signals = *signals},
+                          .view = {.tweens = tweens}})),
+                     std::invalid_argument);
+    }
 }
 
 TEST_F(DefenderObjects, LooksWhoseWeaponsDoNotMatchTheRowAreRefused) {
@@ -379,7 +514,7 @@ TEST(DefenderLooksFile, TheSmallFileAndTheShippedOneRead) {
     EXPECT_EQ(small.Find(shared::Character::Mole)->weapons[0].muzzle->particles.size(), 1U);
     EXPECT_EQ(small.Find(shared::Character::Hand), nullptr);
     const DefenderLooks shipped = DefenderLooks::Load(DataRoot() / "config");
-    EXPECT_EQ(shipped.All().size(), Animals.size());
+    EXPECT_EQ(shipped.All().size(), Animals.size() + 2) << "and the tankist and the tank";
 }
 
 struct BrokenLooksCase {
@@ -425,7 +560,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenLooksCase{"UnknownCharacter", Pointer("/defenders/0/character"), "Bear",
                         "defenders[0].character"},
-        BrokenLooksCase{"NotAnAnimal", Pointer("/defenders/1/character"), "Tank", "defenders[1].character"},
+        BrokenLooksCase{"NotAFighter", Pointer("/defenders/1/character"), "Hand", "defenders[1].character"},
+        BrokenLooksCase{"HatchOnAnAnimal", Pointer("/defenders/2/hatch"), SecondHand[0]["parts"],
+                        "defenders[2].hatch"},
         BrokenLooksCase{"AnimalTwice", Pointer("/defenders/7/character"), "Panda", "defenders[7].character"},
         BrokenLooksCase{"AnimalMissing", Pointer("/defenders/7"), nullptr, "defenders"},
         BrokenLooksCase{"UnknownShape", Pointer("/defenders/0/body/0/shape"), "Cone",

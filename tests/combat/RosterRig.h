@@ -132,7 +132,7 @@ public:
         }
         return running.contains(type);
     }
-    [[nodiscard]] engine::TimeSpan GetTimeToEnd(shared::TimerType type) const override {
+    [[nodiscard]] engine::TimeSpan GetTimeToEnd(shared::TimerType type) override {
         const auto end = endTimes.find(type);
         if (end == endTimes.end() || clock == nullptr || !running.contains(type) || clock->UtcNow() >= end->second) {
             return engine::TimeSpan::Zero();
