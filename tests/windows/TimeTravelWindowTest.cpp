@@ -70,18 +70,6 @@ private:
     const engine::GameLoop& _loop;
 };
 
-class ClosedCounter {
-public:
-    explicit ClosedCounter(shared::Signals& signals) {
-        _connection = signals.Get<shared::WindowClosedSignal>().Connect<&ClosedCounter::OnClosed>(*this);
-    }
-    int count = 0;
-
-private:
-    void OnClosed() { ++count; }
-    engine::Connection _connection;
-};
-
 class TimeTravelWindowTest : public ::testing::Test {
 protected:
     TimeTravelWindowTest() {
@@ -98,6 +86,9 @@ protected:
         windowsCanvas.SetSortingOrder(10);
         canvases.Add(windowsCanvas);
     }
+
+    // As in the game, the scene goes first, while the scheduler its windows use still stands.
+    ~TimeTravelWindowTest() override { scenePtr.reset(); }
 
     /// The view and the manager in the game's order: the manager collects the windows built before it.
     void Build(bool inject = true) {
@@ -148,10 +139,15 @@ protected:
         return false;
     }
 
+    void OnClosed() { ++closings; }
+
     std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
-    ClosedCounter closed{*signals};
+    int closings = 0;
+    engine::Connection closed =
+        signals->Get<shared::WindowClosedSignal>().Connect<&TimeTravelWindowTest::OnClosed>(*this);
     engine::TweenEngine tweens;
-    engine::Scene scene;
+    std::unique_ptr<engine::Scene> scenePtr = std::make_unique<engine::Scene>();
+    engine::Scene& scene = *scenePtr;
     engine::GameLoop loop{scene};
     engine::Scheduler scheduler{loop.Time()};
     engine::CanvasStack canvases;
@@ -251,13 +247,13 @@ TEST_F(TimeTravelWindowTest, ItPopsTheMessageThenHidesItselfAQuarterPastTheSecon
 
     RunFor(TimeTravelWindow::HideAfterSeconds - 0.3 - 2 * Frame);
     EXPECT_TRUE(IsOpen());
-    EXPECT_EQ(closed.count, 0);
+    EXPECT_EQ(closings, 0);
     while (IsOpen() && loop.Time().time < jump + 2.0) {
         loop.RunFrame(Frame);
     }
     EXPECT_FALSE(IsOpen());
     EXPECT_NEAR(loop.Time().time - jump, TimeTravelWindow::HideAfterSeconds, Frame + 1e-6);
-    EXPECT_EQ(closed.count, 1) << "the manager reported it hidden";
+    EXPECT_EQ(closings, 1) << "the manager reported it hidden";
     EXPECT_TRUE(IsActive()) << "fading out";
 
     RunFor(0.25);
@@ -266,7 +262,7 @@ TEST_F(TimeTravelWindowTest, ItPopsTheMessageThenHidesItselfAQuarterPastTheSecon
     EXPECT_FLOAT_EQ(FakeHudLayer().Alpha(), 1.0F) << "the HUD's own row takes over where it stands";
     RunFor(0.3);
     EXPECT_FALSE(IsActive());
-    EXPECT_EQ(closed.count, 1);
+    EXPECT_EQ(closings, 1);
     EXPECT_EQ(game.spans.size(), 1U);
 }
 
@@ -294,7 +290,7 @@ TEST_F(TimeTravelWindowTest, ShownBeforeTheGameIsInjectedItLogsAndStillCloses) {
     Show(TimeSpan::FromHours(1));
     RunFor(2.5);
     EXPECT_FALSE(IsActive());
-    EXPECT_EQ(closed.count, 1);
+    EXPECT_EQ(closings, 1);
     EXPECT_NE(log.Text().find("TimeTravelWindow: shown before the game was injected"), std::string::npos);
     EXPECT_EQ((std::vector<std::string>{"", "", ""}), FakeHudTexts());
 }
