@@ -9,15 +9,14 @@
 #include "engine/logging/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Sequence.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextLabel.h"
 #include "game/combat/BarricadesController.h"
 #include "game/combat/IBarricadesBreakReset.h"
-#include "game/combat/IFakeHudInfo.h"
 #include "game/combat/ITutorialBarricades.h"
 #include "game/shared/Signals.h"
+#include "game/ui/MessageWindowAnimation.h"
 #include "game/waves/ZombieFactory.h"
 #include "game/waves/ZombieManager.h"
 #include "game/world/MapData.h"
@@ -25,7 +24,7 @@
 
 namespace gravetap::windows {
 
-using engine::Tween;
+namespace MessageWindowAnimation = ui::MessageWindowAnimation;
 
 BarricadesBrokenWindow::BarricadesBrokenWindow(const ui::WindowParts& parts, const Texts& texts,
                                                engine::TweenEngine& tweens,
@@ -48,20 +47,14 @@ bool BarricadesBrokenWindow::IsDeathUnlocked() const {
 // ---- show ---------------------------------------------------------------------------------------
 
 void BarricadesBrokenWindow::OnShowStart() {
-    if (_services && _services->mainUI != nullptr) {
-        const combat::FakeHudInfo hud = _services->mainUI->GetFakeHudInfo();
-        _texts.gold.SetText(hud.gold);
-        _texts.medals.SetText(hud.medals);
-        _texts.gasoline.SetText(hud.gasoline);
-    }
+    _texts.fakeHud.CopyFrom(_services ? _services->mainUI : nullptr);
     BlockCanvasGroup().SetAlpha(0.0F);
     PanelTransform().SetLocalScale(glm::vec3(0.0F));
     PanelCanvasGroup().SetAlpha(0.0F);
 }
 
 void BarricadesBrokenWindow::PlayShowAnimation() {
-    CreateLastSequence()
-        .Append(Tween::Fade(BlockCanvasGroup(), 1.0F, BackdropFadeSeconds))
+    MessageWindowAnimation::AppendBackdropFadeIn(CreateLastSequence(), BlockCanvasGroup())
         .OnComplete([this] { OnShowEnd(); })
         .Play();
 }
@@ -92,10 +85,8 @@ int BarricadesBrokenWindow::ResetField() {
 void BarricadesBrokenWindow::StartPanelRoutine() {
     StopPanelRoutine();
     engine::Sequence& routine = _tweens.CreateSequence();
-    routine.Append(Tween::Scale(PanelTransform(), OvershootScale, PanelPopSeconds))
-        .Join(Tween::Fade(PanelCanvasGroup(), 1.0F, PanelPopSeconds))
-        .Append(Tween::Scale(PanelTransform(), 1.0F, PanelSettleSeconds))
-        .InsertCallback(HideAfterSeconds, [this] { Hide(); });
+    MessageWindowAnimation::AppendPanelPop(routine, PanelTransform(), PanelCanvasGroup())
+        .InsertCallback(MessageWindowAnimation::HideAfterSeconds, [this] { Hide(); });
     _panelRoutine = routine.Play();
 }
 
@@ -121,9 +112,7 @@ void BarricadesBrokenWindow::OnHideStart() {
 }
 
 void BarricadesBrokenWindow::PlayHideAnimation() {
-    CreateLastSequence()
-        .Append(Tween::Fade(PanelCanvasGroup(), 0.0F, HideFadeSeconds))
-        .Join(Tween::Fade(BlockCanvasGroup(), 0.0F, HideFadeSeconds))
+    MessageWindowAnimation::AppendFadeOut(CreateLastSequence(), PanelCanvasGroup(), BlockCanvasGroup())
         .OnComplete([this] { EndHide(); })
         .Play();
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/tween/SequenceHandle.h"
+#include "game/ui/MessageWindowTexts.h"
 #include "game/ui/WindowBase.h"
 
 namespace gravetap::engine {
@@ -39,24 +40,11 @@ class ITutorialBarricades;
 
 namespace gravetap::windows {
 
-
 class BarricadesBrokenWindow final : public ui::WindowBase {
 public:
     static constexpr std::string_view MessageTerm = "BarricadeBrokenWindowText";
-    static constexpr float BackdropFadeSeconds = 0.5F;
-    static constexpr float PanelPopSeconds = 0.2F;
-    static constexpr float PanelSettleSeconds = 0.05F;
-    /// From the panel's pop to the window hiding itself.
-    static constexpr float HideAfterSeconds = 1.25F;
-    static constexpr float HideFadeSeconds = 0.5F;
 
-    /// The window's own labels, owned by the scene.
-    struct Texts {
-        engine::TextLabel& gold;
-        engine::TextLabel& medals;
-        engine::TextLabel& gasoline;
-        engine::TextLabel& message;
-    };
+    using Texts = ui::MessageWindowTexts;
 
     /// The services the window resets and reads; they exist only after the windows are in place, so
     /// they are injected later. The pointers may be null: no defenders, no tutorial (a finished one,

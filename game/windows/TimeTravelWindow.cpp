@@ -11,16 +11,14 @@
 #include "engine/logging/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Sequence.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextLabel.h"
-#include "game/combat/IFakeHudInfo.h"
 #include "game/windows/ITimeTravelApplier.h"
 
 namespace gravetap::windows {
 
-using engine::Tween;
+namespace MessageWindowAnimation = ui::MessageWindowAnimation;
 
 TimeTravelWindow::TimeTravelWindow(const ui::WindowParts& parts, const Texts& texts, engine::TweenEngine& tweens,
                                    engine::Scheduler& scheduler, const engine::Localisation& localisation) noexcept
@@ -34,18 +32,14 @@ std::string TimeTravelWindow::MessageTerm(engine::TimeSpan span) {
     return fmt::format(fmt::runtime(MessageTermFormat), span.Ticks() / engine::TimeSpan::TicksPerSecond);
 }
 
-void TimeTravelWindow::CopyHud() {
-    const combat::FakeHudInfo hud = _services && _services->mainUI != nullptr ? _services->mainUI->GetFakeHudInfo()
-                                                                              : combat::FakeHudInfo{};
-    _texts.gold.SetText(hud.gold);
-    _texts.medals.SetText(hud.medals);
-    _texts.gasoline.SetText(hud.gasoline);
+const combat::IFakeHudInfo* TimeTravelWindow::Hud() const noexcept {
+    return _services ? _services->mainUI : nullptr;
 }
 
 // ---- show ---------------------------------------------------------------------------------------
 
 void TimeTravelWindow::OnShowStart() {
-    CopyHud();
+    _texts.fakeHud.CopyFrom(Hud());
     BlockCanvasGroup().SetAlpha(0.0F);
     PanelCanvasGroup().SetAlpha(0.0F);
     PanelTransform().SetLocalScale(glm::vec3(0.0F));
@@ -56,25 +50,21 @@ void TimeTravelWindow::OnShowStart() {
 }
 
 void TimeTravelWindow::PlayShowAnimation() {
-    CreateLastSequence()
-        .Append(Tween::Fade(BlockCanvasGroup(), 1.0F, BackdropFadeSeconds))
+    MessageWindowAnimation::AppendBackdropFadeIn(CreateLastSequence(), BlockCanvasGroup())
         .OnComplete([this] { OnShowEnd(); })
         .Play();
 }
 
 void TimeTravelWindow::OnShowEnd() {
     StopRoutine();
-    _popSequence = _tweens.CreateSequence()
-                       .Append(Tween::Scale(PanelTransform(), OvershootScale, PanelPopSeconds))
-                       .Join(Tween::Fade(PanelCanvasGroup(), 1.0F, PanelPopSeconds))
-                       .Append(Tween::Scale(PanelTransform(), 1.0F, PanelSettleSeconds))
-                       .Play();
+    _popSequence =
+        MessageWindowAnimation::AppendPanelPop(_tweens.CreateSequence(), PanelTransform(), PanelCanvasGroup()).Play();
     if (_services) {
         _services->gameController.ApplyTimeTravel(_timeToTravel);
     } else {
         engine::Log::Error("TimeTravelWindow: shown before the game was injected; no jump");
     }
-    CopyHud();
+    _texts.fakeHud.CopyFrom(Hud());
     _hideCall = _scheduler.Delay(HideAfterSeconds, [this] {
         _hideCall = {};
         Hide();
@@ -95,9 +85,7 @@ void TimeTravelWindow::StopRoutine() {
 void TimeTravelWindow::OnHideStart() { StopRoutine(); }
 
 void TimeTravelWindow::PlayHideAnimation() {
-    CreateLastSequence()
-        .Append(Tween::Fade(PanelCanvasGroup(), 0.0F, HideFadeSeconds))
-        .Join(Tween::Fade(BlockCanvasGroup(), 0.0F, HideFadeSeconds))
+    MessageWindowAnimation::AppendFadeOut(CreateLastSequence(), PanelCanvasGroup(), BlockCanvasGroup())
         .OnComplete([this] { EndHide(); })
         .Play();
 }

@@ -10,6 +10,8 @@
 #include "engine/scheduling/Scheduler.h"
 #include "engine/time/TimeSpan.h"
 #include "engine/tween/SequenceHandle.h"
+#include "game/ui/MessageWindowAnimation.h"
+#include "game/ui/MessageWindowTexts.h"
 #include "game/ui/UpdatableWindowBase.h"
 
 namespace gravetap::engine {
@@ -30,20 +32,10 @@ class TimeTravelWindow final : public ui::UpdatableWindowBase<engine::TimeSpan> 
 public:
     /// Built with the span's total seconds: TimeTravelWindow3600Text.
     static constexpr std::string_view MessageTermFormat = "TimeTravelWindow{0}Text";
-    static constexpr float BackdropFadeSeconds = 0.5F;
-    static constexpr float PanelPopSeconds = 0.2F;
-    static constexpr float PanelSettleSeconds = 0.05F;
     /// From the jump to the window hiding itself.
-    static constexpr double HideAfterSeconds = 1.25;
-    static constexpr float HideFadeSeconds = 0.5F;
+    static constexpr double HideAfterSeconds = ui::MessageWindowAnimation::HideAfterSeconds;
 
-    /// The window's own labels, owned by the scene.
-    struct Texts {
-        engine::TextLabel& gold;
-        engine::TextLabel& medals;
-        engine::TextLabel& gasoline;
-        engine::TextLabel& message;
-    };
+    using Texts = ui::MessageWindowTexts;
 
     /// The game exists only after the windows are in place, so it is injected later. A null HUD
     /// leaves the copy of the currencies empty.
@@ -71,7 +63,7 @@ protected:
     void PlayHideAnimation() override;
 
 private:
-    void CopyHud();
+    [[nodiscard]] const combat::IFakeHudInfo* Hud() const noexcept;
     void StopRoutine();
 
     Texts _texts;
