@@ -163,6 +163,8 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                .barricades = barricades,
                                .night = nightManager.get(),
                                .timers = timersManager.get()});
+    // No HUD yet: the window's copy of the currencies stays empty.
+    timeTravelView->Window().Inject({.gameController = *gameController, .mainUI = nullptr});
     BindProgression(scene);
     BindAds();
 }
@@ -424,6 +426,8 @@ void GameInstaller::Impl::BuildWindows() {
         std::make_unique<windows::FakeLoadingScreenView>(runtime.GetScene(), canvasObject.GetTransform());
     barricadesBrokenView = std::make_unique<windows::BarricadesBrokenView>(
         runtime.GetScene(), canvasObject.GetTransform(), runtime.Tweens(), localisation, *signals);
+    timeTravelView = std::make_unique<windows::TimeTravelView>(
+        runtime.GetScene(), canvasObject.GetTransform(), runtime.Tweens(), runtime.GetScheduler(), localisation);
     // The sound controller does not exist yet: windows show silently.
     windowsManager = &canvasObject.AddComponent<ui::WindowsManager>(*signals, runtime.Tweens(), nullptr);
     windowsManager->ShowWindow<windows::FakeLoadingScreenWindow>();
