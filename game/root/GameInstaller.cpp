@@ -29,6 +29,10 @@ GameInstaller::GameInstaller(GamePlatform platform) : _impl(std::make_unique<Imp
 
 GameInstaller::~GameInstaller() {
     Dispose();
+    // The ad network's panel listens to buttons of the scene, so it goes first, after its users.
+    _impl->rewardedBoosts.reset();
+    _impl->adsManager.reset();
+    _impl->adNetwork.reset();
     _impl->runtime.DestroyScene();
 }
 
