@@ -336,6 +336,23 @@ TEST_F(DriveProgressionTest, ANightStartedWithAVideoIsFoughtAndEndedForMedalsAnd
     }
 }
 
+TEST_F(DriveProgressionTest, ANightLockRunOutLetsTheNightStartWithoutAVideo) {
+    Start();
+    HireForNight();
+    ASSERT_GT(State()["night"]["lock"].get<double>(), 0.0);
+    // Four hours of time travel outlast the two-hour lock.
+    Ok({{"cmd", "buy"}, {"offer", "45.0"}});
+    const json day = State()["night"];
+    ASSERT_EQ(day["lock"], 0.0);
+    ASSERT_EQ(Timer(State()["timers"], "Night")["active"], false);
+
+    const json reply = Ok({{"cmd", "night"}, {"step", "start"}});
+    EXPECT_EQ(reply["night"]["active"], true);
+    EXPECT_NE(reply["night"]["stage"], "Day");
+    EXPECT_EQ(reply["night"]["offered"], false) << "a night runs";
+    EXPECT_EQ(State()["ad"]["showing"], false) << "no video was needed";
+}
+
 TEST(DriveProgressionRepeat, TheSameCommandsGiveTheSameReplies) {
     const std::vector<json> commands{
         {{"cmd", "advance"}, {"seconds", 4}},    {{"cmd", "boost"}, {"boost", "HandDD"}},
