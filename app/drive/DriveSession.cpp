@@ -12,16 +12,23 @@
 #include <ostream>
 #include <string>
 
+#include "app/drive/AdReport.h"
+#include "app/drive/BoostOrders.h"
+#include "app/drive/BoostReport.h"
+#include "app/drive/CollectionOrders.h"
 #include "app/drive/CommandError.h"
 #include "app/drive/CommandFields.h"
 #include "app/drive/IScreenshotWriter.h"
+#include "app/drive/NightOrders.h"
 #include "app/drive/RosterOrders.h"
 #include "app/drive/ScenePath.h"
+#include "app/drive/ShopOrders.h"
 #include "app/drive/StateReport.h"
 #include "app/session/GameSession.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTree.h"
+#include "game/root/GameInstaller.h"
 
 namespace gravetap::app {
 
@@ -44,7 +51,7 @@ json Error(std::string_view message) {
 }  // namespace
 
 DriveSession::DriveSession(GameSession& session, engine::ManualClock& clock, IScreenshotWriter& screenshots)
-    : _session(session), _clock(clock), _screenshots(screenshots) {}
+    : _session(session), _clock(clock), _screenshots(screenshots), _adOutcome(session.Game().GetSignals()) {}
 
 bool DriveSession::HasQuit() const noexcept {
     return _session.HasQuit();
@@ -100,6 +107,20 @@ json DriveSession::Handle(std::string_view line) {
             reply = Roster().Hire(command);
         } else if (cmd == "upgrade") {
             reply = Roster().Upgrade(command);
+        } else if (cmd == "buy") {
+            RequireStarted();
+            reply = ShopOrders(_session.Game()).Buy(command);
+        } else if (cmd == "night") {
+            RequireStarted();
+            reply = NightOrders(_session.Game()).Night(command);
+        } else if (cmd == "box") {
+            RequireStarted();
+            reply = CollectionOrders(_session.Game().GetPuzzleManager()).Open(command);
+        } else if (cmd == "boost") {
+            RequireStarted();
+            reply = BoostOrders(_session).Boost(command);
+        } else if (cmd == "ad") {
+            reply = Ad(command);
         } else if (cmd == "quit") {
             _session.Quit();
             reply = json{{"quit", true}};
@@ -121,11 +142,15 @@ void DriveSession::RunFrame(double seconds) {
     _clock.Advance(seconds);
 }
 
-RosterOrders DriveSession::Roster() {
-    // The roster loads its save in the first frame, which would undo an earlier hire but not its price.
+void DriveSession::RequireStarted() const {
+    // The saves load in the first frame, which would undo an earlier order but not its price.
     if (_session.Time().frameCount == 0) {
         throw CommandError("the game has not started yet; advance first");
     }
+}
+
+RosterOrders DriveSession::Roster() {
+    RequireStarted();
     root::GameInstaller& game = _session.Game();
     return RosterOrders(game.GetProfileManager(), game.GetCharacterCollection());
 }
@@ -185,7 +210,10 @@ json DriveSession::Pointer(const json& command) {
 }
 
 json DriveSession::Click(const json& command) {
-    const std::string path = StringField(command, "path");
+    return Tap(StringField(command, "path"));
+}
+
+json DriveSession::Tap(const std::string& path) {
     engine::SceneObject* target = FindByPath(_session.GetScene(), path);
     if (target == nullptr) {
         throw CommandError(fmt::format("no object at \"{}\"", path));
@@ -211,6 +239,36 @@ json DriveSession::Click(const json& command) {
     input.TouchDown(TapFinger, centre);
     input.TouchUp(TapFinger, centre);
     return json{{"path", path}, {"at", {centre.x, centre.y}}, {"hit", PathOf(*hit)}};
+}
+
+json DriveSession::Ad(const json& command) {
+    const std::string answer = StringField(command, "answer");
+    if (answer != "watch" && answer != "close") {
+        throw CommandError(fmt::format("unknown \"answer\" \"{}\": give \"watch\" or \"close\"", answer));
+    }
+    if (ShowingAdPanel(_session) == nullptr) {
+        throw CommandError("no video is on screen; {\"cmd\":\"boost\",\"boost\":\"Tank\"} asks for one");
+    }
+    if (_session.IsPaused()) {
+        throw CommandError("the game is paused; send {\"cmd\":\"pause\",\"paused\":false} first");
+    }
+    _adOutcome.Clear();
+    if (answer == "watch") {
+        // The countdown reads 0 once the video has ended; the panel then waits for its close button.
+        for (int frame = 0; AdCountdownText(_session) != "0"; ++frame) {
+            if (frame == MaxVideoFrames) {
+                throw CommandError("the video did not end within two minutes");
+            }
+            RunFrame(FrameSeconds);
+        }
+    }
+    Tap(AdCloseButtonPath());
+    for (int frame = 0; !_adOutcome.IsSettled() && frame < MaxAdCloseFrames; ++frame) {
+        RunFrame(FrameSeconds);
+    }
+    return json{{"earned", _adOutcome.Earned()},
+                {"timers", DescribeTimers(_session.Game().GetTimersManager())},
+                {"clock", DescribeClock(_session)}};
 }
 
 json DriveSession::Screenshot(const json& command) {

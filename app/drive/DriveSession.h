@@ -7,8 +7,10 @@
 
 #include <iosfwd>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <string_view>
 
+#include "app/drive/RewardedAdOutcome.h"
 #include "app/session/FrameClock.h"
 #include "engine/time/ManualClock.h"
 
@@ -25,6 +27,10 @@ public:
     /// The most one command may advance, so that a typo cannot hang the run.
     static constexpr double MaxAdvanceSeconds = 3600.0;
     static constexpr long long MaxAdvanceSteps = 180000;
+    /// The longest a watched video may run before the drive gives up on it.
+    static constexpr int MaxVideoFrames = 120 * 60;
+    /// Frames the game may take to hear that an answered video has closed.
+    static constexpr int MaxAdCloseFrames = 60;
 
     /// The clock is the one the session reads, advanced with every frame; the writer takes the
     /// screenshots. All must outlive this.
@@ -42,17 +48,24 @@ private:
     nlohmann::ordered_json Advance(const nlohmann::ordered_json& command);
     nlohmann::ordered_json Pointer(const nlohmann::ordered_json& command);
     nlohmann::ordered_json Click(const nlohmann::ordered_json& command);
+    /// Taps the middle of the widget at `path` as a finger would; refused when it cannot be touched.
+    nlohmann::ordered_json Tap(const std::string& path);
+    /// Watches the video on screen to its end or closes it now, then waits for the game to hear it.
+    nlohmann::ordered_json Ad(const nlohmann::ordered_json& command);
     nlohmann::ordered_json Screenshot(const nlohmann::ordered_json& command);
     nlohmann::ordered_json Pause(const nlohmann::ordered_json& command);
     nlohmann::ordered_json Resize(const nlohmann::ordered_json& command);
     /// Hires and level-ups, once the game has started.
     RosterOrders Roster();
+    /// Orders on the game's services wait for the first frame, which loads the saves they change.
+    void RequireStarted() const;
     void RunFrame(double seconds);
 
     GameSession& _session;
     FrameClock _clock;
     IScreenshotWriter& _screenshots;
     bool _isPointerDown = false;
+    RewardedAdOutcome _adOutcome;
 };
 
 }  // namespace gravetap::app

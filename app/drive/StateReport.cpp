@@ -6,9 +6,13 @@
 #include <span>
 #include <string>
 
+#include "app/drive/AdReport.h"
+#include "app/drive/BoostReport.h"
+#include "app/drive/CollectionReport.h"
 #include "app/drive/ReportNumbers.h"
 #include "app/drive/RosterReport.h"
 #include "app/drive/ScenePath.h"
+#include "app/drive/ShopReport.h"
 #include "app/session/GameSession.h"
 #include "engine/enums/EnumNames.h"
 #include "engine/scene/SceneObject.h"
@@ -19,6 +23,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiTree.h"
 #include "game/combat/BarricadesController.h"
+#include "game/root/GameInstaller.h"
 #include "game/ui/WindowsManager.h"
 #include "game/waves/ZombieFactory.h"
 #include "game/waves/ZombieManager.h"
@@ -184,6 +189,11 @@ json DescribeState(GameSession& session) {
         {"barricades", DescribeBarricades(session)},
         {"profile", DescribeProfile(session.Game().GetProfileManager())},
         {"roster", DescribeRoster(session.Game().GetCharacterCollection())},
+        {"timers", DescribeTimers(session.Game().GetTimersManager())},
+        {"night", DescribeNight(session.Game())},
+        {"upgrades", DescribeShop(session.Game().GetUpgradeManager())},
+        {"collection", DescribeCollection(session.Game().GetPuzzleManager())},
+        {"ad", DescribeAd(session)},
         {"zombies", DescribeZombies(session)},
         {"widgets", std::move(widgets)},
         {"objects", std::move(objects)},

@@ -1,7 +1,8 @@
 // What automation can read about a running game, as JSON: the clock, the screen, the open windows
 // (object names, in opening order), the wave generator, the barricades, the currencies, the roster
 // of fighters, every zombie on the field, the widget tree (texts, visibility, screen rectangles,
-// buttons) and the scene objects outside the interface.
+// buttons) and the scene objects outside the interface; the boosts, the night, the shop, the
+// collection and the ads are read without changing anything.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>

@@ -75,9 +75,10 @@ public:
 
     /// Null before Initialize and after Dispose.
     [[nodiscard]] const IAdsProvider* Provider() const noexcept { return _provider.get(); }
+    /// False when the cheats switch ads off: a request then pays at once, without a video.
+    [[nodiscard]] bool AreAdsEnabled() const;
 
 private:
-    [[nodiscard]] bool AreAdsEnabled() const;
 
     Services _services;
     std::unique_ptr<IAdsProvider> _provider;
