@@ -10,7 +10,6 @@
 #include "app/drive/BoostReport.h"
 #include "app/drive/CommandError.h"
 #include "app/drive/CommandFields.h"
-#include "game/boosts/NightManager.h"
 #include "game/combat/CharacterCollection.h"
 #include "game/config/GameConfig.h"
 #include "game/progression/NightCycle.h"
@@ -74,9 +73,6 @@ json NightOrders::End() {
         throw CommandError(fmt::format("the night's wave is still being fought: {} zombies left",
                                        _game.GetZombieManager().LiveZombies().size()));
     }
-    // The night's end window shows the medals it pays: they are reckoned (the cycle's factor rolled)
-    // as it opens, before the reset pays them.
-    _game.GetNightManager().CalculateFutureMedals();
     cycle.Finish();
     return json{{"night", DescribeNight(_game)},
                 {"medals", cycle.MedalsGained().ToFullString()},

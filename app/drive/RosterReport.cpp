@@ -85,4 +85,14 @@ json DescribeRoster(combat::CharacterCollection& roster) {
     return fighters;
 }
 
+json DescribeTankForces(combat::CharacterCollection& roster) {
+    json fighters = json::array();
+    for (const shared::Character fighter : {shared::Character::Tankist, shared::Character::Tank}) {
+        if (roster.Find(fighter) != nullptr) {
+            fighters.push_back(DescribeFighter(roster, fighter));
+        }
+    }
+    return fighters;
+}
+
 }  // namespace gravetap::app

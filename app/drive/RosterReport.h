@@ -20,6 +20,8 @@ namespace gravetap::app {
 [[nodiscard]] nlohmann::ordered_json DescribeProfile(const save::ProfileManager& profile);
 /// The Hand first, then the animals in roster order.
 [[nodiscard]] nlohmann::ordered_json DescribeRoster(combat::CharacterCollection& roster);
+/// The tankist and the tank, those the battlefield has: hired while the tank boost runs.
+[[nodiscard]] nlohmann::ordered_json DescribeTankForces(combat::CharacterCollection& roster);
 /// One entry of the roster: the Hand or an animal of the collection.
 [[nodiscard]] nlohmann::ordered_json DescribeFighter(combat::CharacterCollection& roster,
                                                      shared::Character character);

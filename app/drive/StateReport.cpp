@@ -189,6 +189,7 @@ json DescribeState(GameSession& session) {
         {"barricades", DescribeBarricades(session)},
         {"profile", DescribeProfile(session.Game().GetProfileManager())},
         {"roster", DescribeRoster(session.Game().GetCharacterCollection())},
+        {"tankForces", DescribeTankForces(session.Game().GetCharacterCollection())},
         {"timers", DescribeTimers(session.Game().GetTimersManager())},
         {"night", DescribeNight(session.Game())},
         {"upgrades", DescribeShop(session.Game().GetUpgradeManager())},

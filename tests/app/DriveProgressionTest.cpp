@@ -213,6 +213,7 @@ TEST_F(DriveProgressionTest, ATimeTravelForGasolineMovesTheWavesAndTheGoldOn) {
     EXPECT_EQ(reply["offer"]["type"], "TimeTravel");
     EXPECT_EQ(reply["gasoline"], 10);
     EXPECT_EQ(reply["timeTravel"], 14400);
+    Ok({{"cmd", "advance"}, {"seconds", 1}});  // the window covers the field, then the jump is made
     const json after = State();
     EXPECT_GT(after["waves"]["waveNumber"], reached["waves"]["waveNumber"]);
     EXPECT_GT(bignum::InfInt(after["profile"]["gold"]["amount"].get<std::string>()), goldBefore);
@@ -270,7 +271,12 @@ TEST_F(DriveProgressionTest, ATankVideoWatchedToItsEndStartsTheTankBoost) {
     EXPECT_EQ(tank["active"], true);
     EXPECT_GT(tank["timeToEnd"].get<double>(), 14000.0);
     EXPECT_EQ(tank["history"], 1);
-    EXPECT_EQ(State()["ad"]["showing"], false);
+    const json state = State();
+    EXPECT_EQ(state["ad"]["showing"], false);
+    ASSERT_EQ(state["tankForces"].size(), 2U);
+    for (const json& fighter : state["tankForces"]) {
+        EXPECT_EQ(fighter["hired"], true) << fighter["character"];
+    }
 }
 
 TEST_F(DriveProgressionTest, AVideoClosedBeforeItsEndEarnsNothing) {
@@ -342,6 +348,7 @@ TEST_F(DriveProgressionTest, ANightLockRunOutLetsTheNightStartWithoutAVideo) {
     ASSERT_GT(State()["night"]["lock"].get<double>(), 0.0);
     // Four hours of time travel outlast the two-hour lock.
     Ok({{"cmd", "buy"}, {"offer", "45.0"}});
+    Ok({{"cmd", "advance"}, {"seconds", 1}});  // the window covers the field, then the jump is made
     const json day = State()["night"];
     ASSERT_EQ(day["lock"], 0.0);
     ASSERT_EQ(Timer(State()["timers"], "Night")["active"], false);
