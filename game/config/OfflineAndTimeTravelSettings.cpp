@@ -1,5 +1,6 @@
 // Reads the offline limits. A zero minimum kill time would let an offline calculation spend no time
-// per wave, so it must be at least one second.
+// per wave, so it must be at least one second; the longest absence paid is at least an hour and at
+// most a year.
 #include "game/config/OfflineAndTimeTravelSettings.h"
 
 #include <fmt/format.h>
@@ -28,6 +29,11 @@ OfflineAndTimeTravelSettings OfflineAndTimeTravelSettings::Read(const engine::Co
     if (settings._maxKillTimeInt < settings._minKillTimeInt) {
         reader.Fail("_maxKillTimeInt", fmt::format("must not be less than _minKillTimeInt ({}), found {}",
                                                    settings._minKillTimeInt, settings._maxKillTimeInt));
+    }
+    settings.maxOfflineHours = reader.ReadIntAtLeast("maxOfflineHours", 1);
+    if (settings.maxOfflineHours > MostOfflineHours) {
+        reader.Fail("maxOfflineHours",
+                    fmt::format("must be at most {} (a year), found {}", MostOfflineHours, settings.maxOfflineHours));
     }
     reader.WarnUnreadKeys();
     return settings;

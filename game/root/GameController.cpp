@@ -4,9 +4,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +44,33 @@ constexpr std::string_view ExitTimeKey = "exitTime";
 constexpr std::string_view NonUtcKey = "nonUtc";
 /// Longer than any short form of a number, so that the offline log reuses one buffer.
 constexpr std::size_t ShortTextCapacity = 64;
+/// 9999-12-31 23:59:59.9999999, the last tick of the calendar.
+constexpr std::int64_t CalendarEndTicks = 3'155'378'975'999'999'999;
+
+/// A saved or clock time the calendar can show and subtract without overflow.
+bool InCalendar(engine::DateTime time) noexcept {
+    return time.Ticks() >= 0 && time.Ticks() <= CalendarEndTicks;
+}
+
+/// Hundredths at `start` moved by `step` a pass keep one sign from the start (zero counts as either):
+/// then many passes at once carry as they would one by one.
+bool KeepsItsSign(std::int32_t start, std::int32_t step) noexcept {
+    return step == 0 || start == 0 || (start > 0) == (step > 0);
+}
+
+/// `hundredths` hundredths (whole ones carried), as InfInt arithmetic would leave them.
+InfInt Hundredths(std::int64_t hundredths) {
+    InfInt value{static_cast<long long>(hundredths)};
+    value.DivideToPercents();
+    return value;
+}
+
+/// `value` × `count` with the hundredths carried exactly: what `count` additions of `value` to zero make.
+void MultiplyInto(InfInt& into, const InfInt& value, std::int64_t count) {
+    into.Set(value).SubStract(Hundredths(value.Modulo()));
+    into.Multiply(InfInt{static_cast<long long>(count)});
+    into.Add(Hundredths(std::int64_t{value.Modulo()} * count));
+}
 
 /// Whole seconds of `span`, rounded up, exactly (a double's seconds would round far times).
 std::int64_t CeilingSeconds(engine::TimeSpan span) noexcept {
@@ -113,16 +142,16 @@ void GameController::OnStart() {
 
 void GameController::LateStart() {
     Log::Info("GameController OnLateStart");
-    ResumeWaves();
+    ResumeWaves(std::nullopt);
     _windowsManager.HideWindow<windows::FakeLoadingScreenWindow>();
 }
 
 // A failed offline calculation must not cost the run its wave, nor a run that cannot start leave
 // the player behind the loading screen (or the time-travel window) for good.
-void GameController::ResumeWaves() {
+void GameController::ResumeWaves(std::optional<engine::TimeSpan> travelled) {
     try {
-        if (_lastExitTime != engine::DateTime::MinValue()) {
-            RecalculateWave();
+        if (travelled || _lastExitTime != engine::DateTime::MinValue()) {
+            RecalculateWave(travelled);
         }
     } catch (const std::exception& error) {
         Log::Exception("GameController RecalculateWave", error);
@@ -151,24 +180,39 @@ void GameController::Update() {
 void GameController::OnApplicationPause(bool paused) {
     Log::Info("GameController OnApplicationPause {0}", paused);
     if (paused) {
-        SetDirty(true);
+        WriteExitTime();
     }
 }
 
 void GameController::OnApplicationQuit() {
+    WriteExitTime();
+}
+
+void GameController::WriteExitTime() {
+    // Kept as the latest exit written: a clock set back later in this run must not move it back,
+    // or the time already played would be paid as time away.
+    _paidUntil = std::max(_paidUntil, _clock.UtcNow());
     SetDirty(true);
 }
 
 // ---- offline progress -----------------------------------------------------------------------------
 
 void GameController::RecalculateWave() {
+    RecalculateWave(std::nullopt);
+}
+
+void GameController::RecalculateWave(std::optional<engine::TimeSpan> travelled) {
     Log::Info("!!!!!!!!!! GameController RecalculateWave START !!!!!!!!!!");
     if (_gameConfig.waveSettings.firstBossWaveNumber >= _zombieManager.WaveNumber) {
         Log::Info("Wave number <= first boss wave nubmer");
     } else if (!IsAnyDefenderHired()) {
         Log::Info("RecalculateWave character does not purchased");
     } else {
-        const engine::TimeSpan diff = _clock.UtcNow() - _lastExitTime;
+        const engine::DateTime now = _clock.UtcNow();
+        const engine::TimeSpan diff = travelled ? *travelled : TimeAway(now);
+        if (now > _paidUntil) {
+            _paidUntil = now;
+        }
         Log::Info("now diff {0}", DurationText(diff));
         const std::int64_t seconds = CeilingSeconds(diff);
         _offline = InfInt(static_cast<long long>(seconds));
@@ -191,6 +235,22 @@ void GameController::RecalculateWave() {
         }
     }
     Log::Info("!!!!!!!!!! GameController RecalculateWave END !!!!!!!!!!");
+}
+
+engine::TimeSpan GameController::TimeAway(engine::DateTime now) const {
+    if (!InCalendar(now) || !InCalendar(_lastExitTime)) {
+        Log::Warn("GameController the clock ({0} ticks) or the exit time ({1} ticks) is outside the calendar: "
+                  "no time away",
+                  now.Ticks(), _lastExitTime.Ticks());
+        return engine::TimeSpan::Zero();
+    }
+    const engine::TimeSpan away = now - _lastExitTime;
+    const engine::TimeSpan mostPaid = _gameConfig.offlineAndTimeTravel.MaxOfflineSpan();
+    if (away > mostPaid) {
+        Log::Info("time away {0} paid as the most paid, {1}", DurationText(away), DurationText(mostPaid));
+        return mostPaid;
+    }
+    return away;
 }
 
 bool GameController::IsAnyDefenderHired() const {
@@ -227,6 +287,13 @@ int GameController::PassOfflineWaves(int wave) {
             Log::Info("timeToKill > offlineTime BREAK");
             break;
         }
+        // The same wave would be paid for every slice left, one pass each: a century away took a minute.
+        if (_timeToKill > maxKill && passed < settings.maxWavesToPass &&
+            KeepsItsSign(_offline.Modulo(), -_timeToKill.Modulo()) &&
+            KeepsItsSign(_profileManager.Gold().Modulo(), _hp.Modulo())) {
+            PayUnpassableWave();
+            continue;
+        }
         if (_timeToKill <= minKill) {
             Log::Info("substract Min Kill Time");
             _offline.SubStract(minKill);
@@ -248,6 +315,27 @@ int GameController::PassOfflineWaves(int wave) {
         }
     }
     return wave;
+}
+
+void GameController::PayUnpassableWave() {
+    // Each slice is the kill time, longer than the shortest charge; a pass is made while the whole
+    // seconds left reach it.
+    const std::int64_t spare = _offline.ToInt64Saturated() - _timeToKill.ToInt64Saturated();
+    const std::int64_t hundredthsLeft = _offline.Modulo();
+    const std::int64_t sliceHundredths = _timeToKill.Modulo();
+    const std::int64_t sliceInHundredths = _timeToKill.ToInt64Saturated() * 100 + sliceHundredths;
+    // Each slice takes its hundredths with it; the seconds left lose one more whenever they carry.
+    std::int64_t count = 0;
+    if (sliceHundredths > 0) {
+        count = (100 * (spare + 1) + hundredthsLeft + sliceInHundredths - 1) / sliceInHundredths;
+    } else {
+        count = (100 * spare + (sliceHundredths < 0 ? hundredthsLeft : 0)) / sliceInHundredths + 1;
+    }
+    Log::Info("wave not passed: {0} slices paid at once", count);
+    MultiplyInto(_bulk, _timeToKill, count);
+    _offline.SubStract(_bulk);
+    MultiplyInto(_bulk, _hp, count);
+    _profileManager.AddResource(shared::ResourceType::Gold, _bulk);
 }
 
 // ---- time travel ----------------------------------------------------------------------------------
@@ -283,15 +371,19 @@ void GameController::ApplyTimeTravel(engine::TimeSpan timeToTravel) {
     if (_timersManager != nullptr) {
         _timersManager->ApplyTimeTravel(span);
     }
-    _lastExitTime = _clock.UtcNow() - span;
+    const engine::DateTime now = _clock.UtcNow();
+    // A span beyond the start of the calendar would overflow; the whole span is paid all the same.
+    _lastExitTime =
+        InCalendar(now) && span.Ticks() <= now.Ticks() ? now - span : engine::DateTime::MinValue();
     // The wave generator plays the interrupted wave again when the jump passed none.
-    ResumeWaves();
+    ResumeWaves(span);
 }
 
 // ---- save -----------------------------------------------------------------------------------------
 
 nlohmann::json GameController::Serialize() const {
-    const engine::DateTime now = _clock.UtcNow();
+    // A clock set back must not move the exit back: the span between would be paid again.
+    const engine::DateTime now = std::max(_clock.UtcNow(), _paidUntil);
     return {{ExitTimeKey, shared::Helper::ToUnixTimeMs(now)}, {NonUtcKey, now.ToIsoString()}};
 }
 
@@ -301,7 +393,14 @@ void GameController::OnDeserialize(const nlohmann::json& saved) {
         return;
     }
     // A value that is no 64-bit integer throws here, before anything changed: logged, no progress.
-    _lastExitTime = shared::Helper::FromUnixTimeMs(save::SaveJson::ReadInt64(saved, ExitTimeKey));
+    const std::int64_t milliseconds = save::SaveJson::ReadInt64(saved, ExitTimeKey);
+    const engine::DateTime exit = shared::Helper::FromUnixTimeMs(milliseconds);
+    if (!InCalendar(exit)) {
+        Log::Warn("GameController {0}: exitTime {1} ms is outside the calendar, ignored", FileName, milliseconds);
+        return;
+    }
+    _lastExitTime = exit;
+    _paidUntil = exit;
 }
 
 }  // namespace gravetap::root

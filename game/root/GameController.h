@@ -4,14 +4,15 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/files/PersistentStorage.h"
 #include "engine/scene/Component.h"
 #include "engine/time/DateTime.h"
-#include "game/bignum/InfInt.h"
 #include "engine/time/TimeSpan.h"
+#include "game/bignum/InfInt.h"
 #include "game/progression/ITimeTravelStarter.h"
 #include "game/save/SavableMonoBehaviour.h"
 #include "game/windows/ITimeTravelApplier.h"
@@ -92,8 +93,8 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-    /// Turns the time since the last exit into gold for the waves the defenders would have killed
-    /// and a higher wave number.
+    /// Turns the time since the last exit, at most `maxOfflineHours`, into gold for the waves the
+    /// defenders would have killed and a higher wave number.
     void RecalculateWave();
 
     /// Spares the barricades, locks new waves and shows the time-travel window, which applies the
@@ -106,7 +107,8 @@ public:
     /// The time the player last left; the minimum date when there is none.
     [[nodiscard]] engine::DateTime LastExitTime() const noexcept { return _lastExitTime; }
 
-    /// {"exitTime": now in ms since 1970, "nonUtc": now as text, for people reading the file}.
+    /// {"exitTime": now in ms since 1970, "nonUtc": now as text, for people reading the file}; a clock
+    /// set back keeps the latest time already paid, so no span is paid twice.
     [[nodiscard]] nlohmann::json Serialize() const override;
 
 protected:
@@ -120,10 +122,21 @@ private:
     [[nodiscard]] bool IsAnyDefenderHired() const;
     /// Every hired fighter's damage per second into _dps.
     void CollectDPS();
+    /// The span travelled, all of it, or without one the time away, at most `maxOfflineHours`.
+    void RecalculateWave(std::optional<engine::TimeSpan> travelled);
+    /// Now minus the exit time, at most `maxOfflineHours`; zero when either lies outside the calendar.
+    [[nodiscard]] engine::TimeSpan TimeAway(engine::DateTime now) const;
     /// The loop of RecalculateWave over the members below, from `wave`; returns the wave reached.
     int PassOfflineWaves(int wave);
-    /// RecalculateWave, then the next wave; a failure of either is logged and play goes on.
-    void ResumeWaves();
+    /// The passes left on a wave that cannot be passed, all at once: what that many passes of the loop
+    /// would pay and take. Only when the hundredths of the time left and of the gold already move the
+    /// way the slices and the health move them, so that the carries come out as pass by pass.
+    void PayUnpassableWave();
+    /// Writes the save at once with the latest of now and the exit times already written or paid.
+    void WriteExitTime();
+    /// RecalculateWave (of the span travelled, if any), then the next wave; a failure of either is
+    /// logged and play goes on.
+    void ResumeWaves(std::optional<engine::TimeSpan> travelled);
 
     const engine::GameTime& _time;
     windows::FPSShower& _fps;
@@ -139,12 +152,15 @@ private:
     boosts::TimersManager* _timersManager;
 
     engine::DateTime _lastExitTime = engine::DateTime::MinValue();
+    /// The latest time paid up to or written as the exit; written instead of an earlier clock.
+    engine::DateTime _paidUntil = engine::DateTime::MinValue();
 
     // Scratch of the offline calculation, kept so that a warm one allocates nothing per pass.
     bignum::InfInt _offline;
     bignum::InfInt _dps;
     bignum::InfInt _hp;
     bignum::InfInt _timeToKill;
+    bignum::InfInt _bulk;
     std::string _logText;
 };
 

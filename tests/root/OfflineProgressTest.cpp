@@ -112,9 +112,43 @@ TEST_F(OfflineProgressTest, AWaveTooStrongToKillInTimePaysForEverySliceButNeverA
 
     EXPECT_EQ(Gold(), std::to_string(100 + 3 * 1000));
     EXPECT_EQ(Count("info: wave passed\n"), 1);
-    EXPECT_EQ(Count("info: substract Kill Time\n"), 4);
+    EXPECT_EQ(Count("info: substract Kill Time\n"), 1) << "the slices are paid together";
+    EXPECT_EQ(Count("info: wave not passed: 3 slices paid at once\n"), 1);
     EXPECT_EQ(rig.manager->WaveNumber, SavedWave) << "set just before wave 21, the one reached";
 }
+
+struct PaidCase {
+    const char* name;
+    TimeSpan away;
+    int dps;
+    int savedHealth;
+    int gold;
+    int passed;  ///< waves passed
+};
+
+class OfflineProgressPaidTest : public OfflineProgressTest, public ::testing::WithParamInterface<PaidCase> {};
+
+TEST_P(OfflineProgressPaidTest, PaysTheSlicesThatFitAndPassesTheWavesKilledInTime) {
+    const PaidCase& given = GetParam();
+    Away(given.away, given.dps, given.savedHealth).RecalculateWave();
+
+    EXPECT_EQ(Gold(), std::to_string(given.gold));
+    EXPECT_EQ(rig.manager->WaveNumber, SavedWave + given.passed - (given.passed > 0 ? 1 : 0));
+}
+
+// 1000 health a wave after the saved one; a wave costs 30 s to 600 s.
+const PaidCase paidCases[] = {
+    {"KilledInExactlyTheLongestTimePasses", TimeSpan::FromHours(1), 1, 600, 600 + 3 * 1000, 1},
+    {"OneSecondLongerPaysWithoutPassing", TimeSpan::FromHours(1), 1, 601, 5 * 601, 0},
+    {"KilledInExactlyTheTimeLeft", TimeSpan::FromSeconds(100), 1, 100, 100, 1},
+    {"TheShortestChargeFillsTheTimeLeft", TimeSpan::FromSeconds(30), 10, 100, 100, 1},
+    {"ThePartOfASecondAwayCountsAsAWholeOne", TimeSpan::FromMilliseconds(99001), 1, 100, 100, 1},
+    {"TheLastSliceFitsExactly", TimeSpan::FromSeconds(601 * 4), 1, 601, 4 * 601, 0},
+    {"TheLastSliceFitsWithASecondOver", TimeSpan::FromSeconds(601 * 4 + 600), 1, 601, 4 * 601, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, OfflineProgressPaidTest, ::testing::ValuesIn(paidCases),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(OfflineProgressTest, ASavedWaveTooStrongKeepsItsZombiesAndIsResumed) {
     // No wave passes, so nothing tells the generator: the saved wave resumes with what it had left.
