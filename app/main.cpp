@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 0;
     auto* startTimeOption = driveCommand->add_option(
         "--start-time", startTime, "The simulated clock's start, milliseconds since 1970 (default: now)");
+    // Year 1 to the end of year 9999: beyond them the calendar and its arithmetic have no meaning.
+    startTimeOption->check(CLI::Range(std::int64_t{-62'135'596'800'000}, std::int64_t{253'402'300'799'999}));
     auto* seedOption =
         driveCommand->add_option("--seed", seed, "Seed of the game's randomness (default: random)");
 
