@@ -46,10 +46,11 @@ struct HealthCase {
     int wave;
     int wavesOffset;
     const char* expected;
+    int bossPeriod = 10;
 };
 
 TEST(WaveFormulas, WaveHealthFollowsTheDecades) {
-    const config::WaveSetting settings = ExampleSettings();
+    config::WaveSetting settings = ExampleSettings();
     const WaveFormulas formulas(settings);
     const std::vector<HealthCase> cases = {
         {1, 0, "10.0"},   {2, 0, "10.0"},   {3, 0, "10.0"},  // the first waves are the first wave's
@@ -64,10 +65,15 @@ TEST(WaveFormulas, WaveHealthFollowsTheDecades) {
         {4, 2, "12.50"},  {5, 2, "15.0"},   {6, 3, "15.0"},  // the tutorial's waves are not counted
         {12, 2, "250.0"},                                    // nor after the first boss
         {0, 0, "10.0"},   {-5, 0, "10.0"},                   // before the first wave
+        // Decades of five after the first boss: wave 15 is the next boss, 200 x 3.
+        {14, 0, "350.0", 5}, {15, 0, "600.0", 5}, {16, 0, "600.0", 5}, {17, 0, "750.0", 5},
+        {9, 0, "30.0", 5},                                   // before the first boss the period plays no part
     };
     for (const HealthCase& item : cases) {
+        settings.bossPeriod = item.bossPeriod;
         EXPECT_EQ(HealthOf(formulas, item.wave, item.wavesOffset), item.expected)
-            << "wave " << item.wave << ", tutorial offset " << item.wavesOffset;
+            << "wave " << item.wave << ", tutorial offset " << item.wavesOffset << ", boss period "
+            << item.bossPeriod;
     }
 }
 
@@ -102,10 +108,11 @@ struct CountCase {
     int wave;
     int wavesOffset;
     int expected;
+    int bossPeriod = 10;
 };
 
 TEST(WaveFormulas, ZombieCountGrowsPerWaveThenPerDecade) {
-    const config::WaveSetting settings = ExampleSettings();
+    config::WaveSetting settings = ExampleSettings();
     const WaveFormulas formulas(settings);
     const std::vector<CountCase> cases = {
         {1, 0, 5},     {2, 0, 6},   {10, 0, 14},  // 5 + 9
@@ -116,10 +123,14 @@ TEST(WaveFormulas, ZombieCountGrowsPerWaveThenPerDecade) {
         {1020, 0, 40},                            // beyond a hundred decades: the maximum
         {3, 2, 5},     {4, 2, 6},   {10, 2, 12},  // the tutorial's waves are not counted
         {-3, 0, 5},
+        {15, 0, 18, 5},  {17, 0, 19, 5},          // decades of five: 14 + 4, then one more
+        {9, 0, 13, 5},
     };
     for (const CountCase& item : cases) {
+        settings.bossPeriod = item.bossPeriod;
         EXPECT_EQ(formulas.ZombieCount(item.wave, item.wavesOffset), item.expected)
-            << "wave " << item.wave << ", tutorial offset " << item.wavesOffset;
+            << "wave " << item.wave << ", tutorial offset " << item.wavesOffset << ", boss period "
+            << item.bossPeriod;
     }
 }
 
@@ -136,6 +147,7 @@ struct KindCase {
     int wave;
     int firstBossWaveNumber;
     WaveType expected;
+    int bossPeriod = 10;
 };
 
 TEST(WaveFormulas, KindFollowsTheBossPeriod) {
@@ -154,24 +166,51 @@ TEST(WaveFormulas, KindFollowsTheBossPeriod) {
         {10, 20, WaveType::Default},
         {20, 20, WaveType::Boss},
         {21, 20, WaveType::AfterBoss},
+        // Decades of five.
+        {15, 10, WaveType::Boss, 5},
+        {16, 10, WaveType::AfterBoss, 5},
+        {11, 10, WaveType::AfterBoss, 5},
+        {20, 10, WaveType::Boss, 5},
+        {14, 10, WaveType::Default, 5},
+        {5, 10, WaveType::Default, 5},
+        {6, 10, WaveType::Default, 5},
     };
     for (const KindCase& item : cases) {
         settings.firstBossWaveNumber = item.firstBossWaveNumber;
+        settings.bossPeriod = item.bossPeriod;
         EXPECT_EQ(formulas.ChooseWaveType(item.wave), item.expected)
-            << "wave " << item.wave << ", first boss " << item.firstBossWaveNumber;
+            << "wave " << item.wave << ", first boss " << item.firstBossWaveNumber << ", boss period "
+            << item.bossPeriod;
     }
 }
 
+struct ExtraWavesCase {
+    int period;
+    int offset;
+    std::vector<int> waves;  ///< the extra ones of waves 1 to 40
+};
+
 TEST(WaveFormulas, ExtraWavesRecurWithTheirPeriodAndOffset) {
-    const config::WaveSetting settings = ExampleSettings();
+    config::WaveSetting settings = ExampleSettings();
     const WaveFormulas formulas(settings);
-    std::vector<int> extraWaves;
-    for (int wave = 1; wave <= 40; ++wave) {
-        if (formulas.IsExtraWave(wave)) {
-            extraWaves.push_back(wave);
+    const std::vector<ExtraWavesCase> cases = {
+        {10, 5, {5, 15, 25, 35}},
+        {10, 3, {7, 17, 27, 37}},  // the offset is added to the wave number, not taken from it
+        {7, 0, {7, 14, 21, 28, 35}},
+        {12, 13, {11, 23, 35}},    // an offset beyond the period
+        {1000, 1, {}},
+    };
+    for (const ExtraWavesCase& item : cases) {
+        settings.extraWavePeriod = item.period;
+        settings.extraWaveFirstOffset = item.offset;
+        std::vector<int> extraWaves;
+        for (int wave = 1; wave <= 40; ++wave) {
+            if (formulas.IsExtraWave(wave)) {
+                extraWaves.push_back(wave);
+            }
         }
+        EXPECT_EQ(extraWaves, item.waves) << "period " << item.period << ", offset " << item.offset;
     }
-    EXPECT_EQ(extraWaves, (std::vector<int>{5, 15, 25, 35}));
 }
 
 struct ExtraCase {

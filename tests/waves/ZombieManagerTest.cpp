@@ -449,6 +449,7 @@ TEST_F(ZombieManagerTest, BarricadeBreaksRewind) {
         int expectedWave;
         int expectedRewind;
         int decadeStart;
+        int bossPeriod = 10;
     };
     const std::vector<RewindCase> cases = {
         {"wave 37 goes back to the decade's start", 37, 0, false, 30, -1, 30},
@@ -456,9 +457,14 @@ TEST_F(ZombieManagerTest, BarricadeBreaksRewind) {
         {"wave 31 with the boss dead", 30, 0, true, 30, -1, 30},  // its death started wave 31
         {"the boss wave itself", 30, 0, false, 30, -1, 30},
         {"before the first boss one wave back", 7, 0, false, 6, 0, 0},
+        {"inside the first boss's decade back to that boss", 15, 0, false, 10, -1, 10},
+        {"wave 11 with the first boss alive one wave back", 10, 1, false, 10, 0, 0},
+        {"decades of five: wave 37 goes back to 35", 37, 0, false, 35, -1, 35, 5},
+        {"decades of five: wave 36 with the wave-35 boss alive", 35, 1, false, 30, -1, 30, 5},
     };
     for (const RewindCase& item : cases) {
         SCOPED_TRACE(item.name);
+        gameConfig.waveSettings.bossPeriod = item.bossPeriod;
         ZombieManager& zombies = AtWave(item.offlineWave);
         if (item.killBoss) {
             KillOldest(1);
@@ -505,14 +511,17 @@ TEST_F(ZombieManagerTest, ANightTakesDecadesOfTenBack) {
         TutorialAction action;
         int expectedWave;
         bool waveStarts;
+        int bossPeriod = 10;
     };
     const std::vector<NightCase> cases = {
         {"two decades back, then the next wave", 2, TutorialAction::Complete, 31, true},
         {"never below 0", 9, TutorialAction::Complete, 1, true},
         {"the arsenal lesson holds the wave", 2, TutorialAction::OpenPuzzlesWindow, 30, false},
+        {"decades of ten whatever the boss period", 2, TutorialAction::OpenPuzzlesWindow, 30, false, 5},
     };
     for (const NightCase& item : cases) {
         SCOPED_TRACE(item.name);
+        gameConfig.waveSettings.bossPeriod = item.bossPeriod;
         gameConfig.nightSettings.waveCorrection = item.waveCorrection;
         tutorial.action = item.action;
         ZombieManager& zombies = AtWave(57, true);
