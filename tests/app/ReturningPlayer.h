@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/audio/SilentAudio.h"
+#include "app/drive/CommandError.h"
 #include "app/drive/RosterOrders.h"
 #include "app/session/FrameClock.h"
 #include "app/session/GameSession.h"
@@ -58,6 +59,21 @@ public:
         for (int level = 0; level < levels; ++level) {
             static_cast<void>(orders.Upgrade(order));
         }
+    }
+
+    /// Levels `animal` up with the gold there is, at most `most` times; the levels bought.
+    int LevelUpWithTheGold(shared::Character animal, int most) {
+        app::RosterOrders orders(Game().GetProfileManager(), Game().GetCharacterCollection());
+        const nlohmann::ordered_json order{{"character", std::string(engine::EnumName(animal))}};
+        int bought = 0;
+        try {
+            for (; bought < most; ++bought) {
+                static_cast<void>(orders.Upgrade(order));
+            }
+        } catch (const app::CommandError&) {
+            // Refused, with nothing paid: the gold ran out.
+        }
+        return bought;
     }
 
     TempFolder saves;
