@@ -104,12 +104,7 @@ TEST(ComebackScenario, HoursAwayPastTheFirstBossPayWavesAndThreeDaysAtMost) {
     HireTwoAndFight(player);
     player.HireAndLevel(Character::Lizard, 20);
     player.HireAndLevel(Character::Racoon, 20);
-    const int firstBoss = player.Game().GetGameConfig().waveSettings.firstBossWaveNumber;
-    for (int second = 0; second < 900 && player.Game().GetZombieManager().WaveNumber <= firstBoss + 1;
-         ++second) {
-        player.Run(1.0);
-    }
-    ASSERT_GT(player.Game().GetZombieManager().WaveNumber, firstBoss + 1) << "past the first boss";
+    ASSERT_TRUE(player.PlayPastTheFirstBoss(900.0)) << "past the first boss";
     player.Session().Pause(true);  // writes everything; the copies below start from here
     player.Session().Pause(false);
 

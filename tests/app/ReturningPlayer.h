@@ -19,6 +19,7 @@
 #include "game/bignum/InfInt.h"
 #include "game/root/GameInstaller.h"
 #include "game/shared/Character.h"
+#include "game/waves/ZombieManager.h"
 #include "tests/app/HeadlessGame.h"
 #include "tests/support/TempFolder.h"
 
@@ -39,6 +40,15 @@ public:
             _session->RunFrame(Frame);
             _frames->Advance(Frame);
         }
+    }
+
+    /// Plays on, at most `mostSeconds`, until the wave after the first boss's is over; whether it is.
+    bool PlayPastTheFirstBoss(double mostSeconds) {
+        const int firstBoss = Game().GetGameConfig().waveSettings.firstBossWaveNumber;
+        for (double played = 0.0; played < mostSeconds && !IsPastTheFirstBoss(firstBoss); played += 1.0) {
+            Run(1.0);
+        }
+        return IsPastTheFirstBoss(firstBoss);
     }
 
     /// Quits (everything is written), waits `away` and starts the game again on the same saves.
@@ -82,6 +92,8 @@ public:
     app::SilentAudio audio;
 
 private:
+    bool IsPastTheFirstBoss(int firstBoss) { return Game().GetZombieManager().WaveNumber > firstBoss + 1; }
+
     void Open() {
         _session.emplace(DefaultSessionOptions(saves.Path()), clock, random, audio);
         _frames.emplace(clock);

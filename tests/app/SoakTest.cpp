@@ -50,12 +50,7 @@ TEST(Soak, DaysOfHourlyRestartsKeepTheAmountsThePoolsAndTheHeap) {
     player.HireAndLevel(Character::Kitty, 5);
     player.HireAndLevel(Character::Lizard, 20);
     const int firstBoss = player.Game().GetGameConfig().waveSettings.firstBossWaveNumber;
-    for (int second = 0; second < 900 && player.Game().GetZombieManager().WaveNumber <= firstBoss + 1;
-         ++second) {
-        player.Run(1.0);
-    }
-    ASSERT_GT(player.Game().GetZombieManager().WaveNumber, firstBoss + 1)
-        << "past the first boss, time away pays";
+    ASSERT_TRUE(player.PlayPastTheFirstBoss(900.0)) << "past the first boss, time away pays";
 
     constexpr int Days = 4;
     constexpr double PlayedSeconds = 2.0;
