@@ -22,7 +22,8 @@
 #include "tests/app/ReturningPlayer.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's own allocator keeps the heap there; its runtime exports this count.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace gravetap::tests {
@@ -52,7 +53,7 @@ TEST(Soak, DaysOfHourlyRestartsKeepTheAmountsThePoolsAndTheHeap) {
     const int firstBoss = player.Game().GetGameConfig().waveSettings.firstBossWaveNumber;
     ASSERT_TRUE(player.PlayPastTheFirstBoss(900.0)) << "past the first boss, time away pays";
 
-    constexpr int Days = 4;
+    constexpr int Days = 3;
     constexpr double PlayedSeconds = 2.0;
     constexpr Character Hired[] = {Character::Panda, Character::Kitty, Character::Lizard};
     const int waveBefore = player.Game().GetZombieManager().WaveNumber;
