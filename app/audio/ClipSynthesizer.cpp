@@ -99,7 +99,12 @@ void ClipSynthesizer::RenderNote(const ClipLayer& layer, float semitones, std::u
     const double transpose = std::exp2(static_cast<double>(semitones) / 12.0);
     const double startFrequency = layer.frequency * transpose;
     const double endFrequency = layer.frequencyEnd * transpose;
-    const double slide = startFrequency > 0.0 ? std::log(endFrequency / startFrequency) / static_cast<double>(layer.length) : 0.0;
+    // The exponential slide as one factor per sample: a multiplication instead of an exp each time.
+    const double slide =
+        startFrequency > 0.0
+            ? std::exp(std::log(endFrequency / startFrequency) / (static_cast<double>(layer.length) * SampleRate))
+            : 1.0;
+    double slidFrequency = startFrequency;
     const float lowPass = layer.lowPass > 0.0F ? OnePole(layer.lowPass) : 0.0F;
     const float highPass = layer.highPass > 0.0F ? OnePole(layer.highPass) : 0.0F;
     NoiseSource noise(seed);
@@ -109,7 +114,8 @@ void ClipSynthesizer::RenderNote(const ClipLayer& layer, float semitones, std::u
     float highState = 0.0F;
     for (std::size_t index = 0; index < out.size(); ++index) {
         const double time = static_cast<double>(index) / SampleRate;
-        double frequency = startFrequency * std::exp(slide * time);
+        double frequency = slidFrequency;
+        slidFrequency *= slide;
         if (layer.vibratoRate > 0.0F) {
             frequency *= std::exp2(layer.vibratoDepth * std::sin(TwoPi * layer.vibratoRate * time) / 12.0);
         }
