@@ -5,7 +5,6 @@
 // interface's.
 #pragma once
 
-#include <array>
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
