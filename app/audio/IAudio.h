@@ -1,44 +1,29 @@
-// The game's sound output: clips loaded by name and played on voices, each voice in a mixer group
-// whose volume is set in decibels. The SDL_mixer backend plays them; the silent one only keeps the
+// The program's sound output: the game's sound device, plus loading clips, from files or from
+// samples synthesized at start. The SDL_mixer backend plays them; the silent one only keeps the
 // books, for runs without a sound device.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string_view>
+
+#include "game/services/ISoundDevice.h"
 
 namespace gravetap::app {
 
-/// One playing clip; stale once the clip has ended or was stopped, so old handles are harmless.
-struct VoiceHandle {
-    int channel = -1;
-    std::uint32_t serial = 0;
+using services::VoiceHandle;
 
-    friend bool operator==(const VoiceHandle&, const VoiceHandle&) = default;
-};
-
-class IAudio {
+class IAudio : public services::ISoundDevice {
 public:
-    /// Volume of a group nobody has set.
-    static constexpr float UnityDecibels = 0.0F;
-    /// At or below this a group is silent.
-    static constexpr float SilenceDecibels = -80.0F;
-
-    virtual ~IAudio() = default;
-
     /// Which backend plays: "sdl_mixer (<driver>)" or "silent".
     [[nodiscard]] virtual std::string_view BackendName() const noexcept = 0;
 
     /// Loads (or replaces) a clip; false with a logged error when the file cannot be read.
     virtual bool LoadClip(std::string_view name, const std::filesystem::path& file) = 0;
-    /// Plays the clip in the group; a stale handle when the clip is unknown or no voice is free.
-    virtual VoiceHandle PlayClip(std::string_view clipName, std::string_view group, bool loop = false) = 0;
-    virtual void Stop(VoiceHandle voice) = 0;
-    [[nodiscard]] virtual bool IsPlaying(VoiceHandle voice) const = 0;
-
-    /// Groups come into being when first named. Values are clamped to [SilenceDecibels, +20].
-    virtual void SetGroupVolume(std::string_view group, float decibels) = 0;
-    [[nodiscard]] virtual float GroupVolume(std::string_view group) const = 0;
+    /// Loads (or replaces) a clip from 16-bit mono samples at `sampleRate` Hz; false with a logged
+    /// error when the device cannot take them.
+    virtual bool LoadClipSamples(std::string_view name, std::span<const std::int16_t> samples, int sampleRate) = 0;
 };
 
 }  // namespace gravetap::app

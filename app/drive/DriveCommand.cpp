@@ -22,7 +22,8 @@ int RunDrive(const DriveOptions& options, const ScreenshotWriterMaker& makeScree
                                       ? engine::DateTime::FromUnixMilliseconds(*options.startUnixMilliseconds)
                                       : engine::RealClock().UtcNow());
         engine::Random random = options.seed ? engine::Random(*options.seed) : engine::Random();
-        SilentAudio audio;
+        // Voices last their clips' length on the simulated clock, so the state shows what plays.
+        SilentAudio audio(clock);
         GameSession session(options.session, clock, random, audio);
         DriveSession drive(session, clock, *screenshots);
         drive.Run(in, out);

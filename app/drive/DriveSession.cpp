@@ -23,6 +23,7 @@
 #include "app/drive/RosterOrders.h"
 #include "app/drive/ScenePath.h"
 #include "app/drive/ShopOrders.h"
+#include "app/drive/SoundOrders.h"
 #include "app/drive/StateReport.h"
 #include "app/session/GameSession.h"
 #include "engine/scene/SceneObject.h"
@@ -121,6 +122,9 @@ json DriveSession::Handle(std::string_view line) {
             reply = BoostOrders(_session).Boost(command);
         } else if (cmd == "ad") {
             reply = Ad(command);
+        } else if (cmd == "sound") {
+            RequireStarted();
+            reply = SoundOrders(_session).Switch(command);
         } else if (cmd == "quit") {
             _session.Quit();
             reply = json{{"quit", true}};

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/audio/WaveBytes.h"
 #include "engine/logging/Log.h"
 
 namespace gravetap::app {
@@ -45,6 +46,28 @@ bool SdlMixerAudio::LoadClip(std::string_view name, const std::filesystem::path&
         engine::Log::Error("Audio: cannot load clip {} from {}: {}", name, file.string(), Mix_GetError());
         return false;
     }
+    StoreClip(name, chunk);
+    return true;
+}
+
+// Wrapped as a WAV in memory, so that SDL_mixer converts the samples to the device's format itself.
+bool SdlMixerAudio::LoadClipSamples(std::string_view name, std::span<const std::int16_t> samples, int sampleRate) {
+    const std::vector<std::uint8_t> wave = WaveBytes(samples, sampleRate);
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
+    if (chunk == nullptr) {
+        engine::Log::Error("Audio: cannot take the samples of clip {}: {}", name, Mix_GetError());
+        return false;
+    }
+    StoreClip(name, chunk);
+    return true;
+}
+
+bool SdlMixerAudio::HasClip(std::string_view name) const {
+    return std::any_of(_clips.begin(), _clips.end(), [&](const Clip& clip) { return clip.name == name; });
+}
+
+void SdlMixerAudio::StoreClip(std::string_view name, Mix_Chunk* chunk) {
     for (Clip& clip : _clips) {
         if (clip.name == name) {
             // Channels still playing the old sound must let go of it before it is freed.
@@ -55,11 +78,10 @@ bool SdlMixerAudio::LoadClip(std::string_view name, const std::filesystem::path&
             }
             Mix_FreeChunk(clip.chunk);
             clip.chunk = chunk;
-            return true;
+            return;
         }
     }
     _clips.push_back(Clip{std::string(name), chunk});
-    return true;
 }
 
 int SdlMixerAudio::MixerVolume(std::string_view group) const noexcept {

@@ -27,6 +27,8 @@ public:
 
     [[nodiscard]] std::string_view BackendName() const noexcept override { return _name; }
     bool LoadClip(std::string_view name, const std::filesystem::path& file) override;
+    bool LoadClipSamples(std::string_view name, std::span<const std::int16_t> samples, int sampleRate) override;
+    [[nodiscard]] bool HasClip(std::string_view name) const override;
     VoiceHandle PlayClip(std::string_view clipName, std::string_view group, bool loop = false) override;
     void Stop(VoiceHandle voice) override;
     [[nodiscard]] bool IsPlaying(VoiceHandle voice) const override;
@@ -45,6 +47,8 @@ private:
         std::string group;
     };
 
+    /// Takes ownership of the chunk, replacing a clip of the same name.
+    void StoreClip(std::string_view name, Mix_Chunk* chunk);
     [[nodiscard]] bool IsCurrent(VoiceHandle voice) const noexcept;
     [[nodiscard]] int MixerVolume(std::string_view group) const noexcept;
 

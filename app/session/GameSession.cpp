@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "app/audio/ClipLibrary.h"
+#include "app/audio/IAudio.h"
 #include "app/map/BattlefieldBuilder.h"
 #include "app/session/IFrameRenderer.h"
 #include "engine/logging/Log.h"
@@ -20,8 +22,10 @@ GameSession::GameSession(const SessionOptions& options, const engine::IClock& cl
     : _clock(clock),
       _audio(audio),
       _storage(options.dataDir),
-      _game({_storage, clock, random, options.configDir, options.animationDir, options.logToFile}),
+      _game({_storage, clock, random, options.configDir, options.animationDir, options.logToFile, &audio}),
       _map(BattlefieldMap::FromFile(options.mapFile)) {
+    // Every clip is synthesized before the sound configuration, which names them, is read.
+    ClipLibrary::Load(options.configDir.parent_path() / ClipLibrary::FolderName).SynthesizeInto(audio);
     root::GameRuntime& runtime = _game.Runtime();
     _battlefield = BattlefieldBuilder(runtime.GetScene(), runtime.Meshes(), runtime.Physics()).Build(_map);
     _game.InstallBindings(world::SceneReferences{.ground = _battlefield.ground,

@@ -36,7 +36,7 @@ class GameSession {
 public:
     /// Builds the battlefield in the game's scene, then composes and initialises the game (saves
     /// load here), which shows the loading screen. Throws engine::ConfigError for a broken
-    /// configuration or map file. The clock, the randomness and the audio must outlive the session.
+    /// configuration, sound or map file. The clock, the randomness and the audio must outlive the session.
     GameSession(const SessionOptions& options, const engine::IClock& clock, engine::IRandom& random,
                 IAudio& audio);
     GameSession(const GameSession&) = delete;

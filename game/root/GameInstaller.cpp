@@ -80,6 +80,8 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     defenderLooks = std::make_unique<combat::DefenderLooks>(combat::DefenderLooks::Load(configFolder));
     defenderClips = std::make_unique<engine::AnimationClipSet>(engine::AnimationClipSet::Read(
         engine::ConfigReader::FromFile(platform.animationFolder / DefenderClipsFile)));
+    soundConfig = std::make_unique<services::SoundConfig>(services::SoundConfig::Load(configFolder, platform.sound));
+    BindSound();
     BuildWindows();
     BuildFpsLabel();
 
@@ -88,6 +90,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
         pools.GetObjectPool<zombies::AnimationObject>(), runtime.Tweens(), platform.random);
     BindBarricades(scene.barricades);
     BindZombies(*scene.mapData);
+    soundController->BindZombieCollection(*zombieCollection);
     zombieAnimationQueueFactory =
         std::make_unique<zombies::ZombieAnimationQueue::Factory>(*animationObjectPool);
     characterAnimationQueueFactory =
@@ -189,7 +192,7 @@ void GameInstaller::Impl::BindProgression(const world::SceneReferences& scene) {
     saveManager = std::make_unique<save::SaveManager>(
         *signals, std::vector<save::ISavableCollection*>{profileManager.get(), upgradeManager.get(), zombieManager.get(), timersManager.get(),
                                    puzzleManager.get(), nightManager.get(), characterCollection, barricades,
-                                   gameController});
+                                   gameController, soundController});
     // Scene objects are enabled as the scene loads.
     saveManager->OnEnable();
     nightCycle = std::make_unique<progression::NightCycle>(progression::NightCycle::Services{
@@ -241,7 +244,8 @@ void GameInstaller::Impl::BindAds() {
 void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
     projectileServices = std::make_unique<combat::ProjectileServices>(combat::ProjectileServices{
         runtime.GetScene(), runtime.GetScheduler(), runtime.Tweens(), runtime.Physics(), runtime.Time(),
-        platform.random, runtime.Particles(), *zombieCollection, gameConfig->dots, *projectilesConfig});
+        platform.random, runtime.Particles(), *zombieCollection, gameConfig->dots, *projectilesConfig,
+        soundController});
     combat::ProjectilePool::BindPools(pools, *objectPoolConfig, *objectPoolContainers, *projectileServices);
     projectilePool = std::make_unique<combat::ProjectilePool>(pools);
 
@@ -265,7 +269,8 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
                                                                                   .barricades = barricades});
     const combat::CharController::Services defenderServices{
         *charModelFactory, *characterConfig, *animationObjectPool, *characterAnimationQueueFactory,
-        damageInfoFactory, dotItemFactory, *projectilePool, runtime.Physics(), *gameConfig};
+        damageInfoFactory, dotItemFactory, *projectilePool, runtime.Physics(), *gameConfig,
+        nullptr, nullptr, soundController};
     std::vector<combat::CharController*> animals;
     animals.reserve(scene.defenders.size());
     for (const world::DefenderPlace& place : scene.defenders) {
@@ -432,9 +437,21 @@ void GameInstaller::Impl::BuildWindows() {
         runtime.GetScene(), canvasObject.GetTransform(), runtime.Tweens(), localisation, *signals);
     timeTravelView = std::make_unique<windows::TimeTravelView>(
         runtime.GetScene(), canvasObject.GetTransform(), runtime.Tweens(), runtime.GetScheduler(), localisation);
-    // The sound controller does not exist yet: windows show silently.
-    windowsManager = &canvasObject.AddComponent<ui::WindowsManager>(*signals, runtime.Tweens(), nullptr);
+    windowsManager = &canvasObject.AddComponent<ui::WindowsManager>(*signals, runtime.Tweens(), soundCues.get());
     windowsManager->ShowWindow<windows::FakeLoadingScreenWindow>();
+}
+
+// The sound draws from a stream of its own, so that what plays never changes how the zombies walk.
+void GameInstaller::Impl::BindSound() {
+    soundRandom = std::make_unique<engine::Random>(static_cast<std::uint64_t>(platform.random.Range(1 << 30)));
+    soundController = &runtime.GetScene().CreateObject("SoundController")
+                           .AddComponent<services::SoundController>(services::SoundController::Services{
+                               .soundConfig = *soundConfig,
+                               .storage = platform.storage,
+                               .scheduler = runtime.GetScheduler(),
+                               .random = *soundRandom,
+                               .device = platform.sound});
+    soundCues = std::make_unique<SoundCues>(*soundController, *signals);
 }
 
 void GameInstaller::Impl::BuildFpsLabel() {
@@ -525,6 +542,10 @@ progression::PuzzleManager& GameInstaller::GetPuzzleManager() noexcept { return 
 progression::NightCycle& GameInstaller::GetNightCycle() noexcept { return *_impl->nightCycle; }
 services::AdsManager& GameInstaller::GetAdsManager() noexcept { return *_impl->adsManager; }
 services::RewardedBoosts& GameInstaller::GetRewardedBoosts() noexcept { return *_impl->rewardedBoosts; }
+services::SoundController& GameInstaller::GetSoundController() noexcept { return *_impl->soundController; }
+const services::SoundController& GameInstaller::GetSoundController() const noexcept {
+    return *_impl->soundController;
+}
 const std::vector<shared::IInitializable*>& GameInstaller::Initializables() const noexcept {
     return _impl->initializables;
 }

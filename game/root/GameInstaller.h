@@ -40,6 +40,7 @@ class UpgradeManager;
 namespace gravetap::services {
 class AdsManager;
 class RewardedBoosts;
+class SoundController;
 }  // namespace gravetap::services
 
 namespace gravetap::save {
@@ -157,6 +158,8 @@ public:
     [[nodiscard]] progression::NightCycle& GetNightCycle() noexcept;
     [[nodiscard]] services::AdsManager& GetAdsManager() noexcept;
     [[nodiscard]] services::RewardedBoosts& GetRewardedBoosts() noexcept;
+    [[nodiscard]] services::SoundController& GetSoundController() noexcept;
+    [[nodiscard]] const services::SoundController& GetSoundController() const noexcept;
     /// Services in the order their Initialize runs.
     [[nodiscard]] const std::vector<shared::IInitializable*>& Initializables() const noexcept;
 

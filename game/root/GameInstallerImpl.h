@@ -10,6 +10,7 @@
 #include "engine/animation/AnimationClipSet.h"
 #include "engine/localisation/Localisation.h"
 #include "engine/loop/ILoopSystem.h"
+#include "engine/random/Random.h"
 #include "game/boosts/NightManager.h"
 #include "game/boosts/TimersManager.h"
 #include "game/combat/BarricadesController.h"
@@ -40,10 +41,13 @@
 #include "game/root/GameInstaller.h"
 #include "game/root/GamePlatform.h"
 #include "game/root/GameRuntime.h"
+#include "game/root/SoundCues.h"
 #include "game/save/ProfileManager.h"
 #include "game/save/SaveManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/RewardedBoosts.h"
+#include "game/services/SoundConfig.h"
+#include "game/services/SoundController.h"
 #include "game/shared/DamageInfo.h"
 #include "game/shared/DotItem.h"
 #include "game/shared/IDisposable.h"
@@ -106,6 +110,8 @@ struct GameInstaller::Impl {
 
     void InstallBindings(const world::SceneReferences& scene);
     void BuildWindows();
+    /// The sound controller, a scene object, with the cues that reach it from the interface.
+    void BindSound();
     void BuildFpsLabel();
     void BindBarricades(engine::SceneObject* barricadesObject);
     void BindZombies(world::MapData& mapData);
@@ -147,6 +153,10 @@ struct GameInstaller::Impl {
     std::unique_ptr<config::UpgradesConfigAsset> upgradesConfig;
     std::unique_ptr<config::PuzzleConfigAsset> puzzleConfig;
     engine::Localisation localisation;
+    std::unique_ptr<services::SoundConfig> soundConfig;
+    std::unique_ptr<engine::Random> soundRandom;
+    services::SoundController* soundController = nullptr;
+    std::unique_ptr<SoundCues> soundCues;
     std::unique_ptr<windows::FakeLoadingScreenView> loadingScreen;
     std::unique_ptr<windows::BarricadesBrokenView> barricadesBrokenView;
     std::unique_ptr<windows::TimeTravelView> timeTravelView;

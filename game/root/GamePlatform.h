@@ -8,6 +8,10 @@
 #include "engine/random/IRandom.h"
 #include "engine/time/IClock.h"
 
+namespace gravetap::services {
+class ISoundDevice;
+}  // namespace gravetap::services
+
 namespace gravetap::root {
 
 struct GamePlatform {
@@ -20,6 +24,8 @@ struct GamePlatform {
     std::filesystem::path animationFolder;
     /// Copies the log into a file per run under the logs folder.
     bool logToFile = false;
+    /// Where the game's sounds play, with every clip already loaded; null: the game is silent.
+    services::ISoundDevice* sound = nullptr;
 };
 
 }  // namespace gravetap::root

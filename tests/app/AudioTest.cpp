@@ -1,12 +1,15 @@
 // Sound without a device: group volumes in decibels, and the silent backend's book-keeping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <utility>
 #include <vector>
 
 #include "app/audio/MixerGroups.h"
 #include "app/audio/SilentAudio.h"
+#include "engine/time/ManualClock.h"
 #include "tests/app/WaveFile.h"
 #include "tests/support/TempFolder.h"
 
@@ -44,6 +47,37 @@ TEST(SilentAudio, KeepsTheBooksButNeverPlays) {
     audio.SetGroupVolume("Music", -80.0F);
     EXPECT_EQ(audio.GroupVolume("Music"), -80.0F);
     EXPECT_EQ(audio.BackendName(), "silent");
+}
+
+TEST(SilentAudio, WithAClockAVoicePlaysForItsClipsLengthAndTheVoicesRunOut) {
+    engine::ManualClock clock(engine::DateTime::FromCalendar(2024, 5, 1, 12));
+    SilentAudio audio(clock);
+    const std::vector<std::int16_t> halfSecond(22050, 0);
+    ASSERT_TRUE(audio.LoadClipSamples("roar", halfSecond, 44100));
+    EXPECT_FALSE(audio.LoadClipSamples("broken", halfSecond, 0));
+
+    const VoiceHandle roar = audio.PlayClip("roar", "Sound");
+    const VoiceHandle music = audio.PlayClip("roar", "Music", true);
+    clock.Advance(engine::TimeSpan::FromSeconds(0.4));
+    EXPECT_TRUE(audio.IsPlaying(roar));
+    clock.Advance(engine::TimeSpan::FromSeconds(0.2));
+    EXPECT_FALSE(audio.IsPlaying(roar)) << "past the clip's half second";
+    EXPECT_TRUE(audio.IsPlaying(music)) << "a looping voice plays until stopped";
+    audio.Stop(roar);  // stale: harmless
+    EXPECT_TRUE(audio.IsPlaying(music));
+    audio.Stop(music);
+    EXPECT_FALSE(audio.IsPlaying(music));
+
+    std::vector<VoiceHandle> voices;
+    for (int voice = 0; voice < SilentAudio::VoiceCount; ++voice) {
+        voices.push_back(audio.PlayClip("roar", "Sound"));
+    }
+    EXPECT_TRUE(std::all_of(voices.begin(), voices.end(), [&](VoiceHandle each) { return audio.IsPlaying(each); }));
+    EXPECT_FALSE(audio.IsPlaying(audio.PlayClip("roar", "Sound"))) << "every voice busy: the sound is skipped";
+    clock.Advance(engine::TimeSpan::FromSeconds(1.0));
+    const VoiceHandle again = audio.PlayClip("roar", "Sound");
+    EXPECT_TRUE(audio.IsPlaying(again)) << "ended voices are free again";
+    EXPECT_FALSE(audio.IsPlaying(voices.front())) << "the old handle of a reused voice is stale";
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ public:
     TempFolder saves;
     engine::ManualClock clock{engine::DateTime::FromCalendar(2024, 5, 1, 12)};
     engine::Random random{7};
-    app::SilentAudio audio;
+    app::SilentAudio audio{clock};
     app::GameSession session;
     app::FrameClock frames{clock};
 

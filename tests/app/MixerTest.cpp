@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/mixer/AudioOutput.h"
 #include "app/mixer/SdlMixerAudio.h"
@@ -56,6 +58,22 @@ TEST(SdlMixerAudio, PlaysAndStopsVoicesOnTheDummyDriver) {
 
     EXPECT_EQ(audio->PlayClip("unknown", "Sound"), VoiceHandle{});
     EXPECT_FALSE(audio->IsPlaying(VoiceHandle{}));
+}
+
+TEST(SdlMixerAudio, TakesSynthesizedSamplesAsAClip) {
+    const DummyAudioDriver driver;
+    std::string error;
+    const auto audio = SdlMixerAudio::Open(error);
+    ASSERT_NE(audio, nullptr) << error;
+    std::vector<std::int16_t> samples(44100);
+    for (std::size_t index = 0; index < samples.size(); ++index) {
+        samples[index] = static_cast<std::int16_t>((index / 50) % 2 == 0 ? 3000 : -3000);
+    }
+    EXPECT_FALSE(audio->HasClip("hum"));
+    ASSERT_TRUE(audio->LoadClipSamples("hum", samples, 44100));
+    EXPECT_TRUE(audio->HasClip("hum"));
+    EXPECT_TRUE(audio->IsPlaying(audio->PlayClip("hum", "Sound")));
+    ASSERT_TRUE(audio->LoadClipSamples("hum", samples, 22050)) << "replacing a playing clip";
 }
 
 TEST(AudioOutput, FallsBackToTheDummyDriverWhenTheDeviceIsMissing) {
