@@ -3,6 +3,7 @@
 #include "app/drive/DriveSession.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/drive/AdReport.h"
 #include "app/drive/BoostOrders.h"
@@ -48,6 +50,38 @@ json Error(std::string_view message) {
     return json{{"ok", false}, {"error", message}};
 }
 
+/// A pointer may leave the screen, but not so far that the float it becomes stops being finite.
+float PointerCoordinate(const json& command, const char* key) {
+    constexpr double Farthest = 1e6;
+    const double value = NumberField(command, key);
+    if (std::abs(value) > Farthest) {
+        throw CommandError(fmt::format("\"{}\" must be a number from -{} to {}", key, Farthest, Farthest));
+    }
+    return static_cast<float>(value);
+}
+
+/// The line as JSON. A number too big for a double (1e400) is refused naming its field, which the
+/// parser's own message does not; the keys read so far tell which field it was.
+json ParseCommand(std::string_view line) {
+    std::vector<std::string> keys;
+    const json::parser_callback_t trackKeys = [&keys](int, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start) {
+            keys.emplace_back();
+        } else if (event == json::parse_event_t::key) {
+            keys.back() = parsed.get<std::string>();
+        } else if (event == json::parse_event_t::object_end) {
+            keys.pop_back();
+        }
+        return true;
+    };
+    try {
+        return json::parse(line, trackKeys);
+    } catch (const json::out_of_range&) {
+        throw CommandError(fmt::format("\"{}\" is out of range: numbers must be finite",
+                                       fmt::join(keys, ".")));
+    }
+}
+
 }  // namespace
 
 DriveSession::DriveSession(GameSession& session, engine::ManualClock& clock, IScreenshotWriter& screenshots)
@@ -72,9 +106,11 @@ void DriveSession::Run(std::istream& in, std::ostream& out) {
 json DriveSession::Handle(std::string_view line) {
     json command;
     try {
-        command = json::parse(line);
+        command = ParseCommand(line);
     } catch (const json::parse_error& error) {
         return Error(fmt::format("malformed JSON: {}", error.what()));
+    } catch (const CommandError& error) {
+        return Error(error.what());
     }
     if (!command.is_object()) {
         return Error("a command is a JSON object with a \"cmd\"");
@@ -179,13 +215,9 @@ json DriveSession::Advance(const json& command) {
             RunFrame(rest);
         }
     } else {
-        const auto& steps = command["steps"];
-        if (!steps.is_number_integer() || steps.get<long long>() < 1 ||
-            steps.get<long long>() > MaxAdvanceSteps) {
-            throw CommandError(fmt::format("\"steps\" must be a whole number from 1 to {}", MaxAdvanceSteps));
-        }
+        const long long steps = WholeField(command, "steps", 1, MaxAdvanceSteps);
         // One frame per physics step: whatever the loop has put by, a step's length adds exactly one.
-        for (long long step = 0; step < steps.get<long long>(); ++step) {
+        for (long long step = 0; step < steps; ++step) {
             RunFrame(engine::GameTime::FixedDeltaTime);
         }
     }
@@ -193,8 +225,7 @@ json DriveSession::Advance(const json& command) {
 }
 
 json DriveSession::Pointer(const json& command) {
-    const glm::vec2 position{static_cast<float>(NumberField(command, "x")),
-                             static_cast<float>(NumberField(command, "y"))};
+    const glm::vec2 position{PointerCoordinate(command, "x"), PointerCoordinate(command, "y")};
     const std::optional<bool> down = OptionalBoolField(command, "down");
     engine::Input& input = _session.GetInput();
     input.MouseMoved(position);

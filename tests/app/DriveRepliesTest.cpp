@@ -1,0 +1,70 @@
+// Replies for lines at the edges of the protocol: numbers out of any range are refused naming their
+// field and the run goes on; the state read in parts; zombies' screen positions; the run's counters.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/drive/DriveSession.h"
+#include "tests/app/FakeScreenshotWriter.h"
+#include "tests/app/HeadlessGame.h"
+
+namespace gravetap::app {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+class DriveRepliesTest : public ::testing::Test {
+protected:
+    json Send(const json& command) { return drive.Handle(command.dump()); }
+
+    tests::HeadlessGame game;
+    tests::FakeScreenshotWriter screenshots;
+    DriveSession drive{game.session, game.clock, screenshots};
+};
+
+TEST_F(DriveRepliesTest, NumbersOutOfRangeAreRefusedNamingTheFieldAndTheRunGoesOn) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"cmd":"advance","seconds":1e400})", "\"seconds\" is out of range"},
+        {R"({"cmd":"advance","seconds":-1e999})", "\"seconds\" is out of range"},
+        {R"({"cmd":"advance","steps":18446744073709551615})", "\"steps\" must be a whole number"},
+        {R"({"cmd":"advance","steps":99999999999999999999999})", "\"steps\" must be a whole number"},
+        {R"({"cmd":"advance","steps":-9223372036854775808})", "\"steps\" must be a whole number"},
+        {R"({"cmd":"pointer","x":1e300,"y":0})", "\"x\" must be a number from"},
+        {R"({"cmd":"pointer","x":0,"y":-1e39})", "\"y\" must be a number from"},
+        {R"({"cmd":"resize","width":1e400,"height":100})", "\"width\" is out of range"},
+        {R"({"cmd":"buy","offer":{"id":4294967298,"link":0}})", "\"id\" must be a whole number"},
+        {R"({"cmd":"buy","offer":{"id":1,"link":[1e400]}})", "\"offer.link\" is out of range"},
+        {R"({"cmd":"hire","character":"Kitty","weapon":18446744073709551615})",
+         "\"Kitty\" has no weapon 18446744073709551615"},
+    };
+    ASSERT_EQ(Send({{"cmd", "advance"}, {"steps", 1}})["ok"], true);  // orders wait for the first frame
+    int frames = 1;
+    for (const auto& [line, error] : cases) {
+        const json reply = drive.Handle(line);
+        EXPECT_EQ(reply["ok"], false) << line;
+        EXPECT_NE(reply["error"].get<std::string>().find(error), std::string::npos)
+            << line << " -> " << reply.dump();
+        const json next = Send({{"cmd", "advance"}, {"steps", 1}});
+        ASSERT_EQ(next["ok"], true) << "after " << line;
+        EXPECT_EQ(next["clock"]["frames"], ++frames) << "the refused line ran nothing";
+    }
+}
+
+TEST_F(DriveRepliesTest, EveryLineOfARunGetsOneReply) {
+    std::istringstream in("{\"cmd\":\"advance\",\"seconds\":1e400}\n{\"cmd\":\"state\",\"parts\":[\"paused\"]}\n");
+    std::ostringstream out;
+    drive.Run(in, out);
+    std::istringstream replies(out.str());
+    std::string first;
+    std::string second;
+    ASSERT_TRUE(std::getline(replies, first));
+    ASSERT_TRUE(std::getline(replies, second));
+    EXPECT_EQ(json::parse(first)["ok"], false);
+    EXPECT_EQ(json::parse(second)["ok"], true) << second;
+}
+
+}  // namespace
+}  // namespace gravetap::app
