@@ -85,7 +85,11 @@ json ParseCommand(std::string_view line) {
 }  // namespace
 
 DriveSession::DriveSession(GameSession& session, engine::ManualClock& clock, IScreenshotWriter& screenshots)
-    : _session(session), _clock(clock), _screenshots(screenshots), _adOutcome(session.Game().GetSignals()) {}
+    : _session(session),
+      _clock(clock),
+      _screenshots(screenshots),
+      _adOutcome(session.Game().GetSignals()),
+      _counters(session.Game().GetSignals()) {}
 
 bool DriveSession::HasQuit() const noexcept {
     return _session.HasQuit();
@@ -132,7 +136,7 @@ json DriveSession::Handle(std::string_view line) {
         } else if (cmd == "click") {
             reply = Click(command);
         } else if (cmd == "state") {
-            reply = DescribeState(_session);
+            reply = State(command);
         } else if (cmd == "screenshot") {
             reply = Screenshot(command);
         } else if (cmd == "pause") {
@@ -176,6 +180,7 @@ json DriveSession::Handle(std::string_view line) {
 void DriveSession::RunFrame(double seconds) {
     _session.RunFrame(seconds);
     _clock.Advance(seconds);
+    _counters.AfterFrame(_session.Game().GetBarricades());
 }
 
 void DriveSession::RequireStarted() const {
@@ -222,6 +227,22 @@ json DriveSession::Advance(const json& command) {
         }
     }
     return json{{"clock", DescribeClock(_session)}};
+}
+
+json DriveSession::State(const json& command) {
+    std::vector<std::string> parts;
+    if (const auto asked = command.find("parts"); asked != command.end()) {
+        if (!asked->is_array() || asked->empty()) {
+            throw CommandError("\"parts\" must be a non-empty list of part names");
+        }
+        for (const json& part : *asked) {
+            if (!part.is_string()) {
+                throw CommandError("\"parts\" must be a non-empty list of part names");
+            }
+            parts.push_back(part.get<std::string>());
+        }
+    }
+    return DescribeState(_session, parts, &_counters);
 }
 
 json DriveSession::Pointer(const json& command) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/drive/RewardedAdOutcome.h"
+#include "app/drive/RunCounters.h"
 #include "app/session/FrameClock.h"
 #include "engine/time/ManualClock.h"
 
@@ -46,6 +47,8 @@ public:
 
 private:
     nlohmann::ordered_json Advance(const nlohmann::ordered_json& command);
+    /// The whole state, or the parts "parts" names.
+    nlohmann::ordered_json State(const nlohmann::ordered_json& command);
     nlohmann::ordered_json Pointer(const nlohmann::ordered_json& command);
     nlohmann::ordered_json Click(const nlohmann::ordered_json& command);
     /// Taps the middle of the widget at `path` as a finger would; refused when it cannot be touched.
@@ -66,6 +69,7 @@ private:
     IScreenshotWriter& _screenshots;
     bool _isPointerDown = false;
     RewardedAdOutcome _adOutcome;
+    RunCounters _counters;
 };
 
 }  // namespace gravetap::app

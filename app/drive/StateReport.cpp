@@ -2,19 +2,28 @@
 // and compare equal across runs of the same commands.
 #include "app/drive/StateReport.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
-#include <span>
+
+#include <algorithm>
+#include <array>
+#include <ranges>
 #include <string>
+#include <string_view>
 
 #include "app/drive/AdReport.h"
 #include "app/drive/BoostReport.h"
 #include "app/drive/CollectionReport.h"
+#include "app/drive/CommandError.h"
 #include "app/drive/ReportNumbers.h"
 #include "app/drive/RosterReport.h"
+#include "app/drive/RunCounters.h"
 #include "app/drive/ScenePath.h"
 #include "app/drive/ShopReport.h"
 #include "app/session/GameSession.h"
 #include "engine/enums/EnumNames.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +34,7 @@
 #include "game/combat/BarricadesController.h"
 #include "game/root/GameInstaller.h"
 #include "game/ui/WindowsManager.h"
+#include "game/world/CameraManager.h"
 #include "game/waves/ZombieFactory.h"
 #include "game/waves/ZombieManager.h"
 #include "game/zombies/Zombie.h"
@@ -128,7 +138,18 @@ json DescribeBarricades(const GameSession& session) {
     };
 }
 
-json DescribeZombies(const GameSession& session) {
+/// Pixels from the top left as `camera` sees `position`; null behind the camera, where the picture
+/// would mirror it.
+json ScreenPoint(const engine::Camera& camera, const glm::vec3& position) {
+    const glm::vec3 pixel = camera.WorldToScreenPoint(position);
+    if (pixel.z <= 0.0F) {
+        return nullptr;
+    }
+    return json{Rounded(pixel.x, 100.0), Rounded(pixel.y, 100.0)};
+}
+
+json DescribeZombies(GameSession& session) {
+    const engine::Camera& camera = session.Game().GetCameraManager().Active();
     json zombies = json::array();
     for (const zombies::ZombieController* controller : session.Game().GetZombieCollection().Zombies()) {
         const zombies::Zombie* model = controller->Model();
@@ -142,6 +163,7 @@ json DescribeZombies(const GameSession& session) {
             {"moveState", engine::EnumName(controller->MoveState())},
             {"lifeState", engine::EnumName(controller->LifeState())},
             {"position", Position(controller->GetPosition())},
+            {"screen", ScreenPoint(camera, controller->GetPosition())},
         });
     }
     return zombies;
@@ -154,6 +176,77 @@ json DescribeWindows(const GameSession& session) {
     }
     return windows;
 }
+
+json DescribeWidgets(GameSession& session) {
+    json widgets = json::array();
+    for (const engine::Canvas* canvas : session.Canvases().BottomToTop()) {
+        widgets.push_back(DescribeWidget(canvas->Owner(), canvas->RootLayout()));
+    }
+    return widgets;
+}
+
+json DescribeSceneObjects(GameSession& session) {
+    json objects = json::array();
+    for (const engine::SceneObject* root : session.GetScene().Roots()) {
+        DescribeObjects(*root, objects);
+    }
+    return objects;
+}
+
+/// A part of the state: its key and how it is read, each on its own so that a reply asking for some
+/// parts reads only those.
+struct StatePart {
+    std::string_view name;
+    json (*describe)(GameSession& session, const RunCounters* counters);
+};
+
+// In the order a full state lists them.
+constexpr std::array Parts{
+    StatePart{"clock", [](GameSession& session, const RunCounters*) { return DescribeClock(session); }},
+    StatePart{"screen",
+              [](GameSession& session, const RunCounters*) {
+                  return json{{"width", session.ScreenWidth()},
+                              {"height", session.ScreenHeight()},
+                              {"tallScreen", session.IsTallScreen()}};
+              }},
+    StatePart{"paused", [](GameSession& session, const RunCounters*) { return json(session.IsPaused()); }},
+    StatePart{"windows", [](GameSession& session, const RunCounters*) { return DescribeWindows(session); }},
+    StatePart{"waves", [](GameSession& session, const RunCounters*) { return DescribeWaves(session); }},
+    StatePart{"barricades",
+              [](GameSession& session, const RunCounters*) { return DescribeBarricades(session); }},
+    StatePart{"profile",
+              [](GameSession& session, const RunCounters*) {
+                  return DescribeProfile(session.Game().GetProfileManager());
+              }},
+    StatePart{"roster",
+              [](GameSession& session, const RunCounters*) {
+                  return DescribeRoster(session.Game().GetCharacterCollection());
+              }},
+    StatePart{"tankForces",
+              [](GameSession& session, const RunCounters*) {
+                  return DescribeTankForces(session.Game().GetCharacterCollection());
+              }},
+    StatePart{"timers",
+              [](GameSession& session, const RunCounters*) {
+                  return DescribeTimers(session.Game().GetTimersManager());
+              }},
+    StatePart{"night", [](GameSession& session, const RunCounters*) { return DescribeNight(session.Game()); }},
+    StatePart{"upgrades",
+              [](GameSession& session, const RunCounters*) {
+                  return DescribeShop(session.Game().GetUpgradeManager());
+              }},
+    StatePart{"collection",
+              [](GameSession& session, const RunCounters*) {
+                  return DescribeCollection(session.Game().GetPuzzleManager());
+              }},
+    StatePart{"ad", [](GameSession& session, const RunCounters*) { return DescribeAd(session); }},
+    StatePart{"counters", [](GameSession&, const RunCounters* counters) {
+                  return counters != nullptr ? counters->Describe() : json(nullptr);
+              }},
+    StatePart{"zombies", [](GameSession& session, const RunCounters*) { return DescribeZombies(session); }},
+    StatePart{"widgets", [](GameSession& session, const RunCounters*) { return DescribeWidgets(session); }},
+    StatePart{"objects", [](GameSession& session, const RunCounters*) { return DescribeSceneObjects(session); }},
+};
 
 }  // namespace
 
@@ -168,37 +261,21 @@ json DescribeClock(const GameSession& session) {
     };
 }
 
-json DescribeState(GameSession& session) {
-    json widgets = json::array();
-    for (const engine::Canvas* canvas : session.Canvases().BottomToTop()) {
-        widgets.push_back(DescribeWidget(canvas->Owner(), canvas->RootLayout()));
+json DescribeState(GameSession& session, std::span<const std::string> parts, const RunCounters* counters) {
+    for (const std::string& name : parts) {
+        const auto known = std::ranges::find(Parts, name, &StatePart::name);
+        if (known == Parts.end()) {
+            throw CommandError(fmt::format("unknown state part \"{}\"; the parts are {}", name,
+                                           fmt::join(Parts | std::views::transform(&StatePart::name), ", ")));
+        }
     }
-    json objects = json::array();
-    for (const engine::SceneObject* root : session.GetScene().Roots()) {
-        DescribeObjects(*root, objects);
+    json state = json::object();
+    for (const StatePart& part : Parts) {
+        if (parts.empty() || std::ranges::find(parts, part.name) != parts.end()) {
+            state[std::string(part.name)] = part.describe(session, counters);
+        }
     }
-    return json{
-        {"clock", DescribeClock(session)},
-        {"screen",
-         {{"width", session.ScreenWidth()},
-          {"height", session.ScreenHeight()},
-          {"tallScreen", session.IsTallScreen()}}},
-        {"paused", session.IsPaused()},
-        {"windows", DescribeWindows(session)},
-        {"waves", DescribeWaves(session)},
-        {"barricades", DescribeBarricades(session)},
-        {"profile", DescribeProfile(session.Game().GetProfileManager())},
-        {"roster", DescribeRoster(session.Game().GetCharacterCollection())},
-        {"tankForces", DescribeTankForces(session.Game().GetCharacterCollection())},
-        {"timers", DescribeTimers(session.Game().GetTimersManager())},
-        {"night", DescribeNight(session.Game())},
-        {"upgrades", DescribeShop(session.Game().GetUpgradeManager())},
-        {"collection", DescribeCollection(session.Game().GetPuzzleManager())},
-        {"ad", DescribeAd(session)},
-        {"zombies", DescribeZombies(session)},
-        {"widgets", std::move(widgets)},
-        {"objects", std::move(objects)},
-    };
+    return state;
 }
 
 }  // namespace gravetap::app

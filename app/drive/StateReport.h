@@ -2,16 +2,22 @@
 // (object names, in opening order), the wave generator, the barricades, the currencies, the roster
 // of fighters, every zombie on the field, the widget tree (texts, visibility, screen rectangles,
 // buttons) and the scene objects outside the interface; the boosts, the night, the shop, the
-// collection and the ads are read without changing anything.
+// collection, the ads and the run's counters are read without changing anything.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <span>
+#include <string>
 
 namespace gravetap::app {
 
 class GameSession;
+class RunCounters;
 
 [[nodiscard]] nlohmann::ordered_json DescribeClock(const GameSession& session);
-[[nodiscard]] nlohmann::ordered_json DescribeState(GameSession& session);
+/// The parts named (every part when none is), each read only when asked for; an unknown name is a
+/// CommandError listing the known ones. The counters read null when none are given.
+[[nodiscard]] nlohmann::ordered_json DescribeState(GameSession& session, std::span<const std::string> parts = {},
+                                                   const RunCounters* counters = nullptr);
 
 }  // namespace gravetap::app

@@ -66,5 +66,55 @@ TEST_F(DriveRepliesTest, EveryLineOfARunGetsOneReply) {
     EXPECT_EQ(json::parse(second)["ok"], true) << second;
 }
 
+TEST_F(DriveRepliesTest, StateInPartsHoldsOnlyTheAskedKeys) {
+    const json full = Send({{"cmd", "state"}});
+    const json some = Send({{"cmd", "state"}, {"parts", {"zombies", "waves", "waves"}}});
+    ASSERT_EQ(some["ok"], true) << some.dump();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : some.items()) {
+        keys.push_back(key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"ok", "cmd", "waves", "zombies"})) << "in the full state's order";
+    EXPECT_EQ(some["waves"], full["waves"]);
+    EXPECT_EQ(some["zombies"], full["zombies"]);
+    EXPECT_TRUE(full.contains("counters") && full.contains("widgets") && full.contains("objects"));
+
+    const std::vector<std::pair<json, std::string>> refused{
+        {{"zombies", "ghosts"}, "unknown state part \"ghosts\"; the parts are clock, screen,"},
+        {json::array(), "non-empty list"},
+        {"zombies", "non-empty list"},
+        {{"zombies", 3}, "non-empty list"},
+    };
+    for (const auto& [parts, error] : refused) {
+        const json reply = Send({{"cmd", "state"}, {"parts", parts}});
+        EXPECT_EQ(reply["ok"], false) << parts.dump();
+        EXPECT_NE(reply["error"].get<std::string>().find(error), std::string::npos) << reply.dump();
+    }
+}
+
+TEST_F(DriveRepliesTest, ZombiesInViewSitOnTheScreenAndTheHandHitsThemThere) {
+    ASSERT_EQ(Send({{"cmd", "advance"}, {"seconds", 3}})["ok"], true);
+    const json state = Send({{"cmd", "state"}, {"parts", {"zombies", "counters"}}});
+    EXPECT_EQ(state["counters"],
+              (json{{"barricadeBreaks", 0}, {"wavesStarted", 1}, {"bossesKilled", 0}, {"goldEarned", "0"}}));
+    const json* target = nullptr;
+    for (const json& zombie : state["zombies"]) {
+        const json& screen = zombie["screen"];
+        ASSERT_TRUE(screen.is_array()) << zombie.dump() << " is behind the camera";
+        if (screen[0] >= 0.0 && screen[0] < 540.0 && screen[1] >= 0.0 && screen[1] < 960.0) {
+            target = &zombie;
+        }
+    }
+    ASSERT_NE(target, nullptr) << "a zombie walks into view within three seconds";
+
+    // A press on the zombie's pixel is a Hand shot that pays gold: the pixel is where it is drawn.
+    const json& at = (*target)["screen"];
+    ASSERT_EQ(Send({{"cmd", "pointer"}, {"x", at[0]}, {"y", at[1]}, {"down", true}})["ok"], true);
+    ASSERT_EQ(Send({{"cmd", "advance"}, {"steps", 2}})["ok"], true);
+    const json after = Send({{"cmd", "state"}, {"parts", {"counters"}}});
+    EXPECT_NE(after["counters"]["goldEarned"], "0") << after.dump();
+    EXPECT_EQ(after["counters"]["wavesStarted"], 1);
+}
+
 }  // namespace
 }  // namespace gravetap::app
