@@ -231,7 +231,8 @@ json DriveSession::Advance(const json& command) {
 
 json DriveSession::State(const json& command) {
     std::vector<std::string> parts;
-    if (const auto asked = command.find("parts"); asked != command.end()) {
+    // A null list asks for everything, as no list does.
+    if (const auto asked = command.find("parts"); asked != command.end() && !asked->is_null()) {
         if (!asked->is_array() || asked->empty()) {
             throw CommandError("\"parts\" must be a non-empty list of part names");
         }

@@ -78,6 +78,7 @@ TEST_F(DriveRepliesTest, StateInPartsHoldsOnlyTheAskedKeys) {
     EXPECT_EQ(some["waves"], full["waves"]);
     EXPECT_EQ(some["zombies"], full["zombies"]);
     EXPECT_TRUE(full.contains("counters") && full.contains("widgets") && full.contains("objects"));
+    EXPECT_EQ(Send({{"cmd", "state"}, {"parts", nullptr}}), full) << "null asks for everything";
 
     const std::vector<std::pair<json, std::string>> refused{
         {{"zombies", "ghosts"}, "unknown state part \"ghosts\"; the parts are clock, screen,"},
