@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <exception>
 #include <istream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -77,8 +77,8 @@ json ParseCommand(std::string_view line) {
     try {
         return json::parse(line, trackKeys);
     } catch (const json::out_of_range&) {
-        throw CommandError(fmt::format("\"{}\" is out of range: numbers must be finite",
-                                       fmt::join(keys, ".")));
+        throw CommandError(
+            fmt::format("\"{}\" is out of range: numbers must be finite", fmt::join(keys, ".")));
     }
 }
 
@@ -101,10 +101,23 @@ void DriveSession::Run(std::istream& in, std::ostream& out) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) {
             continue;  // blank lines are not commands
         }
-        out << Handle(line).dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
+        Answer(line, out);
         out.flush();
     }
     _session.Quit();
+}
+
+void DriveSession::Answer(std::string_view line, std::ostream& out) {
+    // Into the same text every time: a full state is a few hundred kilobytes, which a new string
+    // would allocate and grow again. Text that is not UTF-8 (a name in a line) is replaced, not refused.
+    _replyText.clear();
+    nlohmann::detail::serializer<json> writer(nlohmann::detail::output_adapter<char, std::string>(_replyText),
+                                              ' ', json::error_handler_t::replace);
+    json reply = Handle(line);
+    writer.dump(reply, false, false, 0);
+    _objects.Recycle(reply);
+    _replyText += '\n';
+    out.write(_replyText.data(), static_cast<std::streamsize>(_replyText.size()));
 }
 
 json DriveSession::Handle(std::string_view line) {
@@ -168,7 +181,10 @@ json DriveSession::Handle(std::string_view line) {
             return Error(fmt::format("unknown command \"{}\"", cmd));
         }
         json answer{{"ok", true}, {"cmd", cmd}};
-        answer.update(reply);
+        // Moved, not copied: a full state is thousands of values.
+        for (auto& [key, value] : reply.get_ref<json::object_t&>()) {
+            answer[key] = std::move(value);
+        }
         return answer;
     } catch (const CommandError& error) {
         return json{{"ok", false}, {"cmd", cmd}, {"error", error.what()}};
@@ -243,7 +259,7 @@ json DriveSession::State(const json& command) {
             parts.push_back(part.get<std::string>());
         }
     }
-    return DescribeState(_session, parts, &_counters);
+    return DescribeState(_session, parts, StateSources{&_counters, &_objects});
 }
 
 json DriveSession::Pointer(const json& command) {

@@ -12,6 +12,7 @@
 
 #include "app/drive/RewardedAdOutcome.h"
 #include "app/drive/RunCounters.h"
+#include "app/drive/SceneObjectsReport.h"
 #include "app/session/FrameClock.h"
 #include "engine/time/ManualClock.h"
 
@@ -41,6 +42,8 @@ public:
 
     /// Reads commands until "quit" or the end of the input, then quits the game.
     void Run(std::istream& in, std::ostream& out);
+    /// One command line to its reply, written as one line of JSON.
+    void Answer(std::string_view line, std::ostream& out);
     /// One command line to its reply.
     [[nodiscard]] nlohmann::ordered_json Handle(std::string_view line);
     [[nodiscard]] bool HasQuit() const noexcept;
@@ -70,6 +73,9 @@ private:
     bool _isPointerDown = false;
     RewardedAdOutcome _adOutcome;
     RunCounters _counters;
+    SceneObjectsReport _objects;
+    /// The last reply's text, kept for its room.
+    std::string _replyText;
 };
 
 }  // namespace gravetap::app

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
+#include <nlohmann/json.hpp>
 #include <ranges>
 #include <string>
 #include <string_view>
@@ -19,6 +19,7 @@
 #include "app/drive/ReportNumbers.h"
 #include "app/drive/RosterReport.h"
 #include "app/drive/RunCounters.h"
+#include "app/drive/SceneObjectsReport.h"
 #include "app/drive/ScenePath.h"
 #include "app/drive/ShopReport.h"
 #include "app/session/GameSession.h"
@@ -34,9 +35,9 @@
 #include "game/combat/BarricadesController.h"
 #include "game/root/GameInstaller.h"
 #include "game/ui/WindowsManager.h"
-#include "game/world/CameraManager.h"
 #include "game/waves/ZombieFactory.h"
 #include "game/waves/ZombieManager.h"
+#include "game/world/CameraManager.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieCollection.h"
 #include "game/zombies/ZombieController.h"
@@ -48,7 +49,13 @@ namespace {
 using json = nlohmann::ordered_json;
 
 json Position(const glm::vec3& position) {
-    return json{Rounded(position.x, 1000.0), Rounded(position.y, 1000.0), Rounded(position.z, 1000.0)};
+    json point(json::value_t::array);
+    auto& coordinates = point.get_ref<json::array_t&>();
+    coordinates.reserve(3);
+    for (const float coordinate : {position.x, position.y, position.z}) {
+        coordinates.emplace_back(Rounded(coordinate, 1000.0));
+    }
+    return point;
 }
 
 json DescribeWidget(const engine::SceneObject& object, const engine::RectLayout& layout) {
@@ -82,24 +89,6 @@ json DescribeWidget(const engine::SceneObject& object, const engine::RectLayout&
     }
     widget["children"] = std::move(children);
     return widget;
-}
-
-void DescribeObjects(const engine::SceneObject& object, json& objects) {
-    if (object.GetComponent<engine::Canvas>() != nullptr) {
-        return;  // the interface is described as widgets
-    }
-    const glm::vec3 position = object.GetTransform().Position();
-    objects.push_back(json{
-        {"name", object.Name()},
-        {"path", PathOf(object)},
-        {"tag", object.Tag()},
-        {"layer", object.Layer()},
-        {"active", object.ActiveInHierarchy()},
-        {"position", Position(position)},
-    });
-    for (const engine::Transform* child : object.GetTransform().Children()) {
-        DescribeObjects(child->Owner(), objects);
-    }
 }
 
 json TypeNames(std::span<const shared::ZombieType> types) {
@@ -185,67 +174,67 @@ json DescribeWidgets(GameSession& session) {
     return widgets;
 }
 
-json DescribeSceneObjects(GameSession& session) {
-    json objects = json::array();
-    for (const engine::SceneObject* root : session.GetScene().Roots()) {
-        DescribeObjects(*root, objects);
-    }
-    return objects;
-}
-
 /// A part of the state: its key and how it is read, each on its own so that a reply asking for some
 /// parts reads only those.
 struct StatePart {
     std::string_view name;
-    json (*describe)(GameSession& session, const RunCounters* counters);
+    json (*describe)(GameSession& session, const StateSources& sources);
 };
 
 // In the order a full state lists them.
 constexpr std::array Parts{
-    StatePart{"clock", [](GameSession& session, const RunCounters*) { return DescribeClock(session); }},
+    StatePart{"clock", [](GameSession& session, const StateSources&) { return DescribeClock(session); }},
     StatePart{"screen",
-              [](GameSession& session, const RunCounters*) {
+              [](GameSession& session, const StateSources&) {
                   return json{{"width", session.ScreenWidth()},
                               {"height", session.ScreenHeight()},
                               {"tallScreen", session.IsTallScreen()}};
               }},
-    StatePart{"paused", [](GameSession& session, const RunCounters*) { return json(session.IsPaused()); }},
-    StatePart{"windows", [](GameSession& session, const RunCounters*) { return DescribeWindows(session); }},
-    StatePart{"waves", [](GameSession& session, const RunCounters*) { return DescribeWaves(session); }},
+    StatePart{"paused", [](GameSession& session, const StateSources&) { return json(session.IsPaused()); }},
+    StatePart{"windows", [](GameSession& session, const StateSources&) { return DescribeWindows(session); }},
+    StatePart{"waves", [](GameSession& session, const StateSources&) { return DescribeWaves(session); }},
     StatePart{"barricades",
-              [](GameSession& session, const RunCounters*) { return DescribeBarricades(session); }},
+              [](GameSession& session, const StateSources&) { return DescribeBarricades(session); }},
     StatePart{"profile",
-              [](GameSession& session, const RunCounters*) {
+              [](GameSession& session, const StateSources&) {
                   return DescribeProfile(session.Game().GetProfileManager());
               }},
     StatePart{"roster",
-              [](GameSession& session, const RunCounters*) {
+              [](GameSession& session, const StateSources&) {
                   return DescribeRoster(session.Game().GetCharacterCollection());
               }},
     StatePart{"tankForces",
-              [](GameSession& session, const RunCounters*) {
+              [](GameSession& session, const StateSources&) {
                   return DescribeTankForces(session.Game().GetCharacterCollection());
               }},
     StatePart{"timers",
-              [](GameSession& session, const RunCounters*) {
+              [](GameSession& session, const StateSources&) {
                   return DescribeTimers(session.Game().GetTimersManager());
               }},
-    StatePart{"night", [](GameSession& session, const RunCounters*) { return DescribeNight(session.Game()); }},
+    StatePart{"night",
+              [](GameSession& session, const StateSources&) { return DescribeNight(session.Game()); }},
     StatePart{"upgrades",
-              [](GameSession& session, const RunCounters*) {
+              [](GameSession& session, const StateSources&) {
                   return DescribeShop(session.Game().GetUpgradeManager());
               }},
     StatePart{"collection",
-              [](GameSession& session, const RunCounters*) {
+              [](GameSession& session, const StateSources&) {
                   return DescribeCollection(session.Game().GetPuzzleManager());
               }},
-    StatePart{"ad", [](GameSession& session, const RunCounters*) { return DescribeAd(session); }},
-    StatePart{"counters", [](GameSession&, const RunCounters* counters) {
-                  return counters != nullptr ? counters->Describe() : json(nullptr);
+    StatePart{"ad", [](GameSession& session, const StateSources&) { return DescribeAd(session); }},
+    StatePart{"counters",
+              [](GameSession&, const StateSources& sources) {
+                  return sources.counters != nullptr ? sources.counters->Describe() : json(nullptr);
               }},
-    StatePart{"zombies", [](GameSession& session, const RunCounters*) { return DescribeZombies(session); }},
-    StatePart{"widgets", [](GameSession& session, const RunCounters*) { return DescribeWidgets(session); }},
-    StatePart{"objects", [](GameSession& session, const RunCounters*) { return DescribeSceneObjects(session); }},
+    StatePart{"zombies", [](GameSession& session, const StateSources&) { return DescribeZombies(session); }},
+    StatePart{"widgets", [](GameSession& session, const StateSources&) { return DescribeWidgets(session); }},
+    StatePart{"objects",
+              [](GameSession& session, const StateSources& sources) {
+                  if (sources.objects != nullptr) {
+                      return sources.objects->Describe(session.GetScene());
+                  }
+                  return SceneObjectsReport().Describe(session.GetScene());
+              }},
 };
 
 }  // namespace
@@ -261,7 +250,7 @@ json DescribeClock(const GameSession& session) {
     };
 }
 
-json DescribeState(GameSession& session, std::span<const std::string> parts, const RunCounters* counters) {
+json DescribeState(GameSession& session, std::span<const std::string> parts, const StateSources& sources) {
     for (const std::string& name : parts) {
         const auto known = std::ranges::find(Parts, name, &StatePart::name);
         if (known == Parts.end()) {
@@ -272,7 +261,7 @@ json DescribeState(GameSession& session, std::span<const std::string> parts, con
     json state = json::object();
     for (const StatePart& part : Parts) {
         if (parts.empty() || std::ranges::find(parts, part.name) != parts.end()) {
-            state[std::string(part.name)] = part.describe(session, counters);
+            state[std::string(part.name)] = part.describe(session, sources);
         }
     }
     return state;

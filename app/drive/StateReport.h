@@ -13,11 +13,20 @@ namespace gravetap::app {
 
 class GameSession;
 class RunCounters;
+class SceneObjectsReport;
+
+/// What a state read takes beyond the session; either may be null: the counters then read null, and
+/// the objects are described from scratch.
+struct StateSources {
+    const RunCounters* counters = nullptr;
+    SceneObjectsReport* objects = nullptr;
+};
 
 [[nodiscard]] nlohmann::ordered_json DescribeClock(const GameSession& session);
 /// The parts named (every part when none is), each read only when asked for; an unknown name is a
-/// CommandError listing the known ones. The counters read null when none are given.
-[[nodiscard]] nlohmann::ordered_json DescribeState(GameSession& session, std::span<const std::string> parts = {},
-                                                   const RunCounters* counters = nullptr);
+/// CommandError listing the known ones.
+[[nodiscard]] nlohmann::ordered_json DescribeState(GameSession& session,
+                                                   std::span<const std::string> parts = {},
+                                                   const StateSources& sources = {});
 
 }  // namespace gravetap::app

@@ -1,8 +1,8 @@
 // Replies for lines at the edges of the protocol: numbers out of any range are refused naming their
 // field and the run goes on; the state read in parts; zombies' screen positions; the run's counters.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,7 +54,8 @@ TEST_F(DriveRepliesTest, NumbersOutOfRangeAreRefusedNamingTheFieldAndTheRunGoesO
 }
 
 TEST_F(DriveRepliesTest, EveryLineOfARunGetsOneReply) {
-    std::istringstream in("{\"cmd\":\"advance\",\"seconds\":1e400}\n{\"cmd\":\"state\",\"parts\":[\"paused\"]}\n");
+    std::istringstream in(
+        "{\"cmd\":\"advance\",\"seconds\":1e400}\n{\"cmd\":\"state\",\"parts\":[\"paused\"]}\n");
     std::ostringstream out;
     drive.Run(in, out);
     std::istringstream replies(out.str());
@@ -66,6 +67,20 @@ TEST_F(DriveRepliesTest, EveryLineOfARunGetsOneReply) {
     EXPECT_EQ(json::parse(second)["ok"], true) << second;
 }
 
+TEST_F(DriveRepliesTest, WrittenStatesSayWhatTheStateReadSays) {
+    // The runner's written replies reuse what the last one held; a read between frames must not
+    // carry anything over from the read before.
+    for (const double seconds : {0.0, 2.0, 0.5}) {
+        if (seconds > 0.0) {
+            ASSERT_EQ(Send({{"cmd", "advance"}, {"seconds", seconds}})["ok"], true);
+        }
+        std::ostringstream written;
+        drive.Answer(R"({"cmd":"state"})", written);
+        const json read = Send({{"cmd", "state"}});
+        EXPECT_EQ(written.str(), read.dump() + "\n") << "after " << seconds << " s more";
+    }
+}
+
 TEST_F(DriveRepliesTest, StateInPartsHoldsOnlyTheAskedKeys) {
     const json full = Send({{"cmd", "state"}});
     const json some = Send({{"cmd", "state"}, {"parts", {"zombies", "waves", "waves"}}});
@@ -74,7 +89,8 @@ TEST_F(DriveRepliesTest, StateInPartsHoldsOnlyTheAskedKeys) {
     for (const auto& [key, value] : some.items()) {
         keys.push_back(key);
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"ok", "cmd", "waves", "zombies"})) << "in the full state's order";
+    EXPECT_EQ(keys, (std::vector<std::string>{"ok", "cmd", "waves", "zombies"}))
+        << "in the full state's order";
     EXPECT_EQ(some["waves"], full["waves"]);
     EXPECT_EQ(some["zombies"], full["zombies"]);
     EXPECT_TRUE(full.contains("counters") && full.contains("widgets") && full.contains("objects"));
