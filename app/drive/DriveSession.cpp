@@ -28,8 +28,11 @@
 #include "app/drive/StateReport.h"
 #include "app/session/GameSession.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/ManualClock.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTree.h"
+#include "game/combat/CharacterCollection.h"
+#include "game/combat/HandController.h"
 #include "game/root/GameInstaller.h"
 
 namespace gravetap::app {
@@ -86,6 +89,7 @@ json ParseCommand(std::string_view line) {
 
 DriveSession::DriveSession(GameSession& session, engine::ManualClock& clock, IScreenshotWriter& screenshots)
     : _session(session),
+      _wallClock(clock),
       _clock(clock),
       _screenshots(screenshots),
       _adOutcome(session.Game().GetSignals()),
@@ -194,9 +198,11 @@ json DriveSession::Handle(std::string_view line) {
 }
 
 void DriveSession::RunFrame(double seconds) {
+    const combat::HandController& hand = _session.Game().GetCharacterCollection().Hand();
+    _counters.BeforeFrame(hand, _wallClock.UtcNow());
     _session.RunFrame(seconds);
     _clock.Advance(seconds);
-    _counters.AfterFrame(_session.Game().GetBarricades());
+    _counters.AfterFrame(_session.Game().GetBarricades(), hand);
 }
 
 void DriveSession::RequireStarted() const {
@@ -209,7 +215,7 @@ void DriveSession::RequireStarted() const {
 RosterOrders DriveSession::Roster() {
     RequireStarted();
     root::GameInstaller& game = _session.Game();
-    return RosterOrders(game.GetProfileManager(), game.GetCharacterCollection());
+    return RosterOrders(game.GetProfileManager(), game.GetCharacterCollection(), game.GetTimersManager());
 }
 
 json DriveSession::Advance(const json& command) {

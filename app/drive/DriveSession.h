@@ -68,6 +68,8 @@ private:
     void RunFrame(double seconds);
 
     GameSession& _session;
+    /// The clock the game reads, which `_clock` moves on.
+    const engine::ManualClock& _wallClock;
     FrameClock _clock;
     IScreenshotWriter& _screenshots;
     bool _isPointerDown = false;

@@ -119,7 +119,7 @@ json RosterOrders::Upgrade(const json& command) {
 }
 
 json RosterOrders::Done(Character character) {
-    return json{{"fighter", DescribeFighter(_roster, character)}, {"gold", _profile.Gold().ToFullString()}};
+    return json{{"fighter", DescribeFighter(_roster, _timers, character)}, {"gold", _profile.Gold().ToFullString()}};
 }
 
 }  // namespace gravetap::app

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/combat/BarricadesController.h"
+#include "game/combat/HandController.h"
 #include "game/shared/Signals.h"
 #include "game/zombies/ZombieController.h"
 
@@ -15,7 +16,17 @@ RunCounters::RunCounters(shared::Signals& signals)
       _zombieDied(signals.Get<shared::ZombieDiedSignal>().Connect<&RunCounters::OnZombieDied>(*this)),
       _goldAdded(signals.Get<shared::ProfileAddGoldSignal>().Connect<&RunCounters::OnGoldAdded>(*this)) {}
 
-void RunCounters::AfterFrame(const combat::BarricadesController& barricades) noexcept {
+void RunCounters::BeforeFrame(const combat::HandController& hand, engine::DateTime frameTime) noexcept {
+    _handShotBefore = hand.Model().LastShotTime();
+    _frameTime = frameTime;
+}
+
+void RunCounters::AfterFrame(const combat::BarricadesController& barricades,
+                             const combat::HandController& hand) noexcept {
+    const engine::DateTime handShot = hand.Model().LastShotTime();
+    if (handShot != _handShotBefore && handShot == _frameTime) {
+        ++_handShots;
+    }
     const bool standing = barricades.HP() > 0.0F;
     if (_wereBarricadesStanding && !standing) {
         ++_barricadeBreaks;
@@ -28,6 +39,7 @@ nlohmann::ordered_json RunCounters::Describe() const {
         {"barricadeBreaks", _barricadeBreaks},
         {"wavesStarted", _wavesStarted},
         {"bossesKilled", _bossesKilled},
+        {"handShots", _handShots},
         {"goldEarned", _goldEarned.ToFullString()},
     };
 }

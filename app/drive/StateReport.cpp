@@ -201,11 +201,12 @@ constexpr std::array Parts{
               }},
     StatePart{"roster",
               [](GameSession& session, const StateSources&) {
-                  return DescribeRoster(session.Game().GetCharacterCollection());
+                  return DescribeRoster(session.Game().GetCharacterCollection(), session.Game().GetTimersManager());
               }},
     StatePart{"tankForces",
               [](GameSession& session, const StateSources&) {
-                  return DescribeTankForces(session.Game().GetCharacterCollection());
+                  return DescribeTankForces(session.Game().GetCharacterCollection(),
+                                            session.Game().GetTimersManager());
               }},
     StatePart{"timers",
               [](GameSession& session, const StateSources&) {

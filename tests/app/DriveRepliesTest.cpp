@@ -112,8 +112,11 @@ TEST_F(DriveRepliesTest, StateInPartsHoldsOnlyTheAskedKeys) {
 TEST_F(DriveRepliesTest, ZombiesInViewSitOnTheScreenAndTheHandHitsThemThere) {
     ASSERT_EQ(Send({{"cmd", "advance"}, {"seconds", 3}})["ok"], true);
     const json state = Send({{"cmd", "state"}, {"parts", {"zombies", "counters"}}});
-    EXPECT_EQ(state["counters"],
-              (json{{"barricadeBreaks", 0}, {"wavesStarted", 1}, {"bossesKilled", 0}, {"goldEarned", "0"}}));
+    EXPECT_EQ(state["counters"], (json{{"barricadeBreaks", 0},
+                                       {"wavesStarted", 1},
+                                       {"bossesKilled", 0},
+                                       {"handShots", 0},
+                                       {"goldEarned", "0"}}));
     const json* target = nullptr;
     for (const json& zombie : state["zombies"]) {
         const json& screen = zombie["screen"];
@@ -131,6 +134,7 @@ TEST_F(DriveRepliesTest, ZombiesInViewSitOnTheScreenAndTheHandHitsThemThere) {
     const json after = Send({{"cmd", "state"}, {"parts", {"counters"}}});
     EXPECT_NE(after["counters"]["goldEarned"], "0") << after.dump();
     EXPECT_EQ(after["counters"]["wavesStarted"], 1);
+    EXPECT_EQ(after["counters"]["handShots"], 1) << "a held press fires once per cooldown";
 }
 
 }  // namespace
