@@ -8,6 +8,12 @@
 #include <vector>
 
 #include "app/drive/DriveSession.h"
+#include "game/bignum/InfInt.h"
+#include "game/root/GameInstaller.h"
+#include "game/shared/DamageInfo.h"
+#include "game/waves/ZombieManager.h"
+#include "game/zombies/ZombieCollection.h"
+#include "game/zombies/ZombieController.h"
 #include "tests/app/FakeScreenshotWriter.h"
 #include "tests/app/HeadlessGame.h"
 
@@ -135,6 +141,57 @@ TEST_F(DriveRepliesTest, ZombiesInViewSitOnTheScreenAndTheHandHitsThemThere) {
     EXPECT_NE(after["counters"]["goldEarned"], "0") << after.dump();
     EXPECT_EQ(after["counters"]["wavesStarted"], 1);
     EXPECT_EQ(after["counters"]["handShots"], 1) << "a held press fires once per cooldown";
+}
+
+/// The first live zombie on the field that is a boss or is not; null when there is none.
+zombies::ZombieController* FirstAlive(root::GameInstaller& game, bool boss) {
+    for (zombies::ZombieController* zombie : game.GetZombieCollection().Zombies()) {
+        if (zombie->LifeState() == zombies::ZombieLifeState::Alive && zombie->IsBoss() == boss) {
+            return zombie;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(DriveRepliesTest, CountersCountBossesKilledAndBarricadeBreaks) {
+    const auto counters = [this] { return Send({{"cmd", "state"}, {"parts", {"counters"}}})["counters"]; };
+    const shared::DamageInfo::Factory hits;
+    const auto kill = [&](zombies::ZombieController& zombie) {
+        const shared::DamageInfo::Handle hit = hits.Create({.character = shared::Character::Panda,
+                                                           .damage = bignum::InfInt(1'000'000'000),
+                                                           .damageType = shared::DamageType::Basic,
+                                                           .targetPosition = zombie.GetPosition(),
+                                                           .tags = shared::WeaponTag::Basic});
+        game.session.Game().GetZombieCollection().DealDamageToZombie(zombie.Handle(), *hit);
+    };
+    ASSERT_EQ(Send({{"cmd", "advance"}, {"seconds", 3}})["ok"], true);
+    zombies::ZombieController* walker = FirstAlive(game.session.Game(), false);
+    ASSERT_NE(walker, nullptr);
+    kill(*walker);
+    ASSERT_EQ(Send({{"cmd", "advance"}, {"steps", 1}})["ok"], true);
+    EXPECT_EQ(counters()["bossesKilled"], 0) << "an ordinary zombie is no boss";
+
+    game.session.Game().GetZombieManager().StartTestBossWave(shared::ZombieType::Basic);
+    zombies::ZombieController* boss = nullptr;
+    for (int second = 0; second < 20 && boss == nullptr; ++second) {
+        ASSERT_EQ(Send({{"cmd", "advance"}, {"seconds", 1}})["ok"], true);
+        boss = FirstAlive(game.session.Game(), true);
+    }
+    ASSERT_NE(boss, nullptr) << "the boss wave brings its boss onto the field";
+    kill(*boss);
+    ASSERT_EQ(Send({{"cmd", "advance"}, {"steps", 1}})["ok"], true);
+    const json afterBoss = counters();
+    EXPECT_EQ(afterBoss["bossesKilled"], 1);
+    EXPECT_GE(afterBoss["wavesStarted"], 2) << "the first wave and the boss's at least";
+    EXPECT_EQ(afterBoss["barricadeBreaks"], 0);
+
+    // With nobody hired, the next waves walk up to the barricades and break them, once.
+    int breaks = 0;
+    for (int second = 0; second < 180 && breaks == 0; second += 2) {
+        ASSERT_EQ(Send({{"cmd", "advance"}, {"seconds", 2}})["ok"], true);
+        breaks = counters()["barricadeBreaks"];
+    }
+    EXPECT_EQ(breaks, 1);
 }
 
 }  // namespace
