@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
 
 #include "app/drive/CommandError.h"
 
@@ -20,6 +21,33 @@ double NumberField(const json& command, const char* key) {
         throw CommandError(fmt::format("\"{}\" must be a finite number", key));
     }
     return found->get<double>();
+}
+
+long long WholeField(const json& command, const char* key, long long min, long long max) {
+    const auto found = command.find(key);
+    if (found == command.end()) {
+        throw CommandError(fmt::format("missing \"{}\"", key));
+    }
+    const std::optional<long long> value = WholeValue(*found);
+    if (!value || *value < min || *value > max) {
+        throw CommandError(fmt::format("\"{}\" must be a whole number from {} to {}", key, min, max));
+    }
+    return *value;
+}
+
+std::optional<long long> WholeValue(const json& value) {
+    if (value.is_number_unsigned()) {
+        // Above the signed range the value would wrap round to a negative one.
+        const auto whole = value.get<unsigned long long>();
+        if (whole > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) {
+            return std::nullopt;
+        }
+        return static_cast<long long>(whole);
+    }
+    if (value.is_number_integer()) {
+        return value.get<long long>();
+    }
+    return std::nullopt;
 }
 
 std::optional<bool> OptionalBoolField(const json& command, const char* key) {

@@ -3,14 +3,16 @@
 #include "app/drive/DriveSession.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
+#include <fmt/ranges.h>
 
 #include <cmath>
 #include <exception>
 #include <istream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/drive/AdReport.h"
 #include "app/drive/BoostOrders.h"
@@ -27,8 +29,11 @@
 #include "app/drive/StateReport.h"
 #include "app/session/GameSession.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/ManualClock.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTree.h"
+#include "game/combat/CharacterCollection.h"
+#include "game/combat/HandController.h"
 #include "game/root/GameInstaller.h"
 
 namespace gravetap::app {
@@ -49,10 +54,47 @@ json Error(std::string_view message) {
     return json{{"ok", false}, {"error", message}};
 }
 
+/// A pointer may leave the screen, but not so far that the float it becomes stops being finite.
+float PointerCoordinate(const json& command, const char* key) {
+    constexpr double Farthest = 1e6;
+    const double value = NumberField(command, key);
+    if (std::abs(value) > Farthest) {
+        throw CommandError(fmt::format("\"{}\" must be a number from -{} to {}", key, Farthest, Farthest));
+    }
+    return static_cast<float>(value);
+}
+
+/// The line as JSON. A number too big for a double (1e400) is refused naming its field, which the
+/// parser's own message does not; the keys read so far tell which field it was.
+json ParseCommand(std::string_view line) {
+    std::vector<std::string> keys;
+    const json::parser_callback_t trackKeys = [&keys](int, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start) {
+            keys.emplace_back();
+        } else if (event == json::parse_event_t::key) {
+            keys.back() = parsed.get<std::string>();
+        } else if (event == json::parse_event_t::object_end) {
+            keys.pop_back();
+        }
+        return true;
+    };
+    try {
+        return json::parse(line, trackKeys);
+    } catch (const json::out_of_range&) {
+        throw CommandError(
+            fmt::format("\"{}\" is out of range: numbers must be finite", fmt::join(keys, ".")));
+    }
+}
+
 }  // namespace
 
 DriveSession::DriveSession(GameSession& session, engine::ManualClock& clock, IScreenshotWriter& screenshots)
-    : _session(session), _clock(clock), _screenshots(screenshots), _adOutcome(session.Game().GetSignals()) {}
+    : _session(session),
+      _wallClock(clock),
+      _clock(clock),
+      _screenshots(screenshots),
+      _adOutcome(session.Game().GetSignals()),
+      _counters(session.Game().GetSignals()) {}
 
 bool DriveSession::HasQuit() const noexcept {
     return _session.HasQuit();
@@ -64,18 +106,33 @@ void DriveSession::Run(std::istream& in, std::ostream& out) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) {
             continue;  // blank lines are not commands
         }
-        out << Handle(line).dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
+        Answer(line, out);
         out.flush();
     }
     _session.Quit();
 }
 
+void DriveSession::Answer(std::string_view line, std::ostream& out) {
+    // Into the same text every time: a full state is a few hundred kilobytes, which a new string
+    // would allocate and grow again. Text that is not UTF-8 (a name in a line) is replaced, not refused.
+    _replyText.clear();
+    nlohmann::detail::serializer<json> writer(nlohmann::detail::output_adapter<char, std::string>(_replyText),
+                                              ' ', json::error_handler_t::replace);
+    json reply = Handle(line);
+    writer.dump(reply, false, false, 0);
+    _objects.Recycle(reply);
+    _replyText += '\n';
+    out.write(_replyText.data(), static_cast<std::streamsize>(_replyText.size()));
+}
+
 json DriveSession::Handle(std::string_view line) {
     json command;
     try {
-        command = json::parse(line);
+        command = ParseCommand(line);
     } catch (const json::parse_error& error) {
         return Error(fmt::format("malformed JSON: {}", error.what()));
+    } catch (const CommandError& error) {
+        return Error(error.what());
     }
     if (!command.is_object()) {
         return Error("a command is a JSON object with a \"cmd\"");
@@ -97,7 +154,7 @@ json DriveSession::Handle(std::string_view line) {
         } else if (cmd == "click") {
             reply = Click(command);
         } else if (cmd == "state") {
-            reply = DescribeState(_session);
+            reply = State(command);
         } else if (cmd == "screenshot") {
             reply = Screenshot(command);
         } else if (cmd == "pause") {
@@ -132,7 +189,10 @@ json DriveSession::Handle(std::string_view line) {
             return Error(fmt::format("unknown command \"{}\"", cmd));
         }
         json answer{{"ok", true}, {"cmd", cmd}};
-        answer.update(reply);
+        // Moved, not copied: a full state is thousands of values.
+        for (auto& [key, value] : reply.get_ref<json::object_t&>()) {
+            answer[key] = std::move(value);
+        }
         return answer;
     } catch (const CommandError& error) {
         return json{{"ok", false}, {"cmd", cmd}, {"error", error.what()}};
@@ -142,8 +202,11 @@ json DriveSession::Handle(std::string_view line) {
 }
 
 void DriveSession::RunFrame(double seconds) {
+    const combat::HandController& hand = _session.Game().GetCharacterCollection().Hand();
+    _counters.BeforeFrame(hand, _wallClock.UtcNow());
     _session.RunFrame(seconds);
     _clock.Advance(seconds);
+    _counters.AfterFrame(_session.Game().GetBarricades(), hand);
 }
 
 void DriveSession::RequireStarted() const {
@@ -156,7 +219,7 @@ void DriveSession::RequireStarted() const {
 RosterOrders DriveSession::Roster() {
     RequireStarted();
     root::GameInstaller& game = _session.Game();
-    return RosterOrders(game.GetProfileManager(), game.GetCharacterCollection());
+    return RosterOrders(game.GetProfileManager(), game.GetCharacterCollection(), game.GetTimersManager());
 }
 
 json DriveSession::Advance(const json& command) {
@@ -183,22 +246,34 @@ json DriveSession::Advance(const json& command) {
             RunFrame(rest);
         }
     } else {
-        const auto& steps = command["steps"];
-        if (!steps.is_number_integer() || steps.get<long long>() < 1 ||
-            steps.get<long long>() > MaxAdvanceSteps) {
-            throw CommandError(fmt::format("\"steps\" must be a whole number from 1 to {}", MaxAdvanceSteps));
-        }
+        const long long steps = WholeField(command, "steps", 1, MaxAdvanceSteps);
         // One frame per physics step: whatever the loop has put by, a step's length adds exactly one.
-        for (long long step = 0; step < steps.get<long long>(); ++step) {
+        for (long long step = 0; step < steps; ++step) {
             RunFrame(engine::GameTime::FixedDeltaTime);
         }
     }
     return json{{"clock", DescribeClock(_session)}};
 }
 
+json DriveSession::State(const json& command) {
+    std::vector<std::string> parts;
+    // A null list asks for everything, as no list does.
+    if (const auto asked = command.find("parts"); asked != command.end() && !asked->is_null()) {
+        if (!asked->is_array() || asked->empty()) {
+            throw CommandError("\"parts\" must be a non-empty list of part names");
+        }
+        for (const json& part : *asked) {
+            if (!part.is_string()) {
+                throw CommandError("\"parts\" must be a non-empty list of part names");
+            }
+            parts.push_back(part.get<std::string>());
+        }
+    }
+    return DescribeState(_session, parts, StateSources{&_counters, &_objects});
+}
+
 json DriveSession::Pointer(const json& command) {
-    const glm::vec2 position{static_cast<float>(NumberField(command, "x")),
-                             static_cast<float>(NumberField(command, "y"))};
+    const glm::vec2 position{PointerCoordinate(command, "x"), PointerCoordinate(command, "y")};
     const std::optional<bool> down = OptionalBoolField(command, "down");
     engine::Input& input = _session.GetInput();
     input.MouseMoved(position);

@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "app/drive/RewardedAdOutcome.h"
+#include "app/drive/RunCounters.h"
+#include "app/drive/SceneObjectsReport.h"
 #include "app/session/FrameClock.h"
 #include "engine/time/ManualClock.h"
 
@@ -40,12 +42,16 @@ public:
 
     /// Reads commands until "quit" or the end of the input, then quits the game.
     void Run(std::istream& in, std::ostream& out);
+    /// One command line to its reply, written as one line of JSON.
+    void Answer(std::string_view line, std::ostream& out);
     /// One command line to its reply.
     [[nodiscard]] nlohmann::ordered_json Handle(std::string_view line);
     [[nodiscard]] bool HasQuit() const noexcept;
 
 private:
     nlohmann::ordered_json Advance(const nlohmann::ordered_json& command);
+    /// The whole state, or the parts "parts" names.
+    nlohmann::ordered_json State(const nlohmann::ordered_json& command);
     nlohmann::ordered_json Pointer(const nlohmann::ordered_json& command);
     nlohmann::ordered_json Click(const nlohmann::ordered_json& command);
     /// Taps the middle of the widget at `path` as a finger would; refused when it cannot be touched.
@@ -62,10 +68,16 @@ private:
     void RunFrame(double seconds);
 
     GameSession& _session;
+    /// The clock the game reads, which `_clock` moves on.
+    const engine::ManualClock& _wallClock;
     FrameClock _clock;
     IScreenshotWriter& _screenshots;
     bool _isPointerDown = false;
     RewardedAdOutcome _adOutcome;
+    RunCounters _counters;
+    SceneObjectsReport _objects;
+    /// The last reply's text, kept for its room.
+    std::string _replyText;
 };
 
 }  // namespace gravetap::app

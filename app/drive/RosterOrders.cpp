@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 
 #include "app/drive/CommandError.h"
@@ -47,12 +48,12 @@ const config::WeaponData& WeaponField(const json& command, const config::Charact
         return row.Weapons().front();
     }
     if (found->is_number_integer()) {
-        const auto index = found->get<long long>();
-        if (index < 0 || index >= row.GetWeaponsCount()) {
+        const std::optional<long long> index = WholeValue(*found);
+        if (!index || *index < 0 || *index >= row.GetWeaponsCount()) {
             throw CommandError(fmt::format("\"{}\" has no weapon {} (its weapons are 0 to {})", character,
-                                           index, row.GetWeaponsCount() - 1));
+                                           found->dump(), row.GetWeaponsCount() - 1));
         }
-        return row.Weapons()[static_cast<std::size_t>(index)];
+        return row.Weapons()[static_cast<std::size_t>(*index)];
     }
     if (found->is_string()) {
         const std::string& id = found->get_ref<const std::string&>();
@@ -118,7 +119,7 @@ json RosterOrders::Upgrade(const json& command) {
 }
 
 json RosterOrders::Done(Character character) {
-    return json{{"fighter", DescribeFighter(_roster, character)}, {"gold", _profile.Gold().ToFullString()}};
+    return json{{"fighter", DescribeFighter(_roster, _timers, character)}, {"gold", _profile.Gold().ToFullString()}};
 }
 
 }  // namespace gravetap::app

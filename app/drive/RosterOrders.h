@@ -6,6 +6,9 @@
 
 #include "game/shared/Character.h"
 
+namespace gravetap::boosts {
+class TimersManager;
+}  // namespace gravetap::boosts
 namespace gravetap::combat {
 class CharacterCollection;
 }  // namespace gravetap::combat
@@ -18,9 +21,10 @@ namespace gravetap::app {
 
 class RosterOrders {
 public:
-    /// Both must outlive this.
-    RosterOrders(save::ProfileManager& profile, combat::CharacterCollection& roster) noexcept
-        : _profile(profile), _roster(roster) {}
+    /// All must outlive this; the timers are read for the fighter's entry in the reply.
+    RosterOrders(save::ProfileManager& profile, combat::CharacterCollection& roster,
+                 boosts::TimersManager& timers) noexcept
+        : _profile(profile), _roster(roster), _timers(timers) {}
 
     /// {"character":"Panda","weapon":0 or "PandaShockgun"}: an animal not yet hired, with a weapon of
     /// its row (0 when not given), for its hire price. Replies the fighter and the gold left.
@@ -34,6 +38,7 @@ private:
 
     save::ProfileManager& _profile;
     combat::CharacterCollection& _roster;
+    boosts::TimersManager& _timers;
 };
 
 }  // namespace gravetap::app

@@ -8,11 +8,14 @@
 
 #include "app/drive/ReportNumbers.h"
 #include "engine/enums/EnumNames.h"
+#include "engine/time/TimeSpan.h"
+#include "game/boosts/TimersManager.h"
 #include "game/combat/CharController.h"
 #include "game/combat/CharModel.h"
 #include "game/combat/CharacterCollection.h"
 #include "game/combat/HandController.h"
 #include "game/save/ProfileManager.h"
+#include "game/shared/TimerType.h"
 
 namespace gravetap::app {
 
@@ -43,6 +46,22 @@ const combat::CharModel& ModelOf(combat::CharacterCollection& roster, shared::Ch
     return controller->Model();
 }
 
+/// What the next level-up would make of the damage per second; null for the tankist and the tank,
+/// which are never levelled up. The HandDD boost counts while its time runs: asking the timers
+/// whether it runs could end it, and a read changes nothing.
+json NextLevelDps(combat::CharacterCollection& roster, boosts::TimersManager& timers,
+                  shared::Character character) {
+    if (character == shared::Character::Hand) {
+        const bool isBoosted = timers.GetTimeToEnd(shared::TimerType::HandDD) > engine::TimeSpan::Zero();
+        return roster.Hand().NextLevelDamage(isBoosted).ToFullString();
+    }
+    if (character == shared::Character::Tankist || character == shared::Character::Tank) {
+        return nullptr;
+    }
+    combat::CharController* controller = roster.Find(character);
+    return controller != nullptr ? json(controller->NextLevelDPS().ToFullString()) : json(nullptr);
+}
+
 }  // namespace
 
 json DescribeProfile(const save::ProfileManager& profile) {
@@ -53,7 +72,8 @@ json DescribeProfile(const save::ProfileManager& profile) {
     };
 }
 
-json DescribeFighter(combat::CharacterCollection& roster, shared::Character character) {
+json DescribeFighter(combat::CharacterCollection& roster, boosts::TimersManager& timers,
+                     shared::Character character) {
     const combat::CharModel& model = ModelOf(roster, character);
     const config::CharacterBalanceData& row = *model.Data();
     const config::WeaponData* weapon = model.Weapon();
@@ -68,6 +88,7 @@ json DescribeFighter(combat::CharacterCollection& roster, shared::Character char
         {"damageType", weapon != nullptr ? json(engine::EnumName(weapon->damageType)) : json(nullptr)},
         {"cooldown", Rounded(model.Cooldown().TotalSeconds(), 1e6)},
         {"dps", roster.GetDPS(character).ToFullString()},
+        {"nextDps", NextLevelDps(roster, timers, character)},
         {"upgradePrice", model.UpgradePrice().ToFullString()},
     };
     if (character != shared::Character::Hand) {
@@ -76,20 +97,20 @@ json DescribeFighter(combat::CharacterCollection& roster, shared::Character char
     return fighter;
 }
 
-json DescribeRoster(combat::CharacterCollection& roster) {
+json DescribeRoster(combat::CharacterCollection& roster, boosts::TimersManager& timers) {
     json fighters = json::array();
-    fighters.push_back(DescribeFighter(roster, shared::Character::Hand));
+    fighters.push_back(DescribeFighter(roster, timers, shared::Character::Hand));
     for (const combat::CharController* animal : roster.Animals()) {
-        fighters.push_back(DescribeFighter(roster, animal->GetCharacter()));
+        fighters.push_back(DescribeFighter(roster, timers, animal->GetCharacter()));
     }
     return fighters;
 }
 
-json DescribeTankForces(combat::CharacterCollection& roster) {
+json DescribeTankForces(combat::CharacterCollection& roster, boosts::TimersManager& timers) {
     json fighters = json::array();
     for (const shared::Character fighter : {shared::Character::Tankist, shared::Character::Tank}) {
         if (roster.Find(fighter) != nullptr) {
-            fighters.push_back(DescribeFighter(roster, fighter));
+            fighters.push_back(DescribeFighter(roster, timers, fighter));
         }
     }
     return fighters;

@@ -6,10 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <limits>
 #include <string>
 #include <string_view>
 
 #include "app/drive/CommandError.h"
+#include "app/drive/CommandFields.h"
 #include "app/drive/ShopReport.h"
 #include "engine/enums/EnumNames.h"
 #include "game/progression/UpgradeInfo.h"
@@ -47,12 +49,10 @@ UpgradeManager::OfferId OfferField(const json& command) {
             return id;
         }
     } else if (found->is_object()) {
-        const auto record = found->find("id");
-        const auto link = found->find("link");
-        if (record != found->end() && record->is_number_integer() && link != found->end() &&
-            link->is_number_integer()) {
-            return {record->get<int>(), link->get<int>()};
-        }
+        constexpr long long Lowest = std::numeric_limits<int>::min();
+        constexpr long long Highest = std::numeric_limits<int>::max();
+        return {static_cast<int>(WholeField(*found, "id", Lowest, Highest)),
+                static_cast<int>(WholeField(*found, "link", Lowest, Highest))};
     }
     throw CommandError("\"offer\" must be an offer id such as \"12.0\" (the record, a dot, the link)");
 }

@@ -2,20 +2,30 @@
 // and compare equal across runs of the same commands.
 #include "app/drive/StateReport.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
-#include <span>
+#include <ranges>
 #include <string>
+#include <string_view>
 
 #include "app/drive/AdReport.h"
 #include "app/drive/BoostReport.h"
 #include "app/drive/CollectionReport.h"
+#include "app/drive/CommandError.h"
 #include "app/drive/ReportNumbers.h"
 #include "app/drive/RosterReport.h"
+#include "app/drive/RunCounters.h"
+#include "app/drive/SceneObjectsReport.h"
 #include "app/drive/ScenePath.h"
 #include "app/drive/ShopReport.h"
 #include "app/drive/SoundReport.h"
 #include "app/session/GameSession.h"
 #include "engine/enums/EnumNames.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +38,7 @@
 #include "game/ui/WindowsManager.h"
 #include "game/waves/ZombieFactory.h"
 #include "game/waves/ZombieManager.h"
+#include "game/world/CameraManager.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieCollection.h"
 #include "game/zombies/ZombieController.h"
@@ -39,7 +50,13 @@ namespace {
 using json = nlohmann::ordered_json;
 
 json Position(const glm::vec3& position) {
-    return json{Rounded(position.x, 1000.0), Rounded(position.y, 1000.0), Rounded(position.z, 1000.0)};
+    json point(json::value_t::array);
+    auto& coordinates = point.get_ref<json::array_t&>();
+    coordinates.reserve(3);
+    for (const float coordinate : {position.x, position.y, position.z}) {
+        coordinates.emplace_back(Rounded(coordinate, 1000.0));
+    }
+    return point;
 }
 
 json DescribeWidget(const engine::SceneObject& object, const engine::RectLayout& layout) {
@@ -73,24 +90,6 @@ json DescribeWidget(const engine::SceneObject& object, const engine::RectLayout&
     }
     widget["children"] = std::move(children);
     return widget;
-}
-
-void DescribeObjects(const engine::SceneObject& object, json& objects) {
-    if (object.GetComponent<engine::Canvas>() != nullptr) {
-        return;  // the interface is described as widgets
-    }
-    const glm::vec3 position = object.GetTransform().Position();
-    objects.push_back(json{
-        {"name", object.Name()},
-        {"path", PathOf(object)},
-        {"tag", object.Tag()},
-        {"layer", object.Layer()},
-        {"active", object.ActiveInHierarchy()},
-        {"position", Position(position)},
-    });
-    for (const engine::Transform* child : object.GetTransform().Children()) {
-        DescribeObjects(child->Owner(), objects);
-    }
 }
 
 json TypeNames(std::span<const shared::ZombieType> types) {
@@ -129,7 +128,18 @@ json DescribeBarricades(const GameSession& session) {
     };
 }
 
-json DescribeZombies(const GameSession& session) {
+/// Pixels from the top left as `camera` sees `position`; null behind the camera, where the picture
+/// would mirror it.
+json ScreenPoint(const engine::Camera& camera, const glm::vec3& position) {
+    const glm::vec3 pixel = camera.WorldToScreenPoint(position);
+    if (pixel.z <= 0.0F) {
+        return nullptr;
+    }
+    return json{Rounded(pixel.x, 100.0), Rounded(pixel.y, 100.0)};
+}
+
+json DescribeZombies(GameSession& session) {
+    const engine::Camera& camera = session.Game().GetCameraManager().Active();
     json zombies = json::array();
     for (const zombies::ZombieController* controller : session.Game().GetZombieCollection().Zombies()) {
         const zombies::Zombie* model = controller->Model();
@@ -143,6 +153,7 @@ json DescribeZombies(const GameSession& session) {
             {"moveState", engine::EnumName(controller->MoveState())},
             {"lifeState", engine::EnumName(controller->LifeState())},
             {"position", Position(controller->GetPosition())},
+            {"screen", ScreenPoint(camera, controller->GetPosition())},
         });
     }
     return zombies;
@@ -155,6 +166,79 @@ json DescribeWindows(const GameSession& session) {
     }
     return windows;
 }
+
+json DescribeWidgets(GameSession& session) {
+    json widgets = json::array();
+    for (const engine::Canvas* canvas : session.Canvases().BottomToTop()) {
+        widgets.push_back(DescribeWidget(canvas->Owner(), canvas->RootLayout()));
+    }
+    return widgets;
+}
+
+/// A part of the state: its key and how it is read, each on its own so that a reply asking for some
+/// parts reads only those.
+struct StatePart {
+    std::string_view name;
+    json (*describe)(GameSession& session, const StateSources& sources);
+};
+
+// In the order a full state lists them.
+constexpr std::array Parts{
+    StatePart{"clock", [](GameSession& session, const StateSources&) { return DescribeClock(session); }},
+    StatePart{"screen",
+              [](GameSession& session, const StateSources&) {
+                  return json{{"width", session.ScreenWidth()},
+                              {"height", session.ScreenHeight()},
+                              {"tallScreen", session.IsTallScreen()}};
+              }},
+    StatePart{"paused", [](GameSession& session, const StateSources&) { return json(session.IsPaused()); }},
+    StatePart{"windows", [](GameSession& session, const StateSources&) { return DescribeWindows(session); }},
+    StatePart{"waves", [](GameSession& session, const StateSources&) { return DescribeWaves(session); }},
+    StatePart{"barricades",
+              [](GameSession& session, const StateSources&) { return DescribeBarricades(session); }},
+    StatePart{"profile",
+              [](GameSession& session, const StateSources&) {
+                  return DescribeProfile(session.Game().GetProfileManager());
+              }},
+    StatePart{"roster",
+              [](GameSession& session, const StateSources&) {
+                  return DescribeRoster(session.Game().GetCharacterCollection(), session.Game().GetTimersManager());
+              }},
+    StatePart{"tankForces",
+              [](GameSession& session, const StateSources&) {
+                  return DescribeTankForces(session.Game().GetCharacterCollection(),
+                                            session.Game().GetTimersManager());
+              }},
+    StatePart{"timers",
+              [](GameSession& session, const StateSources&) {
+                  return DescribeTimers(session.Game().GetTimersManager());
+              }},
+    StatePart{"night",
+              [](GameSession& session, const StateSources&) { return DescribeNight(session.Game()); }},
+    StatePart{"upgrades",
+              [](GameSession& session, const StateSources&) {
+                  return DescribeShop(session.Game().GetUpgradeManager());
+              }},
+    StatePart{"collection",
+              [](GameSession& session, const StateSources&) {
+                  return DescribeCollection(session.Game().GetPuzzleManager());
+              }},
+    StatePart{"ad", [](GameSession& session, const StateSources&) { return DescribeAd(session); }},
+    StatePart{"sound", [](GameSession& session, const StateSources&) { return DescribeSound(session); }},
+    StatePart{"counters",
+              [](GameSession&, const StateSources& sources) {
+                  return sources.counters != nullptr ? sources.counters->Describe() : json(nullptr);
+              }},
+    StatePart{"zombies", [](GameSession& session, const StateSources&) { return DescribeZombies(session); }},
+    StatePart{"widgets", [](GameSession& session, const StateSources&) { return DescribeWidgets(session); }},
+    StatePart{"objects",
+              [](GameSession& session, const StateSources& sources) {
+                  if (sources.objects != nullptr) {
+                      return sources.objects->Describe(session.GetScene());
+                  }
+                  return SceneObjectsReport().Describe(session.GetScene());
+              }},
+};
 
 }  // namespace
 
@@ -169,38 +253,21 @@ json DescribeClock(const GameSession& session) {
     };
 }
 
-json DescribeState(GameSession& session) {
-    json widgets = json::array();
-    for (const engine::Canvas* canvas : session.Canvases().BottomToTop()) {
-        widgets.push_back(DescribeWidget(canvas->Owner(), canvas->RootLayout()));
+json DescribeState(GameSession& session, std::span<const std::string> parts, const StateSources& sources) {
+    for (const std::string& name : parts) {
+        const auto known = std::ranges::find(Parts, name, &StatePart::name);
+        if (known == Parts.end()) {
+            throw CommandError(fmt::format("unknown state part \"{}\"; the parts are {}", name,
+                                           fmt::join(Parts | std::views::transform(&StatePart::name), ", ")));
+        }
     }
-    json objects = json::array();
-    for (const engine::SceneObject* root : session.GetScene().Roots()) {
-        DescribeObjects(*root, objects);
+    json state = json::object();
+    for (const StatePart& part : Parts) {
+        if (parts.empty() || std::ranges::find(parts, part.name) != parts.end()) {
+            state[std::string(part.name)] = part.describe(session, sources);
+        }
     }
-    return json{
-        {"clock", DescribeClock(session)},
-        {"screen",
-         {{"width", session.ScreenWidth()},
-          {"height", session.ScreenHeight()},
-          {"tallScreen", session.IsTallScreen()}}},
-        {"paused", session.IsPaused()},
-        {"windows", DescribeWindows(session)},
-        {"waves", DescribeWaves(session)},
-        {"barricades", DescribeBarricades(session)},
-        {"profile", DescribeProfile(session.Game().GetProfileManager())},
-        {"roster", DescribeRoster(session.Game().GetCharacterCollection())},
-        {"tankForces", DescribeTankForces(session.Game().GetCharacterCollection())},
-        {"timers", DescribeTimers(session.Game().GetTimersManager())},
-        {"night", DescribeNight(session.Game())},
-        {"upgrades", DescribeShop(session.Game().GetUpgradeManager())},
-        {"collection", DescribeCollection(session.Game().GetPuzzleManager())},
-        {"ad", DescribeAd(session)},
-        {"sound", DescribeSound(session)},
-        {"zombies", DescribeZombies(session)},
-        {"widgets", std::move(widgets)},
-        {"objects", std::move(objects)},
-    };
+    return state;
 }
 
 }  // namespace gravetap::app

@@ -214,17 +214,30 @@ CharacterUpgradeData CharController::GetUpgradeData() {
 
 void CharController::OnPuzzleUpgraded() { _model->OnPuzzleUpgraded(); }
 
-bignum::InfInt CharController::DPS() const {
-    bignum::InfInt dps(_model->Damage());
-    const double seconds = _model->Cooldown().TotalSeconds();
+namespace {
+
+/// `damage` per whole second of `cooldown`; a cooldown under a second divides by its milliseconds
+/// and scales back, as whole seconds would divide by zero.
+bignum::InfInt DamagePerSecond(const bignum::InfInt& damage, engine::TimeSpan cooldown) {
+    bignum::InfInt dps(damage);
+    const double seconds = cooldown.TotalSeconds();
     if (seconds >= 1.0) {
         dps.Divide(static_cast<int>(std::floor(seconds)));
         return dps;
     }
-    // Whole seconds would divide by zero: per millisecond instead, scaled back to a second.
-    const int milliseconds = std::max(1, static_cast<int>(std::floor(_model->Cooldown().TotalMilliseconds())));
+    const int milliseconds = std::max(1, static_cast<int>(std::floor(cooldown.TotalMilliseconds())));
     dps.Multiply(1000).Divide(milliseconds);
     return dps;
+}
+
+}  // namespace
+
+bignum::InfInt CharController::DPS() const {
+    return DamagePerSecond(_model->Damage(), _model->Cooldown());
+}
+
+bignum::InfInt CharController::NextLevelDPS() {
+    return DamagePerSecond(_model->CalculateDamage(_model->Level() + 1), _model->Cooldown());
 }
 
 const bignum::InfInt& CharController::HirePrice() const noexcept { return _model->Data()->HirePrice(); }

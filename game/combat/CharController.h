@@ -108,6 +108,8 @@ public:
     /// Damage per whole second of cooldown; a cooldown under a second divides by its milliseconds
     /// and scales back, so that fast weapons are not counted as slow ones.
     [[nodiscard]] bignum::InfInt DPS() const;
+    /// DPS one level up, as the next level-up would make it; changes nothing but the model's scratch.
+    [[nodiscard]] bignum::InfInt NextLevelDPS();
     /// The balance row's price of hiring.
     [[nodiscard]] const bignum::InfInt& HirePrice() const noexcept;
     [[nodiscard]] shared::Character GetCharacter() const noexcept { return _character; }

@@ -98,6 +98,11 @@ public:
     /// The HUD line's bar: 0 right after a shot, 1 once the Hand may fire again.
     [[nodiscard]] float ShotProgress() const noexcept;
     [[nodiscard]] const HandModel& Model() const noexcept { return *_model; }
+    /// The damage one level up, with the HandDD boost on or off as told (asking the timers could end
+    /// it); a copy, since the model's scratch value is reused.
+    [[nodiscard]] bignum::InfInt NextLevelDamage(bool isBoosted) {
+        return bignum::InfInt(_model->DamageAt(_model->Level() + 1, isBoosted));
+    }
 
     // ---- driven by the character collection --------------------------------------------------------
     /// The object that follows the finger; null: none.

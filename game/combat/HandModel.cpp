@@ -21,7 +21,10 @@ bool HandModel::IsRockMusicActive() {
 const bignum::InfInt& HandModel::CalculateDamage(int level) {
     // Asked before the scratch value is touched: the question may end the boost, whose end
     // recomputes the damage through OnRockMusic in between.
-    const bool isBoosted = IsRockMusicActive();
+    return DamageAt(level, IsRockMusicActive());
+}
+
+const bignum::InfInt& HandModel::DamageAt(int level, bool isBoosted) {
     static_cast<void>(CharModel::CalculateDamage(level));
     bignum::InfInt& damage = DamageScratch();
     if (isBoosted) {

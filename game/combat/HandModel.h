@@ -20,6 +20,8 @@ public:
 
     /// The fighter's damage, times the boost's multiplier while HandDD runs.
     [[nodiscard]] const bignum::InfInt& CalculateDamage(int level) override;
+    /// The damage at `level` with the boost on or off as told, asking nothing; the scratch value.
+    [[nodiscard]] const bignum::InfInt& DamageAt(int level, bool isBoosted);
     /// Every milestone multiplies the profit by the global milestone factor, whatever its own kind.
     void ApplyMacroUpgrade() override;
     /// Speed-ups do not apply to the Hand; everything else as for any fighter.

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "tests/app/DriveFuzzCorpus.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
@@ -80,6 +82,24 @@ TEST_F(DriveEndToEnd, TheSameCommandsGiveTheSameReplies) {
     ASSERT_EQ(first.lines.size(), 5U);
     EXPECT_EQ(first.lines, second.lines);
     EXPECT_FALSE(json::parse(first.lines[4])["zombies"].empty()) << "the same zombies walk the same way";
+}
+
+TEST_F(DriveEndToEnd, AFuzzedRunAnswersEveryLineAndEndsCleanly) {
+    const std::string picture = (folder.Path() / "fuzz.png").string();
+    const std::vector<std::string> corpus = tests::DriveFuzzCorpus(picture, 8, 20270105);
+    std::string input;
+    std::size_t answered = 0;
+    for (const std::string& line : corpus) {
+        input += line + '\n';
+        answered += tests::IsAnswered(line) ? 1U : 0U;
+    }
+    const tests::ProgramRun run = Drive(input);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.substr(0, 2000);
+    ASSERT_EQ(run.lines.size(), answered) << "one reply per line that is not blank";
+    for (std::size_t index = 0; index < run.lines.size(); ++index) {
+        const json reply = json::parse(run.lines[index], nullptr, false);
+        ASSERT_TRUE(reply.is_object() && reply["ok"].is_boolean()) << "reply " << index << ": " << run.lines[index];
+    }
 }
 
 TEST_F(DriveEndToEnd, AGameThatCannotStartSaysWhyAndAnswersNothing) {

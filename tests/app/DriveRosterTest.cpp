@@ -2,13 +2,15 @@
 // gold through the drive commands: paid like the units window pays, refused with a reason and no
 // change at all when the order cannot be carried out.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "app/drive/DriveSession.h"
+#include "engine/time/TimeSpan.h"
 #include "game/bignum/InfInt.h"
+#include "game/boosts/TimersManager.h"
 #include "game/combat/CharacterCollection.h"
 #include "game/save/ProfileManager.h"
 #include "tests/app/FakeScreenshotWriter.h"
@@ -55,8 +57,8 @@ TEST_F(DriveRosterTest, StateListsTheCurrenciesWithTheirDisplayTexts) {
     Start();
     SetGold(1234567);
     const json profile = Send({{"cmd", "state"}})["profile"];
-    EXPECT_EQ(profile["gold"],
-              (json{{"amount", "1234567"}, {"text", Profile().GetCurrencyString(shared::ResourceType::Gold)}}));
+    EXPECT_EQ(profile["gold"], (json{{"amount", "1234567"},
+                                     {"text", Profile().GetCurrencyString(shared::ResourceType::Gold)}}));
     EXPECT_NE(profile["gold"]["text"], "1234567") << "the display text is the short form";
     EXPECT_EQ(profile["medals"], (json{{"amount", "0"}, {"text", "0"}}));
     EXPECT_EQ(profile["gasoline"], (json{{"amount", 20}, {"text", "20"}})) << "the authored start";
@@ -221,6 +223,56 @@ TEST_F(DriveRosterTest, ALevelUpCostsTheUpgradePriceAndRaisesTheNext) {
         EXPECT_GT(bignum::InfInt(after["damage"].get<std::string>()),
                   bignum::InfInt(before["damage"].get<std::string>()))
             << character;
+    }
+}
+
+TEST_F(DriveRosterTest, TheNextDpsIsWhatTheNextLevelUpGives) {
+    struct Case {
+        const char* character;
+        bool handBoost;  // HandDD runs through the level-up
+    };
+    // Whole-second cooldowns of 1 (Panda), 1.5 (Lizard, divided by 1) and 2.5 (Mole, by 2); the
+    // Hand's is one touch, with and without the boost's multiplier.
+    const std::vector<Case> cases{
+        {"Hand", false}, {"Hand", true}, {"Panda", false}, {"Lizard", false}, {"Mole", false}};
+    Start();
+    SetGold(100000000);
+    for (const char* animal : {"Panda", "Lizard", "Mole"}) {
+        ASSERT_EQ(Send({{"cmd", "hire"}, {"character", animal}})["ok"], true) << animal;
+    }
+    for (const Case& level : cases) {
+        if (level.handBoost) {
+            game.session.Game().GetTimersManager().StartTimer(shared::TimerType::HandDD);
+        }
+        for (int upgrade = 0; upgrade < 3; ++upgrade) {
+            const json before = Fighter(Send({{"cmd", "state"}, {"parts", {"roster"}}}), level.character);
+            const json after = Send({{"cmd", "upgrade"}, {"character", level.character}})["fighter"];
+            EXPECT_EQ(before["nextDps"], after["dps"])
+                << level.character << " boosted " << level.handBoost << " from level " << before["level"];
+            EXPECT_NE(before["nextDps"], before["dps"]) << level.character;
+        }
+    }
+    const json state = Send({{"cmd", "state"}, {"parts", {"tankForces"}}});
+    for (const json& fighter : state["tankForces"]) {
+        EXPECT_EQ(fighter["nextDps"], nullptr) << fighter["character"] << " is never levelled up";
+    }
+}
+
+TEST_F(DriveRosterTest, ReadingTheRosterDoesNotEndARunOutBoost) {
+    Start();
+    game.session.Game().GetTimersManager().StartTimer(shared::TimerType::HandDD);
+    const json boosted = Fighter(Send({{"cmd", "state"}, {"parts", {"roster"}}}), "Hand");
+    // The boost's time runs out between frames; the game notices at the Hand's next shot.
+    game.clock.Advance(engine::TimeSpan::FromHours(24));
+    const json read = Send({{"cmd", "state"}, {"parts", {"roster", "timers"}}});
+    const json again = Send({{"cmd", "state"}, {"parts", {"roster"}}});
+    EXPECT_EQ(Fighter(read, "Hand")["damage"], boosted["damage"]) << "the read did not end the boost";
+    EXPECT_EQ(Fighter(again, "Hand"), Fighter(read, "Hand"));
+    EXPECT_NE(Fighter(read, "Hand")["nextDps"], boosted["nextDps"]) << "the next level-up has no boost";
+    for (const json& timer : read["timers"]) {
+        if (timer["type"] == "HandDD") {
+            EXPECT_EQ(timer["active"], false) << "its time has run out";
+        }
     }
 }
 

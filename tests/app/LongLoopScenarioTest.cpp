@@ -82,7 +82,8 @@ public:
     /// window would, each paid in gold.
     void HireFiveStrong() {
         Game().GetProfileManager().AddGold(InfInt("100000000"));
-        app::RosterOrders orders(Game().GetProfileManager(), Game().GetCharacterCollection());
+        app::RosterOrders orders(Game().GetProfileManager(), Game().GetCharacterCollection(),
+                                 Game().GetTimersManager());
         for (const Character animal : FirstFive) {
             const std::string name(engine::EnumName(animal));
             static_cast<void>(orders.Hire(nlohmann::ordered_json{{"character", name}}));

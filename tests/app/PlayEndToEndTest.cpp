@@ -1,13 +1,26 @@
 // `gravetap play --frames N --screenshot` as CI runs it: no display, a PNG of the last frame at the
-// asked size, the loading screen's frames counted first; without a frame count it refuses rather than
-// writing an empty picture, and a game that cannot be built behind the loading screen still says why.
+// asked size showing the sky and the road where the same game's camera sees them, the loading
+// screen's frames counted first; without a frame count it refuses rather than writing an empty
+// picture, and a game that cannot be built behind the loading screen still says why.
 #include <SDL_image.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <glm/vec3.hpp>
+#include <set>
+#include <string>
 
+#include "app/drive/ScenePath.h"
+#include "app/map/BattlefieldMap.h"
+#include "app/render/SceneRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "tests/app/HeadlessGame.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
@@ -30,18 +43,6 @@ protected:
     tests::TempFolder folder;
 };
 
-TEST_F(PlayEndToEnd, WritesTheLastFrameOffscreen) {
-    const auto picture = folder.Path() / "frame.png";
-    const tests::ProgramRun run =
-        Play(fmt::format("--frames 90 --width 360 --height 640 --screenshot {}", tests::Quoted(picture)));
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
-    SDL_Surface* loaded = IMG_Load(picture.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    EXPECT_EQ(loaded->w, 360);
-    EXPECT_EQ(loaded->h, 640);
-    SDL_FreeSurface(loaded);
-}
-
 /// The pixel's channels, read from a 32-bit picture.
 SDL_Color PixelAt(SDL_Surface* picture, int x, int y) {
     SDL_Color colour{};
@@ -50,6 +51,62 @@ SDL_Color PixelAt(SDL_Surface* picture, int x, int y) {
     std::memcpy(&pixel, row + x * picture->format->BytesPerPixel, picture->format->BytesPerPixel);
     SDL_GetRGB(pixel, picture->format, &colour.r, &colour.g, &colour.b);
     return colour;
+}
+
+/// Channels may differ by one from rounding inside the rasteriser.
+bool SameColour(SDL_Color actual, SDL_Color expected) {
+    const auto near = [](Uint8 a, Uint8 b) { return std::abs(int{a} - int{b}) <= 1; };
+    return near(actual.r, expected.r) && near(actual.g, expected.g) && near(actual.b, expected.b);
+}
+
+std::string Text(SDL_Color colour) {
+    return fmt::format("({}, {}, {})", colour.r, colour.g, colour.b);
+}
+
+TEST_F(PlayEndToEnd, WritesTheLastFrameOffscreen) {
+    constexpr int Width = 360;
+    constexpr int Height = 640;
+    constexpr int Frames = 150;  // the loading screen has faded out
+    const auto picture = folder.Path() / "frame.png";
+    const tests::ProgramRun run = Play(
+        fmt::format("--frames {} --width {} --height {} --screenshot {}", Frames, Width, Height, tests::Quoted(picture)));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    SDL_Surface* loaded = IMG_Load(picture.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    ASSERT_EQ(loaded->w, Width);
+    ASSERT_EQ(loaded->h, Height);
+
+    // Where the same game, composed here, has its sky and its road, and in which colours.
+    tests::HeadlessGame reference(Width, Height);
+    reference.RunFrames(Frames);
+    const SceneLook& look = reference.session.Look();
+    const engine::SceneObject* road = FindByPath(reference.session.GetScene(), "Battlefield/Road/RoadSurface");
+    ASSERT_NE(road, nullptr);
+    const SDL_Color roadColour =
+        SceneRenderer::Shade(road->GetComponent<engine::MeshRenderer>()->Colour(), {0.0F, 1.0F, 0.0F}, look);
+    const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(channel * 255.0F)); };
+    const SDL_Color sky{byte(look.skyColour.r), byte(look.skyColour.g), byte(look.skyColour.b), 255};
+    const SDL_Color skyPixel = PixelAt(loaded, Width / 2, 2);
+    EXPECT_TRUE(SameColour(skyPixel, sky)) << "sky " << Text(skyPixel) << ", expected " << Text(sky);
+    // Beside the centre markings, near the gate and beyond the barricades.
+    for (const glm::vec3 onRoad : {glm::vec3{1.2F, 0.04F, 20.0F}, glm::vec3{-1.0F, 0.04F, -6.0F}}) {
+        const glm::vec3 point = reference.session.GetBattlefield().camera->WorldToScreenPoint(onRoad);
+        ASSERT_GT(point.z, 0.0F);
+        const SDL_Color pixel = PixelAt(loaded, static_cast<int>(point.x), static_cast<int>(point.y));
+        EXPECT_TRUE(SameColour(pixel, roadColour))
+            << "road at " << point.x << ", " << point.y << ": " << Text(pixel) << ", expected " << Text(roadColour);
+    }
+    // Below the horizon the battlefield is drawn in many colours (grass, road, kerbs, crates,
+    // trees, zombies), not left blank in one.
+    std::set<std::uint32_t> colours;
+    for (int y = Height / 3; y < Height; y += 4) {
+        for (int x = 0; x < Width; x += 4) {
+            const SDL_Color pixel = PixelAt(loaded, x, y);
+            colours.insert(std::uint32_t{pixel.r} << 16U | std::uint32_t{pixel.g} << 8U | pixel.b);
+        }
+    }
+    EXPECT_GE(colours.size(), 8U);
+    SDL_FreeSurface(loaded);
 }
 
 TEST_F(PlayEndToEnd, TheFirstFramesShowTheLoadingScreenFillingItsBar) {

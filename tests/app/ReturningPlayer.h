@@ -63,7 +63,8 @@ public:
     /// units window pays.
     void HireAndLevel(shared::Character animal, int levels) {
         Game().GetProfileManager().AddGold(bignum::InfInt("100000000000"));
-        app::RosterOrders orders(Game().GetProfileManager(), Game().GetCharacterCollection());
+        app::RosterOrders orders(Game().GetProfileManager(), Game().GetCharacterCollection(),
+                                 Game().GetTimersManager());
         const nlohmann::ordered_json order{{"character", std::string(engine::EnumName(animal))}};
         static_cast<void>(orders.Hire(order));
         for (int level = 0; level < levels; ++level) {
@@ -73,7 +74,8 @@ public:
 
     /// Levels `animal` up with the gold there is, at most `most` times; the levels bought.
     int LevelUpWithTheGold(shared::Character animal, int most) {
-        app::RosterOrders orders(Game().GetProfileManager(), Game().GetCharacterCollection());
+        app::RosterOrders orders(Game().GetProfileManager(), Game().GetCharacterCollection(),
+                                 Game().GetTimersManager());
         const nlohmann::ordered_json order{{"character", std::string(engine::EnumName(animal))}};
         int bought = 0;
         try {
