@@ -158,24 +158,17 @@ std::vector<std::filesystem::path> ListFolder(const std::filesystem::path& folde
     return entries;
 }
 
-// The copy is already safe under its new name, so a failure here is only logged.
-void RemoveOldestAside(const std::filesystem::path& folder, std::string_view prefix, std::size_t keep) {
+// The copies already set aside under `prefix` in the folder, oldest first.
+std::vector<std::pair<AsideKey, std::filesystem::path>> ListAside(const std::filesystem::path& folder,
+                                                                  std::string_view prefix) {
     std::vector<std::pair<AsideKey, std::filesystem::path>> copies;
     for (std::filesystem::path& entry : ListFolder(folder)) {
         if (auto key = ReadAsideKey(entry.filename().string(), prefix)) {
             copies.emplace_back(std::move(*key), std::move(entry));
         }
     }
-    if (copies.size() <= keep) {
-        return;
-    }
     std::ranges::sort(copies);
-    for (std::size_t index = 0; index < copies.size() - keep; ++index) {
-        if (::unlink(copies[index].second.c_str()) != 0) {
-            Log::Warn("cannot remove the old copy {}: {}", copies[index].second.string(),
-                      std::generic_category().message(errno));
-        }
-    }
+    return copies;
 }
 
 // A process that exists but is not ours to signal (EPERM) is alive too.
@@ -257,19 +250,32 @@ std::filesystem::path Files::MoveAside(const std::filesystem::path& file, std::s
                                        std::size_t keep, std::chrono::system_clock::time_point now) {
     const std::filesystem::path folder = FolderOf(file);
     const std::string prefix = fmt::format("{}.{}-", file.filename().string(), label);
-    const std::string stamp =
-        fmt::format("{:%Y%m%dT%H%M%SZ}", fmt::gmtime(std::chrono::system_clock::to_time_t(now)));
-    std::filesystem::path aside = folder / (prefix + stamp);
-    std::error_code ignored;
-    for (unsigned long counter = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ignored));
-         ++counter) {
-        aside = folder / fmt::format("{}{}-{}", prefix, stamp, counter);
+    std::vector<std::pair<AsideKey, std::filesystem::path>> copies = ListAside(folder, prefix);
+    AsideKey key{fmt::format("{:%Y%m%dT%H%M%SZ}", fmt::gmtime(std::chrono::system_clock::to_time_t(now))), 0};
+    // Past the newest copy of the same second, even when older ones of it were removed, so that
+    // the names keep the order the copies were made in.
+    for (const auto& copy : copies) {
+        if (copy.first.first == key.first) {
+            key.second = copy.first.second + 1;
+        }
+    }
+    std::filesystem::path aside = folder / (prefix + key.first);
+    if (key.second != 0) {
+        aside += fmt::format("-{}", key.second);
     }
     if (::rename(file.c_str(), aside.c_str()) != 0) {
         ThrowErrno(errno, "cannot move aside", file);
     }
     SyncFolderOf(aside);
-    RemoveOldestAside(folder, prefix, keep);
+    copies.emplace_back(std::move(key), aside);
+    std::ranges::sort(copies);
+    // The copy is already safe under its new name, so a failure here is only logged.
+    for (std::size_t index = 0; index + keep < copies.size(); ++index) {
+        if (::unlink(copies[index].second.c_str()) != 0) {
+            Log::Warn("cannot remove the old copy {}: {}", copies[index].second.string(),
+                      std::generic_category().message(errno));
+        }
+    }
     return aside;
 }
 
