@@ -85,7 +85,13 @@ TEST(GameConfig, BrokenFilesNameTheFileAndTheField) {
         {"zero extra wave period", "game.json", [](Json& j) { j["waveSettings"]["extraWavePeriod"] = 0; },
          "waveSettings.extraWavePeriod", "must be at least 1, found 0"},
         {"no zombies", "game.json", [](Json& j) { j["waveSettings"]["startZombieCount"] = 0; },
-         "waveSettings.startZombieCount", "must be at least 1, found 0"},
+         "waveSettings.startZombieCount", "must be between 1 and 10000, found 0"},
+        {"a count step that would overflow", "game.json",
+         [](Json& j) { j["waveSettings"]["zombieCountStep"] = 2147483647; }, "waveSettings.zombieCountStep",
+         "must be between 0 and 10000, found 2147483647"},
+        {"more zombies per wave than a save can hold", "game.json",
+         [](Json& j) { j["waveSettings"]["maxZombieCount"] = 10001; }, "waveSettings.maxZombieCount",
+         "must be between 1 and 10000, found 10001"},
         {"maximum below start count", "game.json",
          [](Json& j) {
              j["waveSettings"]["startZombieCount"] = 10;
