@@ -83,7 +83,7 @@ void CheckSavedZombie(const nlohmann::json& zombie, InfInt& health, InfInt& heal
 
 WaveSave WaveSave::Read(const nlohmann::json& saved) {
     WaveSave state;
-    state.now = save::SaveJson::ReadInt64(saved, "now");
+    state.now = save::SaveJson::ReadTime(saved, "now").ToUnixMilliseconds();
     save::SaveJson::ReadNonNegativeInfInt(saved, "waveHP", state.waveHP);
     save::SaveJson::ReadNonNegativeInfInt(saved, "decadeHP", state.decadeHP);
     save::SaveJson::ReadNonNegativeInfInt(saved, "hpPerZombie", state.hpPerZombie);
