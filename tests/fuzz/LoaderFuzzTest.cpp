@@ -64,6 +64,23 @@ const SeedFile& Find(const std::vector<SeedFile>& files, const std::string& name
     throw std::runtime_error("no seed file " + name);
 }
 
+struct Damage {
+    std::string text;
+    std::string description;
+};
+
+/// Writes the files into `folder` (made here), `seed` among them damaged by the trial's mutation.
+Damage WriteWithOneDamaged(const std::vector<SeedFile>& files, const SeedFile& seed, int trial,
+                           const std::filesystem::path& folder) {
+    JsonMutator mutator(SeedOf(seed.name, trial));
+    Damage damage{mutator.Mutate(seed.text), {}};
+    damage.description = fmt::format("trial {}: {}", trial, mutator.Description());
+    std::filesystem::create_directories(folder);
+    WriteSeedFiles(files, folder);
+    engine::Files::WriteAtomically(folder / seed.name, damage.text);
+    return damage;
+}
+
 /// Starts the game on the folders, plays a moment and quits (which writes what changed).
 void PlayAMoment(const std::filesystem::path& dataDir, const std::filesystem::path& configDir, int trial) {
     engine::ManualClock clock{engine::DateTime::FromCalendar(2026, 1, 1, 1)};
@@ -116,14 +133,10 @@ TEST_P(SaveFileFuzz, ADamagedSaveNeverStopsTheGameAndIsNeverLost) {
     int refused = 0;
     int lost = 0;
     for (int trial = 0; trial < TrialsPerFile; ++trial) {
-        JsonMutator mutator(SeedOf(seed.name, trial));
-        const std::string damaged = mutator.Mutate(seed.text);
-        SCOPED_TRACE(fmt::format("trial {}: {}", trial, mutator.Description()));
         const TempFolder run;
         const std::filesystem::path saveFolder = run.Path() / "data";
-        std::filesystem::create_directories(saveFolder);
-        WriteSeedFiles(saves, saveFolder);
-        engine::Files::WriteAtomically(saveFolder / seed.name, damaged);
+        const Damage damage = WriteWithOneDamaged(saves, seed, trial, saveFolder);
+        SCOPED_TRACE(damage.description);
         const LogCapture log;
 
         EXPECT_NO_THROW(PlayAMoment(run.Path(), app::ShippedDataDir() / "config", trial));
@@ -132,7 +145,7 @@ TEST_P(SaveFileFuzz, ADamagedSaveNeverStopsTheGameAndIsNeverLost) {
             continue;
         }
         ++refused;
-        if (!HoldsText(saveFolder, seed.name, damaged)) {
+        if (!HoldsText(saveFolder, seed.name, damage.text)) {
             ++lost;
             ADD_FAILURE() << "the refused file is gone";
         }
@@ -149,14 +162,9 @@ TEST_P(ConfigFileFuzz, ADamagedConfigurationStartsOrIsRefusedByName) {
     const SeedFile& seed = Find(shipped, GetParam());
     int refused = 0;
     for (int trial = 0; trial < TrialsPerFile; ++trial) {
-        JsonMutator mutator(SeedOf(seed.name, trial));
-        const std::string damaged = mutator.Mutate(seed.text);
-        SCOPED_TRACE(fmt::format("trial {}: {}", trial, mutator.Description()));
         const TempFolder run;
         const std::filesystem::path config = run.Path() / "config";
-        std::filesystem::create_directories(config);
-        WriteSeedFiles(shipped, config);
-        engine::Files::WriteAtomically(config / seed.name, damaged);
+        SCOPED_TRACE(WriteWithOneDamaged(shipped, seed, trial, config).description);
         const LogCapture log;
 
         try {
