@@ -254,7 +254,7 @@ void CharModel::Deserialize(const nlohmann::json& saved) {
     // Everything is read before anything is changed: a hired fighter without a weapon would fail
     // at its first shot.
     InfInt upgradePrice;
-    save::SaveJson::ReadInfInt(saved, "upgrade", upgradePrice);
+    save::SaveJson::ReadNonNegativeInfInt(saved, "upgrade", upgradePrice);
     const shared::Character character =
         shared::Helper::ParseEnum(save::SaveJson::ReadString(saved, "character"), shared::Character::Hand, false);
     const config::CharacterBalanceData& data = _services.characters.GetCharacterData(character);

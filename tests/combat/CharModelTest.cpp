@@ -485,6 +485,7 @@ TEST_F(CharModelTest, FaultyEntriesThrowAndChangeNothing) {
         {"missing price", [](json& saved) { saved.erase("upgrade"); }},
         {"level as text", [](json& saved) { saved["level"] = "12"; }},
         {"broken multiplier", [](json& saved) { saved["multiProfitMultiplier"] = "x"; }},
+        {"negative level-up price", [](json& saved) { saved["upgrade"] = {{"value", "-200"}, {"modulo", 0}}; }},
         {"level zero", [](json& saved) { saved["level"] = 0; }},
         {"level near the int limit", [](json& saved) { saved["level"] = 2147483600; }},
         {"milestone above the level", [](json& saved) { saved["prevMacroLevel"] = 2; }},
