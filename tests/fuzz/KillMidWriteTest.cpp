@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -32,10 +33,10 @@ namespace gravetap::tests {
 namespace {
 
 constexpr int Kills = 40;
-constexpr std::size_t BulkBytes = 512 * 1024;
+constexpr std::size_t BulkBytes = 64 * 1024;
 
-/// A save large enough that a kill often lands inside its write; its padding follows its generation,
-/// so a file mixing two versions is seen.
+/// A save a few pages long, so that a kill often lands inside its write; its padding follows its
+/// generation, so a file mixing two versions is seen.
 class BulkSave final : public save::SavableCollection {
 public:
     static constexpr std::string_view FileName = "bulk.json";
@@ -72,18 +73,24 @@ config::StartSettings NoGold() {
 }
 
 /// The child's whole life: one more gold and one more generation, both saved, until it is killed.
-[[noreturn]] void SaveForever(const std::filesystem::path& root) {
+/// After the first round it writes a byte to `ready`, so that the kill lands among the writes
+/// rather than in the start, however slow the build.
+[[noreturn]] void SaveForever(const std::filesystem::path& root, int ready) {
     const engine::PersistentStorage storage{root};
     const std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
     save::ProfileManager profile(NoGold(), storage, *signals, nullptr, nullptr);
     BulkSave bulk(storage);
     profile.Initialize();
     bulk.Deserialize();
-    while (true) {
+    for (bool first = true;; first = false) {
         profile.AddGold(bignum::InfInt(1));
         profile.TryDump();
         bulk.Next();
         bulk.TryDump();
+        if (first) {
+            const char byte = 1;
+            static_cast<void>(::write(ready, &byte, 1));
+        }
     }
 }
 
@@ -105,14 +112,22 @@ TEST(KillMidWrite, EverySaveIsTheOldOrTheNewOneWhereverTheKillLands) {
     int lastGold = 0;
     for (int kill = 0; kill < Kills; ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
+        std::array<int, 2> ready{};
+        ASSERT_EQ(::pipe(ready.data()), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            SaveForever(folder.Path());
+            ::close(ready[0]);
+            SaveForever(folder.Path(), ready[1]);
         }
-        // Up to 20 ms: the first kills often land before the first write, later ones anywhere in one.
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20'000));
+        ::close(ready[1]);
+        char byte = 0;
+        const bool started = ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+        // Up to 5 ms into the writing: a few rounds of both files.
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 5'000));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
+        ASSERT_TRUE(started) << "the child ended before its first save";
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
