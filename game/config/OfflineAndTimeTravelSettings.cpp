@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "game/config/WaveSetting.h"
+
 namespace gravetap::config {
 
 const bignum::InfInt& OfflineAndTimeTravelSettings::MinKillTime() const {
@@ -22,7 +24,7 @@ const bignum::InfInt& OfflineAndTimeTravelSettings::MaxKillTime() const {
 
 OfflineAndTimeTravelSettings OfflineAndTimeTravelSettings::Read(const engine::ConfigReader& reader) {
     OfflineAndTimeTravelSettings settings;
-    settings.maxWavesToPass = reader.ReadIntAtLeast("maxWavesToPass", 0);
+    settings.maxWavesToPass = reader.ReadIntInRange("maxWavesToPass", 0, WaveSetting::MaxWaveNumber);
     settings._minKillTimeInt = reader.ReadIntAtLeast("_minKillTimeInt", 1);
     settings._maxKillTimeInt = reader.ReadInt("_maxKillTimeInt");
     if (settings._maxKillTimeInt < settings._minKillTimeInt) {

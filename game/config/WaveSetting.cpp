@@ -7,7 +7,7 @@ namespace gravetap::config {
 
 WaveSetting WaveSetting::Read(const engine::ConfigReader& reader) {
     WaveSetting settings;
-    settings.startWave = reader.ReadIntAtLeast("startWave", 0);
+    settings.startWave = reader.ReadIntInRange("startWave", 0, MaxWaveNumber);
     settings.firstWaveHP = reader.ReadIntAtLeast("firstWaveHP", 1);
     settings.firstBossHP = reader.ReadIntAtLeast("firstBossHP", 1);
     settings.firstBossWaveNumber = reader.ReadIntAtLeast("firstBossWaveNumber", 1);

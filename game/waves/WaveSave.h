@@ -15,7 +15,7 @@ namespace gravetap::waves {
 
 struct WaveSave {
     /// Saved wave numbers beyond this, either way, cannot come from play and are refused.
-    static constexpr int MaxSavedWaveNumber = 1'000'000;
+    static constexpr int MaxSavedWaveNumber = config::WaveSetting::MaxWaveNumber;
     /// Saved zombie counts and live records beyond this are refused: each record is a pooled object.
     static constexpr int MaxSavedZombies = config::WaveSetting::MaxZombiesPerWave;
     /// Additional types repeat each time an unlock wave is played again (after rewinds and nights).
