@@ -29,7 +29,7 @@
 namespace gravetap::tests {
 namespace {
 
-constexpr int TrialsPerFile = 16;
+constexpr int TrialsPerFile = 24;
 constexpr int FramesPerTrial = 30;
 
 const std::vector<std::string> SaveFileNames = {
