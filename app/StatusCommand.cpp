@@ -23,6 +23,7 @@ int RunStatus(const StatusOptions& options, std::ostream& out, std::ostream& err
         session.dataDir = options.dataDir;
         session.configDir = options.configDir;
         session.animationDir = options.animationDir;
+        session.soundsDir = options.soundsDir;
         session.mapFile = options.mapFile;
         session.logToFile = options.logToFile;
         GameSession game(session, clock, random, audio);

@@ -11,6 +11,7 @@ struct StatusOptions {
     std::filesystem::path dataDir;
     std::filesystem::path configDir;
     std::filesystem::path animationDir;
+    std::filesystem::path soundsDir;
     /// The battlefield the game's scene is composed with.
     std::filesystem::path mapFile;
     bool logToFile = false;

@@ -8,6 +8,7 @@
 
 #include "app/ShippedData.h"
 #include "app/StatusCommand.h"
+#include "app/audio/ClipLibrary.h"
 #include "app/drive/DriveCommand.h"
 #include "app/play/PlayCommand.h"
 #include "app/render/SdlScreenshotWriter.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     gravetap::app::PlayOptions play;
     play.session.mapFile = dataRoot / "map" / "battlefield.json";
     play.session.animationDir = dataRoot / "animation";
+    play.session.soundsDir = dataRoot / gravetap::app::ClipLibrary::FolderName;
     play.fontsDir = dataRoot / "fonts";
     auto* playCommand = app.add_subcommand("play", "Play in a window (the default)");
     AddSessionOptions(*playCommand, play.session);
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
     gravetap::app::DriveOptions drive;
     drive.session.mapFile = play.session.mapFile;
     drive.session.animationDir = play.session.animationDir;
+    drive.session.soundsDir = play.session.soundsDir;
     auto* driveCommand =
         app.add_subcommand("drive", "Run headless, driven by JSON lines on stdin (see the README)");
     AddSessionOptions(*driveCommand, drive.session);
@@ -76,7 +79,7 @@ int main(int argc, char** argv) {
 
     if (status->parsed()) {
         return gravetap::app::RunStatus(
-            {dataDir, configDir, play.session.animationDir, play.session.mapFile, logToFile}, std::cout,
+            {dataDir, configDir, play.session.animationDir, play.session.soundsDir, play.session.mapFile, logToFile}, std::cout,
             std::cerr);
     }
     if (driveCommand->parsed()) {

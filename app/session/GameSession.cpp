@@ -25,7 +25,9 @@ GameSession::GameSession(const SessionOptions& options, const engine::IClock& cl
       _game({_storage, clock, random, options.configDir, options.animationDir, options.logToFile, &audio}),
       _map(BattlefieldMap::FromFile(options.mapFile)) {
     // Every clip is synthesized before the sound configuration, which names them, is read.
-    ClipLibrary::Load(options.configDir.parent_path() / ClipLibrary::FolderName).SynthesizeInto(audio);
+    const std::filesystem::path soundsDir =
+        options.soundsDir.empty() ? options.configDir.parent_path() / ClipLibrary::FolderName : options.soundsDir;
+    ClipLibrary::Load(soundsDir).SynthesizeInto(audio);
     root::GameRuntime& runtime = _game.Runtime();
     _battlefield = BattlefieldBuilder(runtime.GetScene(), runtime.Meshes(), runtime.Physics()).Build(_map);
     _game.InstallBindings(world::SceneReferences{.ground = _battlefield.ground,

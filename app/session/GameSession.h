@@ -25,6 +25,8 @@ struct SessionOptions {
     std::filesystem::path configDir;
     /// The baked animation clips.
     std::filesystem::path animationDir;
+    /// The clips' descriptions; empty: the `sounds` folder beside the configuration.
+    std::filesystem::path soundsDir;
     std::filesystem::path mapFile;
     bool logToFile = false;
     /// The game's default portrait screen, 9:16.

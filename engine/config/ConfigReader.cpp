@@ -210,6 +210,14 @@ int ConfigReader::ReadIntAtLeast(std::string_view key, int minimum) const {
     return number;
 }
 
+int ConfigReader::ReadIntInRange(std::string_view key, int minimum, int maximum) const {
+    const int number = ReadInt(key);
+    if (number < minimum || number > maximum) {
+        Fail(key, fmt::format("must be between {} and {}, found {}", minimum, maximum, number));
+    }
+    return number;
+}
+
 float ConfigReader::ReadFloatAtLeast(std::string_view key, float minimum) const {
     const float number = ReadFloat(key);
     if (number < minimum) {

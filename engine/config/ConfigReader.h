@@ -42,6 +42,8 @@ public:
 
     // Reads that also refuse values the game cannot run with (a zero divisor, a negative duration).
     [[nodiscard]] int ReadIntAtLeast(std::string_view key, int minimum) const;
+    /// Both bounds allowed: a count that sizes memory needs a ceiling as well as a floor.
+    [[nodiscard]] int ReadIntInRange(std::string_view key, int minimum, int maximum) const;
     [[nodiscard]] float ReadFloatAtLeast(std::string_view key, float minimum) const;
     /// Both bounds allowed, e.g. a probability in [0, 1].
     [[nodiscard]] float ReadFloatInRange(std::string_view key, float minimum, float maximum) const;

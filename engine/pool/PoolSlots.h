@@ -5,10 +5,14 @@
 #include <cassert>
 #include <cstddef>
 #include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/logging/Log.h"
 #include "engine/pool/PoolGrowth.h"
@@ -27,13 +31,18 @@ public:
     PoolSlots& operator=(const PoolSlots&) = delete;
     ~PoolSlots() = default;
 
-    /// Makes `count` items up front, so that play rarely has to.
+    /// Makes `count` items up front, so that play rarely has to. Running out of memory throws
+    /// std::runtime_error naming the pool: a bare bad_alloc at start would not say what was built.
     void Prewarm(std::size_t count) {
-        _items.reserve(_items.size() + count);
-        for (std::size_t made = 0; made < count; ++made) {
-            if (!Add()) {
-                return;
+        try {
+            _items.reserve(_items.size() + count);
+            for (std::size_t made = 0; made < count; ++made) {
+                if (!Add()) {
+                    return;
+                }
             }
+        } catch (const std::bad_alloc&) {
+            throw std::runtime_error(fmt::format("out of memory while building the pool {} of {} objects", _name, count));
         }
     }
 

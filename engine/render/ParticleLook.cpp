@@ -10,8 +10,8 @@ namespace gravetap::engine {
 
 ParticleLook ParticleLook::Read(const ConfigReader& reader) {
     ParticleLook look;
-    look.maxParticles = reader.ReadIntAtLeast("maxParticles", 1);
-    look.burstCount = reader.ReadIntAtLeast("burstCount", 0);
+    look.maxParticles = reader.ReadIntInRange("maxParticles", 1, MaxParticles);
+    look.burstCount = reader.ReadIntInRange("burstCount", 0, MaxParticles);
     look.emissionRate = reader.ReadFloatAtLeast("emissionRate", 0.0F);
     look.lifetime = reader.ReadFloatAtLeast("lifetime", 0.001F);
     look.speedMin = reader.ReadFloatAtLeast("speedMin", 0.0F);

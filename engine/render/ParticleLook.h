@@ -11,6 +11,8 @@
 namespace gravetap::engine {
 
 struct ParticleLook {
+    /// The most particles one system holds: its buffer is allocated whole at construction.
+    static constexpr int MaxParticles = 10'000;
     int maxParticles = 32;        ///< the buffer's size, fixed at construction; extra emissions are dropped
     int burstCount = 0;           ///< particles emitted at once when the system starts
     float emissionRate = 0.0F;    ///< particles per second while it plays

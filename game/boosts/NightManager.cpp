@@ -11,7 +11,6 @@
 #include <stdexcept>
 
 #include "engine/logging/Log.h"
-#include "game/boosts/SavedTime.h"
 #include "game/save/SaveJson.h"
 #include "game/shared/Helper.h"
 
@@ -44,9 +43,9 @@ TimeSpan ReadBonusHours(const nlohmann::json& saved, std::string_view key) {
             fmt::format("member \"{}\" holds a {}, expected a number", key, member->type_name()));
     }
     const auto hours = member->get<double>();
-    if (!std::isfinite(hours) || hours < 0.0 || hours > SavedTime::MaxHours) {
+    if (!std::isfinite(hours) || hours < 0.0 || hours > SaveJson::MaxHours) {
         throw std::runtime_error(
-            fmt::format("member \"{}\" holds {} hours, expected 0 to {}", key, hours, SavedTime::MaxHours));
+            fmt::format("member \"{}\" holds {} hours, expected 0 to {}", key, hours, SaveJson::MaxHours));
     }
     return TimeSpan::FromHours(hours);
 }
@@ -233,11 +232,11 @@ void NightManager::OnDeserialize(const nlohmann::json& saved) {
     // Read in the file's order: a bad member ends the loading there, the ones before it stay.
     _isNightActive = SaveJson::ReadBool(saved, "isNightActive");
     _firstNightPassed = SaveJson::ReadBool(saved, "firstNightPassed");
-    ReadAmount(saved, "goldNow", _goldNow);
-    ReadAmount(saved, "goldPrev", _goldPrev);
-    ReadAmount(saved, "medalsPrev", _medalsPrev);
-    ReadAmount(saved, "medalsAfterNight", _medalsAfterNight);
-    ReadAmount(saved, "medalsFuture", _medalsFuture);
+    SaveJson::ReadNonNegativeInfInt(saved, "goldNow", _goldNow);
+    SaveJson::ReadNonNegativeInfInt(saved, "goldPrev", _goldPrev);
+    SaveJson::ReadNonNegativeInfInt(saved, "medalsPrev", _medalsPrev);
+    SaveJson::ReadNonNegativeInfInt(saved, "medalsAfterNight", _medalsAfterNight);
+    SaveJson::ReadNonNegativeInfInt(saved, "medalsFuture", _medalsFuture);
     const int bonus = SaveJson::ReadInt(saved, "gasMultiProfitMedalsBonus");
     if (bonus < 0) {
         throw std::runtime_error(
@@ -251,16 +250,7 @@ void NightManager::OnDeserialize(const nlohmann::json& saved) {
     }
     _medalsRandomMultiplier = multiplier;
     _medalsTimeTravelBonus = ReadBonusHours(saved, "medalsTimeTravelBonus");
-    _lastNightActivation = SavedTime::Read(saved, "lastNightActivation");
-}
-
-void NightManager::ReadAmount(const nlohmann::json& saved, std::string_view key, InfInt& into) {
-    SaveJson::ReadInfInt(saved, key, _tempInfInt);
-    if (_tempInfInt.IsNegative() || (_tempInfInt.IsZero() && _tempInfInt.Modulo() < 0)) {
-        throw std::runtime_error(
-            fmt::format("member \"{}\" holds the negative amount {}", key, _tempInfInt.DebugToString()));
-    }
-    into.Set(_tempInfInt);
+    _lastNightActivation = SaveJson::ReadTime(saved, "lastNightActivation");
 }
 
 }  // namespace gravetap::boosts

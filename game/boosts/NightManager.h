@@ -95,9 +95,6 @@ private:
                           const TimerObject& timer, const bignum::InfInt& currentMedalsPerDay,
                           int bonusMultiplier) const;
     void LogAmount(std::string_view name, const bignum::InfInt& amount) const;
-    /// A saved amount, which must not be negative; read through the scratch so that a bad one
-    /// leaves `into` as it was.
-    void ReadAmount(const nlohmann::json& saved, std::string_view key, bignum::InfInt& into);
 
     const engine::IClock& _clock;
     engine::IRandom& _random;

@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "engine/enums/EnumNames.h"
-#include "game/boosts/SavedTime.h"
 #include "game/save/SaveJson.h"
 #include "game/shared/Helper.h"
 
@@ -25,8 +24,8 @@ std::shared_ptr<TimerObject> TimerObject::Factory::Read(const nlohmann::json& sa
     }
     const auto type = shared::Helper::ParseEnum(save::SaveJson::ReadString(saved, "type"),
                                                 shared::TimerType::Unknown, true);
-    const engine::DateTime start = SavedTime::Read(saved, "start");
-    const engine::DateTime end = SavedTime::Read(saved, "end");
+    const engine::DateTime start = save::SaveJson::ReadTime(saved, "start");
+    const engine::DateTime end = save::SaveJson::ReadTime(saved, "end");
     if (end < start) {
         throw std::runtime_error(
             fmt::format("the timer ends ({}) before it starts ({})", end.ToIsoString(), start.ToIsoString()));

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -118,7 +119,8 @@ int CharModel::SaturatingProduct(int factor, int parameter) noexcept {
 // ---- levels and upgrades -----------------------------------------------------------------------------
 
 void CharModel::Upgrade() {
-    _level += 1;
+    // The tank levels up with every upgrade bought; the milestone arithmetic needs room above it.
+    _level = std::min(_level + 1, MaxLevel);
     // A fighter that was never hired has no milestone yet; it gets its first at the hire.
     if (_nextMacroUpgrade && _level >= _nextMacroUpgrade->requiredLevel) {
         const int reachedLevel = _nextMacroUpgrade->requiredLevel;
@@ -252,7 +254,7 @@ void CharModel::Deserialize(const nlohmann::json& saved) {
     // Everything is read before anything is changed: a hired fighter without a weapon would fail
     // at its first shot.
     InfInt upgradePrice;
-    save::SaveJson::ReadInfInt(saved, "upgrade", upgradePrice);
+    save::SaveJson::ReadNonNegativeInfInt(saved, "upgrade", upgradePrice);
     const shared::Character character =
         shared::Helper::ParseEnum(save::SaveJson::ReadString(saved, "character"), shared::Character::Hand, false);
     const config::CharacterBalanceData& data = _services.characters.GetCharacterData(character);
@@ -262,16 +264,16 @@ void CharModel::Deserialize(const nlohmann::json& saved) {
         throw std::out_of_range(
             fmt::format("saved weapon {} of {} is out of range", weaponIndex, engine::EnumName(character)));
     }
-    const int level = save::SaveJson::ReadInt(saved, "level");
-    const int prevMacroLevel = save::SaveJson::ReadInt(saved, "prevMacroLevel");
-    const int likes = save::SaveJson::ReadInt(saved, "likes");
+    const int level = save::SaveJson::ReadIntInRange(saved, "level", 1, MaxLevel);
+    const int prevMacroLevel = save::SaveJson::ReadIntInRange(saved, "prevMacroLevel", 0, level);
+    const int likes = save::SaveJson::ReadIntInRange(saved, "likes", 0, std::numeric_limits<int>::max());
     InfInt multiProfit;
-    save::SaveJson::ReadInfInt(saved, "multiProfitMultiplier", multiProfit);
+    save::SaveJson::ReadNonNegativeInfInt(saved, "multiProfitMultiplier", multiProfit);
     InfInt gasolineMultiProfit;
-    save::SaveJson::ReadInfInt(saved, "gasMultiProfitMultiplier", gasolineMultiProfit);
-    const int speedUp = save::SaveJson::ReadInt(saved, "speedUpMultiplier");
-    const engine::DateTime lastShotTime =
-        shared::Helper::FromUnixTimeMs(save::SaveJson::ReadInt64(saved, "lastShotTime"));
+    save::SaveJson::ReadNonNegativeInfInt(saved, "gasMultiProfitMultiplier", gasolineMultiProfit);
+    // The cooldown is divided by it.
+    const int speedUp = save::SaveJson::ReadIntInRange(saved, "speedUpMultiplier", 1, std::numeric_limits<int>::max());
+    const engine::DateTime lastShotTime = save::SaveJson::ReadTime(saved, "lastShotTime");
     std::string equipment = saved.contains("equip") ? save::SaveJson::ReadString(saved, "equip") : std::string();
     const config::MacroUpgradeInfo nextMacroUpgrade = _services.upgrades.GetNextMacroUpgrade(prevMacroLevel);
 

@@ -27,6 +27,10 @@ namespace gravetap::combat {
 
 class CharModel {
 public:
+    /// The highest level: far beyond any play, and far enough below the int limit that the next
+    /// milestone's level still fits.
+    static constexpr int MaxLevel = 1'000'000'000;
+
     /// What every model reads: milestones, medals, balance rows, item grades and the time.
     struct Services {
         const combat::IMacroUpgrades& upgrades;

@@ -45,8 +45,9 @@ ObjectPoolConfig ObjectPoolConfig::Load(const std::filesystem::path& configFolde
 ObjectPoolConfig ObjectPoolConfig::Read(const engine::ConfigReader& reader) {
     ObjectPoolConfig config;
     config.canGrow = reader.ReadBool("canGrow");
-    config.animationObjectPoolInitialSize = reader.ReadIntAtLeast("animationObjectPoolInitialSize", 0);
-    config.zombieModelPoolInitialSize = reader.ReadIntAtLeast("zombieModelPoolInitialSize", 0);
+    config.animationObjectPoolInitialSize =
+        reader.ReadIntInRange("animationObjectPoolInitialSize", 0, PoolObject::MaxCount);
+    config.zombieModelPoolInitialSize = reader.ReadIntInRange("zombieModelPoolInitialSize", 0, PoolObject::MaxCount);
     for (const PoolObjectField& field : PoolObjectFields) {
         config.*field.entry = PoolObject::Read(reader.Child(field.name));
     }

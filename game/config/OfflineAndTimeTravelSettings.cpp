@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "game/config/WaveSetting.h"
+
 namespace gravetap::config {
 
 const bignum::InfInt& OfflineAndTimeTravelSettings::MinKillTime() const {
@@ -23,7 +25,7 @@ const bignum::InfInt& OfflineAndTimeTravelSettings::MaxKillTime() const {
 
 OfflineAndTimeTravelSettings OfflineAndTimeTravelSettings::Read(const engine::ConfigReader& reader) {
     OfflineAndTimeTravelSettings settings;
-    settings.maxWavesToPass = reader.ReadIntAtLeast("maxWavesToPass", 0);
+    settings.maxWavesToPass = reader.ReadIntInRange("maxWavesToPass", 0, WaveSetting::MaxWaveNumber);
     settings._minKillTimeInt = reader.ReadIntAtLeast("_minKillTimeInt", 1);
     settings._maxKillTimeInt = reader.ReadInt("_maxKillTimeInt");
     if (settings._maxKillTimeInt < settings._minKillTimeInt) {

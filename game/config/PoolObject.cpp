@@ -9,7 +9,7 @@ PoolObject PoolObject::Read(const engine::ConfigReader& reader) {
     if (entry.poolObject.empty()) {
         reader.Fail("poolObject", "a template name is required");
     }
-    entry.count = reader.ReadIntAtLeast("count", 0);
+    entry.count = reader.ReadIntInRange("count", 0, MaxCount);
     reader.WarnUnreadKeys();
     return entry;
 }

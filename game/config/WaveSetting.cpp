@@ -7,16 +7,16 @@ namespace gravetap::config {
 
 WaveSetting WaveSetting::Read(const engine::ConfigReader& reader) {
     WaveSetting settings;
-    settings.startWave = reader.ReadIntAtLeast("startWave", 0);
+    settings.startWave = reader.ReadIntInRange("startWave", 0, MaxWaveNumber);
     settings.firstWaveHP = reader.ReadIntAtLeast("firstWaveHP", 1);
     settings.firstBossHP = reader.ReadIntAtLeast("firstBossHP", 1);
     settings.firstBossWaveNumber = reader.ReadIntAtLeast("firstBossWaveNumber", 1);
     settings.waveMultiplier = reader.ReadFloatAtLeast("waveMultiplier", 0.0F);
     settings.bossPeriod = reader.ReadIntAtLeast("bossPeriod", 1);
     settings.bossHPMultiplier = reader.ReadIntAtLeast("bossHPMultiplier", 1);
-    settings.startZombieCount = reader.ReadIntAtLeast("startZombieCount", 1);
-    settings.zombieCountStep = reader.ReadIntAtLeast("zombieCountStep", 0);
-    settings.maxZombieCount = reader.ReadInt("maxZombieCount");
+    settings.startZombieCount = reader.ReadIntInRange("startZombieCount", 1, MaxZombiesPerWave);
+    settings.zombieCountStep = reader.ReadIntInRange("zombieCountStep", 0, MaxZombiesPerWave);
+    settings.maxZombieCount = reader.ReadIntInRange("maxZombieCount", 1, MaxZombiesPerWave);
     if (settings.maxZombieCount < settings.startZombieCount) {
         reader.Fail("maxZombieCount", fmt::format("must not be less than startZombieCount ({}), found {}",
                                                   settings.startZombieCount, settings.maxZombieCount));

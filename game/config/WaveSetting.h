@@ -7,6 +7,10 @@
 namespace gravetap::config {
 
 struct WaveSetting {
+    /// The most zombies a wave may have: each one is a pooled object, and a save with more is refused.
+    static constexpr int MaxZombiesPerWave = 10'000;
+    /// The highest wave number a save may hold; no start or jump may lead past it.
+    static constexpr int MaxWaveNumber = 1'000'000;
     int startWave = 0;                      ///< wave number before the first wave of a new game
     int firstWaveHP = 1;                    ///< total health of the first waves and of a restarted decade
     int firstBossHP = 1;                    ///< health of the first boss

@@ -2,6 +2,8 @@
 // nothing, so a steady stream of hits costs no allocation.
 #include "game/save/ProfileManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -46,7 +48,7 @@ void ProfileManager::Dispose() {
 void ProfileManager::AddResource(shared::ResourceType type, const InfInt& amount, int amountInt) {
     switch (type) {
         case shared::ResourceType::Gasoline:
-            _gasoline += amountInt;
+            _gasoline = ClampedGasoline(std::int64_t{_gasoline} + amountInt);
             RaiseChanged<shared::ProfileGasolineChangedSignal>();
             break;
         case shared::ResourceType::Medals:
@@ -104,7 +106,7 @@ void ProfileManager::CompleteGoldTutorialSteps() {
 void ProfileManager::SpendResource(shared::ResourceType type, const InfInt& amount, int amountInt) {
     switch (type) {
         case shared::ResourceType::Gasoline:
-            _gasoline -= amountInt;
+            _gasoline = ClampedGasoline(std::int64_t{_gasoline} - amountInt);
             RaiseChanged<shared::ProfileGasolineChangedSignal>();
             break;
         case shared::ResourceType::Medals:
@@ -197,10 +199,16 @@ nlohmann::json ProfileManager::Serialize() const {
 }
 
 void ProfileManager::OnDeserialize(const nlohmann::json& saved) {
-    SaveJson::ReadInfInt(saved, "gold", _gold);
-    SaveJson::ReadInfInt(saved, "medals", _medals);
-    _gasoline = SaveJson::ReadInt(saved, "gasoline");
-    _medalsProfit = SaveJson::ReadInt(saved, "medalsProfit");
+    // Buyers check the balance before they spend, so no balance the game wrote is below zero.
+    SaveJson::ReadNonNegativeInfInt(saved, "gold", _gold);
+    SaveJson::ReadNonNegativeInfInt(saved, "medals", _medals);
+    _gasoline = SaveJson::ReadIntInRange(saved, "gasoline", 0, std::numeric_limits<int>::max());
+    _medalsProfit = SaveJson::ReadIntInRange(saved, "medalsProfit", 0, std::numeric_limits<int>::max());
+}
+
+int ProfileManager::ClampedGasoline(std::int64_t balance) noexcept {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(balance, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void ProfileManager::ThrowInvalidResourceType() {

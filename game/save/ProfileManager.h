@@ -3,6 +3,7 @@
 // valid, feed the night's bookkeeping and the gold tutorial steps, tell the HUD and mark the save dirty.
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -79,6 +80,8 @@ protected:
 
 private:
     [[noreturn]] static void ThrowInvalidResourceType();
+    /// A gasoline balance held at the int range: a huge gift on a huge balance must not wrap around.
+    [[nodiscard]] static int ClampedGasoline(std::int64_t balance) noexcept;
     void CompleteGoldTutorialSteps();
 
     template <typename ChangedSignal>

@@ -1,9 +1,11 @@
 // Save files are plain JSON objects, written atomically and read defensively: the game logs a bad
-// file and goes on with whatever could be applied.
+// file, keeps it out of the way of the next write and goes on with whatever could be applied.
 #include "game/save/Savable.h"
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -31,6 +33,11 @@ void Savable::TryDump() noexcept {
 
 void Savable::DumpData() const noexcept {
     try {
+        if (_isFileInTheWay) {
+            engine::Log::Warn("save file {} is not written: the file there could not be read and is kept",
+                              _saveFileName.string());
+            return;
+        }
         if (const std::optional<std::string> text = SaveText()) {
             engine::Files::WriteAtomically(_saveFileName, *text);
         }
@@ -48,6 +55,8 @@ std::optional<std::string> Savable::SaveText() const {
 }
 
 void Savable::Deserialize() noexcept {
+    RemoveLeftoverTemporaries();
+    _isFileInTheWay = false;
     try {
         const std::optional<std::string> text = engine::Files::ReadAll(_saveFileName);
         if (!text) {
@@ -61,6 +70,44 @@ void Savable::Deserialize() noexcept {
         OnDeserialize(saved);
     } catch (const std::exception& error) {
         LogFailure("reading", error);
+        KeepDamagedFile();
+    }
+}
+
+void Savable::RemoveLeftoverTemporaries() const noexcept {
+    try {
+        for (const std::filesystem::path& removed : engine::Files::RemoveLeftoverTemporaries(_saveFileName)) {
+            engine::Log::Info("save file {}: removed {}, left over by an interrupted write",
+                              _saveFileName.string(), removed.string());
+        }
+    } catch (const std::exception& error) {
+        LogFailure("cleaning up beside", error);
+    }
+}
+
+// A plain file (or a link to one) moves aside under a dated name; anything else is not ours to move:
+// the special file or folder stays, and so does a file whose move failed, and neither is written over.
+void Savable::KeepDamagedFile() noexcept {
+    try {
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(_saveFileName, error);
+        if (std::filesystem::is_regular_file(status)) {
+            const std::filesystem::path aside = engine::Files::MoveAside(
+                _saveFileName, "damaged", KeptDamagedFiles, std::chrono::system_clock::now());
+            engine::Log::Warn("save file {} could not be used; moved it aside to {}", _saveFileName.string(),
+                              aside.string());
+            return;
+        }
+        if (status.type() == std::filesystem::file_type::not_found) {
+            return;
+        }
+        _isFileInTheWay = true;
+        engine::Log::Warn("save file {} could not be used and is not a plain file; it is left in place and "
+                          "not written over",
+                          _saveFileName.string());
+    } catch (const std::exception& failure) {
+        _isFileInTheWay = true;
+        LogFailure("keeping the damaged", failure);
     }
 }
 

@@ -1,7 +1,9 @@
 // The save mechanism both savable bases share: one JSON file, a dirty flag, and reading and writing
-// that log every failure under the file's path, so that one bad file never stops the game.
+// that log every failure under the file's path, so that one bad file never stops the game and is
+// never written over.
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
@@ -27,10 +29,15 @@ public:
     void TryDump() noexcept override;
     /// Replaces the whole file with SaveText(), through a temporary file so that an interrupted write
     /// keeps the previous save; a null Serialize() writes nothing. A failure is logged, never thrown.
+    /// Nothing is written while a file that could not be used stands in the way (see Deserialize).
     void DumpData() const noexcept;
-    /// Applies the file's JSON object through OnDeserialize. A missing file (a first start) reads
-    /// nothing. A failure while reading, parsing or applying is logged and ends the loading there:
-    /// what was applied before it stays, the rest keeps its defaults.
+    /// Removes the temporaries an interrupted write left, then applies the file's JSON object through
+    /// OnDeserialize. A missing file (a first start) reads nothing. A failure while reading, parsing
+    /// or applying is logged and ends the loading there: what was applied before it stays, the rest
+    /// keeps its defaults, and the file, not used whole, is kept: a plain file is moved aside as
+    /// "<name>.damaged-<UTC time>" (the newest few kept), anything else (a folder, a FIFO, a device,
+    /// a file that cannot be moved) stays where it is and this savable writes nothing until it loads
+    /// again. An owner that drops bad entries and applies the rest does not throw: its file stays.
     void Deserialize() noexcept;
 
     [[nodiscard]] bool IsDirty() const noexcept { return _isDirty; }
@@ -52,10 +59,17 @@ protected:
     void ClearDirty() noexcept { _isDirty = false; }
 
 private:
+    /// Copies of damaged files kept per save file.
+    static constexpr std::size_t KeptDamagedFiles = 3;
+
     void LogFailure(std::string_view action, const std::exception& error) const noexcept;
+    void RemoveLeftoverTemporaries() const noexcept;
+    void KeepDamagedFile() noexcept;
 
     std::filesystem::path _saveFileName;
     bool _isDirty = false;
+    /// Set while the file at the path could not be used and could not be moved aside.
+    bool _isFileInTheWay = false;
 };
 
 }  // namespace gravetap::save

@@ -56,6 +56,14 @@ int SaveJson::ReadInt(const nlohmann::json& saved, std::string_view key) {
     return ReadInteger<int>(saved, key, "a 32-bit integer");
 }
 
+int SaveJson::ReadIntInRange(const nlohmann::json& saved, std::string_view key, int min, int max) {
+    const int value = ReadInt(saved, key);
+    if (value < min || value > max) {
+        throw std::runtime_error(fmt::format("member \"{}\" holds {}, outside {}..{}", key, value, min, max));
+    }
+    return value;
+}
+
 std::int64_t SaveJson::ReadInt64(const nlohmann::json& saved, std::string_view key) {
     return ReadInteger<std::int64_t>(saved, key, "a 64-bit integer");
 }
@@ -99,6 +107,28 @@ void SaveJson::ReadInfInt(const nlohmann::json& saved, std::string_view key, big
         throw std::runtime_error(fmt::format("member \"{}\" is missing", key));
     }
     into.Set(*member);
+}
+
+void SaveJson::ReadNonNegativeInfInt(const nlohmann::json& saved, std::string_view key, bignum::InfInt& into) {
+    bignum::InfInt read;
+    ReadInfInt(saved, key, read);
+    // A zero with a negative remainder is below zero too.
+    if (read.IsNegative() || (read.IsZero() && read.Modulo() < 0)) {
+        throw std::runtime_error(fmt::format("member \"{}\" holds the negative amount {}", key, read.DebugToString()));
+    }
+    into.Set(read);
+}
+
+engine::DateTime SaveJson::ReadTime(const nlohmann::json& saved, std::string_view key) {
+    if (FindMember(saved, key) == nullptr) {
+        throw std::runtime_error(fmt::format("member \"{}\" is missing", key));
+    }
+    const std::int64_t milliseconds = ReadInt64(saved, key);
+    if (milliseconds < MinUnixMilliseconds || milliseconds > MaxUnixMilliseconds) {
+        throw std::runtime_error(
+            fmt::format("member \"{}\" holds {}, a time outside the years 1 to 9999", key, milliseconds));
+    }
+    return engine::DateTime::FromUnixMilliseconds(milliseconds);
 }
 
 }  // namespace gravetap::save

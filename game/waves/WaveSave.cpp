@@ -64,21 +64,6 @@ std::vector<ZombieType> ReadTypeList(const nlohmann::json& saved, std::string_vi
     return types;
 }
 
-int ReadIntInRange(const nlohmann::json& saved, std::string_view key, int min, int max) {
-    const int value = save::SaveJson::ReadInt(saved, key);
-    if (value < min || value > max) {
-        Refuse(key, fmt::format("holds {}, outside {}..{}", value, min, max));
-    }
-    return value;
-}
-
-void ReadHealth(const nlohmann::json& saved, std::string_view key, InfInt& into) {
-    save::SaveJson::ReadInfInt(saved, key, into);
-    if (into.IsNegative()) {
-        Refuse(key, fmt::format("holds the negative health {}", into.ToFullString()));
-    }
-}
-
 /// A live record must be alive and no healthier than at its start.
 void CheckSavedZombie(const nlohmann::json& zombie, InfInt& health, InfInt& healthMax) {
     if (!zombie.is_object()) {
@@ -98,13 +83,13 @@ void CheckSavedZombie(const nlohmann::json& zombie, InfInt& health, InfInt& heal
 
 WaveSave WaveSave::Read(const nlohmann::json& saved) {
     WaveSave state;
-    state.now = save::SaveJson::ReadInt64(saved, "now");
-    ReadHealth(saved, "waveHP", state.waveHP);
-    ReadHealth(saved, "decadeHP", state.decadeHP);
-    ReadHealth(saved, "hpPerZombie", state.hpPerZombie);
-    state.zombieCount = ReadIntInRange(saved, "zombieCount", 1, MaxSavedZombies);
-    state.decadeCount = ReadIntInRange(saved, "decadeCount", 1, MaxSavedZombies);
-    state.waveNumber = ReadIntInRange(saved, "waveNumber", -MaxSavedWaveNumber, MaxSavedWaveNumber);
+    state.now = save::SaveJson::ReadTime(saved, "now").ToUnixMilliseconds();
+    save::SaveJson::ReadNonNegativeInfInt(saved, "waveHP", state.waveHP);
+    save::SaveJson::ReadNonNegativeInfInt(saved, "decadeHP", state.decadeHP);
+    save::SaveJson::ReadNonNegativeInfInt(saved, "hpPerZombie", state.hpPerZombie);
+    state.zombieCount = save::SaveJson::ReadIntInRange(saved, "zombieCount", 1, MaxSavedZombies);
+    state.decadeCount = save::SaveJson::ReadIntInRange(saved, "decadeCount", 1, MaxSavedZombies);
+    state.waveNumber = save::SaveJson::ReadIntInRange(saved, "waveNumber", -MaxSavedWaveNumber, MaxSavedWaveNumber);
     state.mainType =
         ParseZombieType(saved.contains("mainType") ? saved.at("mainType") : nlohmann::json(), "mainType");
     state.otherMainTypes = ReadTypeList(saved, "otherMainTypes", ZombieTypeCount);

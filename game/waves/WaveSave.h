@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "game/bignum/InfInt.h"
+#include "game/config/WaveSetting.h"
 #include "game/shared/ZombieType.h"
 
 namespace gravetap::waves {
 
 struct WaveSave {
     /// Saved wave numbers beyond this, either way, cannot come from play and are refused.
-    static constexpr int MaxSavedWaveNumber = 1'000'000;
+    static constexpr int MaxSavedWaveNumber = config::WaveSetting::MaxWaveNumber;
     /// Saved zombie counts and live records beyond this are refused: each record is a pooled object.
-    static constexpr int MaxSavedZombies = 10'000;
+    static constexpr int MaxSavedZombies = config::WaveSetting::MaxZombiesPerWave;
     /// Additional types repeat each time an unlock wave is played again (after rewinds and nights).
     static constexpr int MaxSavedAddTypes = 1'000'000;
 

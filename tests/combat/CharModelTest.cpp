@@ -485,6 +485,17 @@ TEST_F(CharModelTest, FaultyEntriesThrowAndChangeNothing) {
         {"missing price", [](json& saved) { saved.erase("upgrade"); }},
         {"level as text", [](json& saved) { saved["level"] = "12"; }},
         {"broken multiplier", [](json& saved) { saved["multiProfitMultiplier"] = "x"; }},
+        {"negative level-up price", [](json& saved) { saved["upgrade"] = {{"value", "-200"}, {"modulo", 0}}; }},
+        {"level zero", [](json& saved) { saved["level"] = 0; }},
+        {"level near the int limit", [](json& saved) { saved["level"] = 2147483600; }},
+        {"milestone above the level", [](json& saved) { saved["prevMacroLevel"] = 2; }},
+        {"negative likes", [](json& saved) { saved["likes"] = -1; }},
+        {"negative multiplier", [](json& saved) { saved["multiProfitMultiplier"] = {{"value", "-3"}, {"modulo", 0}}; }},
+        {"negative gasoline multiplier",
+         [](json& saved) { saved["gasMultiProfitMultiplier"] = {{"value", "-1"}, {"modulo", 0}}; }},
+        {"speed-up zero, the cooldown's divisor", [](json& saved) { saved["speedUpMultiplier"] = 0; }},
+        {"shot time past the year 9999", [](json& saved) { saved["lastShotTime"] = 253402300800000; }},
+        {"no shot time", [](json& saved) { saved.erase("lastShotTime"); }},
     };
     for (const auto& [name, fault] : faults) {
         json saved = good;
@@ -495,6 +506,19 @@ TEST_F(CharModelTest, FaultyEntriesThrowAndChangeNothing) {
         EXPECT_EQ(panda->Weapon(), nullptr) << name;
         EXPECT_EQ(panda->Data()->Character(), shared::Character::Panda) << name;
     }
+}
+
+TEST_F(CharModelTest, TheHighestLevelIsWhereLevelUpsStop) {
+    json saved = Hire(shared::Character::Panda, 1)->Serialize();
+    saved["level"] = CharModel::MaxLevel - 1;
+    const auto panda = Make(shared::Character::Panda);
+    panda->Deserialize(saved);
+
+    panda->Upgrade();
+    panda->Upgrade();
+
+    EXPECT_EQ(panda->Level(), CharModel::MaxLevel);
+    EXPECT_GT(panda->GetNextMacroUpgradeLevel(), CharModel::MaxLevel);
 }
 
 TEST_F(CharModelTest, WeaponIndexOutOfRangeIsLogged) {

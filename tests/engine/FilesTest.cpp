@@ -1,12 +1,16 @@
 // Files: whole-file reads, and atomic writes that leave the old content and no temporary behind
-// whenever they fail, a write cut short by a full disk included.
+// whenever they fail, a write cut short by a full disk included; damaged files set aside, leftover
+// temporaries removed.
 #include "engine/files/Files.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <optional>
@@ -80,6 +84,95 @@ TEST(Files, ReadingAFolderThrows) {
     const tests::TempFolder temp;
     ExpectSystemError([&] { static_cast<void>(Files::ReadAll(temp.Path())); }, std::errc::is_a_directory,
                       temp.Path());
+}
+
+// Each case would block or read without end if it were opened and read like a plain file.
+TEST(Files, ReadingRefusesSpecialAndOversizedFilesWithoutBlocking) {
+    const tests::TempFolder temp;
+    const fs::path fifo = temp.Path() / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path oversized = temp.Path() / "oversized.json";
+    Files::WriteAtomically(oversized, "{}");
+    fs::resize_file(oversized, Files::ReadLimit + 1);
+    const fs::path atTheLimit = temp.Path() / "limit.json";
+    Files::WriteAtomically(atTheLimit, "");
+    fs::resize_file(atTheLimit, Files::ReadLimit);
+
+    ExpectSystemError([&] { static_cast<void>(Files::ReadAll(fifo)); }, std::errc::not_supported, fifo);
+    ExpectSystemError([&] { static_cast<void>(Files::ReadAll("/dev/zero")); }, std::errc::not_supported,
+                      "/dev/zero");
+    ExpectSystemError([&] { static_cast<void>(Files::ReadAll(oversized)); }, std::errc::file_too_large,
+                      oversized);
+    EXPECT_EQ(Files::ReadAll(atTheLimit)->size(), Files::ReadLimit);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+TEST(Files, MoveAsideNamesTheCopyByUtcTimeAndKeepsOnlyTheNewest) {
+    const tests::TempFolder temp;
+    const fs::path file = temp.Path() / "profile.json";
+    // 2026-12-31 01:15:00 UTC, and a day later.
+    const auto first = std::chrono::system_clock::time_point(std::chrono::seconds(1798679700));
+    const auto later = first + std::chrono::hours(24);
+    Files::WriteAtomically(temp.Path() / "profile.json.damaged-notes", "not made by MoveAside");
+    Files::WriteAtomically(temp.Path() / "timers.json.damaged-20200101T000000Z", "another save's copy");
+
+    struct MoveCase {
+        const char* content;
+        std::chrono::system_clock::time_point at;
+        const char* expectedName;
+    };
+    const MoveCase moves[] = {
+        {"one", first, "profile.json.damaged-20261231T011500Z"},
+        {"two", first, "profile.json.damaged-20261231T011500Z-1"},
+        {"three", first, "profile.json.damaged-20261231T011500Z-2"},
+        {"four", later, "profile.json.damaged-20270101T011500Z"},
+    };
+    for (const MoveCase& move : moves) {
+        SCOPED_TRACE(move.content);
+        Files::WriteAtomically(file, move.content);
+        const fs::path aside = Files::MoveAside(file, "damaged", 3, move.at);
+        EXPECT_EQ(aside, temp.Path() / move.expectedName);
+        EXPECT_EQ(Files::ReadAll(aside), move.content);
+        EXPECT_FALSE(fs::exists(file));
+    }
+
+    EXPECT_EQ(NamesIn(temp.Path()),
+              (std::set<std::string>{"profile.json.damaged-20261231T011500Z-1",
+                                     "profile.json.damaged-20261231T011500Z-2",
+                                     "profile.json.damaged-20270101T011500Z", "profile.json.damaged-notes",
+                                     "timers.json.damaged-20200101T000000Z"}));
+    ExpectSystemError([&] { static_cast<void>(Files::MoveAside(file, "damaged", 3, later)); },
+                      std::errc::no_such_file_or_directory, file);
+}
+
+TEST(Files, LeftoverTemporariesOfWritersThatAreGoneAreRemoved) {
+    const tests::TempFolder temp;
+    const fs::path file = temp.Path() / "profile.json";
+    // No process has a number this high (the kernel's limit is far below it).
+    const std::string gone = "999999999";
+    const std::string alive = std::to_string(::getpid());
+    const std::vector<std::string> kept = {
+        "profile.json",
+        "profile.json.tmp-" + alive + "-3",
+        "profile.json.tmp-0-1",
+        "profile.json.tmp-" + gone,
+        "profile.json.tmp-" + gone + "-x",
+        "timers.json.tmp-" + gone + "-1",
+    };
+    const std::vector<std::string> removed = {"profile.json.tmp-" + gone + "-0",
+                                              "profile.json.tmp-" + gone + "-17"};
+    for (const auto& names : {kept, removed}) {
+        for (const std::string& name : names) {
+            Files::WriteAtomically(temp.Path() / name, "{}");
+        }
+    }
+
+    std::vector<fs::path> reported = Files::RemoveLeftoverTemporaries(file);
+
+    std::ranges::sort(reported);
+    EXPECT_EQ(reported, (std::vector<fs::path>{temp.Path() / removed[0], temp.Path() / removed[1]}));
+    EXPECT_EQ(NamesIn(temp.Path()), std::set<std::string>(kept.begin(), kept.end()));
+    EXPECT_TRUE(Files::RemoveLeftoverTemporaries(temp.Path() / "absent-folder" / "profile.json").empty());
 }
 
 TEST(Files, WritesThatCannotStartOrFinishThrowAndLeaveNothingBehind) {

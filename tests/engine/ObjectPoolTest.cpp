@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 #include "tests/support/AllocationCounter.h"
@@ -120,6 +122,21 @@ TEST_F(ObjectPoolTest, AFactoryThatMakesNothingLeavesThePoolAsItWas) {
     EXPECT_THAT(log.Text(), testing::HasSubstr("Pool Broken: its factory made no object"));
     EXPECT_EQ(CountsOf(pool), (Counts{0, 0, 0}));
     EXPECT_EQ(calls, 2);  // prewarming gave up at the first failure
+}
+
+TEST_F(ObjectPoolTest, RunningOutOfMemoryWhileBuildingNamesThePool) {
+    const auto failOnTheThird = [this]() -> std::unique_ptr<Step> {
+        if (++made == 3) {
+            throw std::bad_alloc();
+        }
+        return std::make_unique<Step>();
+    };
+    try {
+        ObjectPool<Step> pool("ZombiePool.ZombieModelPool", failOnTheThird, 50, PoolGrowth::GrowByOne);
+        FAIL() << "the pool was built";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("pool ZombiePool.ZombieModelPool of 50 objects"));
+    }
 }
 
 class ObjectPoolWrongReturn : public ObjectPoolTest {

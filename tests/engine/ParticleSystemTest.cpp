@@ -180,6 +180,8 @@ TEST(ParticleLook, ReadsEveryFieldAndRefusesValuesItCannotShow) {
         return false;
     };
     EXPECT_TRUE(refuses("maxParticles", "0", "maxParticles"));
+    EXPECT_TRUE(refuses("maxParticles", "2000000000", "maxParticles")) << "a buffer too large to allocate";
+    EXPECT_TRUE(refuses("burstCount", "10001", "burstCount"));
     EXPECT_TRUE(refuses("lifetime", "0", "lifetime"));
     EXPECT_TRUE(refuses("speedMax", "0.5", "speedMax")) << "below speedMin";
     EXPECT_TRUE(refuses("startColour", "\"#12345\"", "startColour"));

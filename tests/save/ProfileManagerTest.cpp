@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -406,12 +407,12 @@ TEST_F(ProfileManagerTest, TheProfileComesBackFromItsSave) {
     ProfileManager& first = Start(Settings("900", "10", 4, 12));
     first.AddResource(shared::ResourceType::Gold, InfInt("98765432109876543210"));
     first.AddResource(shared::ResourceType::Medals, InfInt(5));
-    first.SpendResource(shared::ResourceType::Gasoline, 7);
+    first.SpendResource(shared::ResourceType::Gasoline, 3);
     first.TryDump();
 
     const auto saved = nlohmann::json::parse(*engine::Files::ReadAll(first.SaveFilePath()));
     EXPECT_EQ(first.SaveFilePath().filename().string(), "profile.json");
-    EXPECT_EQ(saved.at("gasoline"), -3);
+    EXPECT_EQ(saved.at("gasoline"), 1);
     EXPECT_EQ(saved.at("medalsProfit"), 12);
     EXPECT_TRUE(saved.at("gold").contains("value"));
 
@@ -419,7 +420,7 @@ TEST_F(ProfileManagerTest, TheProfileComesBackFromItsSave) {
     restarted.Initialize();
     EXPECT_EQ(restarted.Gold().ToFullString(), "98765432109876544110");
     EXPECT_EQ(restarted.Medals(), InfInt(15));
-    EXPECT_EQ(restarted.Gasoline(), -3);
+    EXPECT_EQ(restarted.Gasoline(), 1);
     EXPECT_EQ(restarted.MedalsProfit(), 12);
     EXPECT_FALSE(restarted.IsDirty());
     restarted.Dispose();
@@ -445,6 +446,58 @@ TEST_F(ProfileManagerTest, ADamagedSaveKeepsTheBalancesReadBeforeTheDamage) {
         EXPECT_NE(log.Text().find("profile.json"), std::string::npos) << log.Text();
         restarted.Dispose();
     }
+}
+
+TEST_F(ProfileManagerTest, BalancesOutsideTheirRangeAreAnErrorOfThatEntry) {
+    struct BadValueCase {
+        const char* description;
+        const char* file;
+        const char* named;
+        const char* gold;
+        const char* medals;
+        int gasoline;
+    };
+    const BadValueCase cases[] = {
+        {"negative gold", R"({"gold": {"value": "-5000", "modulo": 0}, "medals": {"value": "6", "modulo": 0}})",
+         "\"gold\"", "1", "2", 3},
+        {"negative medals", R"({"gold": {"value": "5000", "modulo": 0}, "medals": {"value": "-6", "modulo": 0}})",
+         "\"medals\"", "5000", "2", 3},
+        {"negative gasoline",
+         R"({"gold": {"value": "5000", "modulo": 0}, "medals": {"value": "6", "modulo": 0}, "gasoline": -1})",
+         "\"gasoline\"", "5000", "6", 3},
+        {"negative medals profit",
+         R"({"gold": {"value": "5000", "modulo": 0}, "medals": {"value": "6", "modulo": 0}, "gasoline": 9,
+             "medalsProfit": -10})",
+         "\"medalsProfit\"", "5000", "6", 9},
+    };
+    for (const BadValueCase& badValue : cases) {
+        SCOPED_TRACE(badValue.description);
+        tests::LogCapture log;
+        ProfileManager& restarted = Start(Settings("1", "2", 3, 4));
+        engine::Files::WriteAtomically(restarted.SaveFilePath(), badValue.file);
+
+        restarted.Initialize();
+
+        EXPECT_EQ(restarted.Gold().ToFullString(), badValue.gold);
+        EXPECT_EQ(restarted.Medals().ToFullString(), badValue.medals);
+        EXPECT_EQ(restarted.Gasoline(), badValue.gasoline);
+        EXPECT_EQ(restarted.MedalsProfit(), 4);
+        EXPECT_NE(log.Text().find(badValue.named), std::string::npos) << log.Text();
+        restarted.Dispose();
+    }
+}
+
+TEST_F(ProfileManagerTest, GasolineStopsAtTheIntRangeInsteadOfWrappingAround) {
+    ProfileManager& changed = Start("0", "0", std::numeric_limits<int>::max() - 1);
+
+    changed.AddGasoline(5);
+    EXPECT_EQ(changed.Gasoline(), std::numeric_limits<int>::max());
+    changed.SpendResource(shared::ResourceType::Gasoline, std::numeric_limits<int>::min());
+    EXPECT_EQ(changed.Gasoline(), std::numeric_limits<int>::max());
+    changed.SpendResource(shared::ResourceType::Gasoline, std::numeric_limits<int>::max());
+    changed.SpendResource(shared::ResourceType::Gasoline, std::numeric_limits<int>::max());
+    changed.SpendResource(shared::ResourceType::Gasoline, 5);
+    EXPECT_EQ(changed.Gasoline(), std::numeric_limits<int>::min());
 }
 
 TEST_F(ProfileManagerTest, TheAddSignalsReachTheProfileOnlyBetweenInitializeAndDispose) {

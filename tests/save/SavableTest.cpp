@@ -1,6 +1,8 @@
 // The save mechanism shared by savable services and savable scene objects, run against both.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -20,6 +22,7 @@
 namespace gravetap::save {
 namespace {
 
+using tests::DamagedCopies;
 using tests::TestSceneObject;
 using tests::TestService;
 
@@ -204,6 +207,12 @@ TYPED_TEST(SavableTest, LoadingAppliesMembersUpToTheFirstErrorAndLogsIt) {
         EXPECT_EQ(savable->state.amount.ToFullString(), loadCase.amount);
         EXPECT_EQ(savable->state.flag, loadCase.flag);
         EXPECT_EQ(savable->state.name, loadCase.name);
+        // A file not used whole is kept aside for the player, so the next write cannot destroy it.
+        EXPECT_EQ(std::filesystem::exists(savable->SaveFilePath()), !loadCase.logged);
+        if (loadCase.logged) {
+            ASSERT_FALSE(DamagedCopies(savable->SaveFilePath()).empty());
+            EXPECT_EQ(engine::Files::ReadAll(DamagedCopies(savable->SaveFilePath()).back()), loadCase.fileText);
+        }
         const std::string logged = this->log.Text();
         if (loadCase.logged) {
             EXPECT_NE(logged.find("error"), std::string::npos) << logged;
@@ -211,6 +220,99 @@ TYPED_TEST(SavableTest, LoadingAppliesMembersUpToTheFirstErrorAndLogsIt) {
         } else {
             EXPECT_EQ(logged, "");
         }
+    }
+}
+
+TYPED_TEST(SavableTest, ADamagedFileIsMovedAsideAndTheNextWriteLeavesItWhole) {
+    auto savable = this->Create();
+    const std::string damaged = R"({"count": 77, "amount": {"value": "123456789", "mod)";
+    engine::Files::WriteAtomically(savable->SaveFilePath(), damaged);
+
+    TypeParam::Load(*savable);
+    savable->Change(8);
+    savable->TryDump();
+
+    const std::vector<std::filesystem::path> copies = DamagedCopies(savable->SaveFilePath());
+    ASSERT_EQ(copies.size(), 1U);
+    EXPECT_EQ(engine::Files::ReadAll(copies[0]), damaged);
+    const std::string name = copies[0].filename().string();
+    const std::string stamp = name.substr(name.find(".damaged-") + 9);
+    EXPECT_EQ(stamp.size(), 16U) << name;
+    EXPECT_EQ(stamp[8], 'T') << name;
+    EXPECT_EQ(stamp.back(), 'Z') << name;
+    EXPECT_EQ(this->Restart()->state.count, 8);
+    const std::string logged = this->log.Text();
+    EXPECT_NE(logged.find("moved it aside to " + copies[0].string()), std::string::npos) << logged;
+}
+
+TYPED_TEST(SavableTest, OnlyTheNewestThreeDamagedCopiesAreKept) {
+    for (int round = 0; round < 5; ++round) {
+        auto savable = this->Create();
+        engine::Files::WriteAtomically(savable->SaveFilePath(), "{\"count\": " + std::to_string(round));
+        TypeParam::Load(*savable);
+    }
+
+    const std::vector<std::filesystem::path> copies = DamagedCopies(this->Create()->SaveFilePath());
+    ASSERT_EQ(copies.size(), 3U);
+    for (std::size_t index = 0; index < copies.size(); ++index) {
+        EXPECT_EQ(engine::Files::ReadAll(copies[index]), "{\"count\": " + std::to_string(index + 2));
+    }
+}
+
+TYPED_TEST(SavableTest, LoadingRemovesTemporariesLeftByAnInterruptedWrite) {
+    auto savable = this->Create();
+    savable->Change(4);
+    savable->TryDump();
+    // The temporary of a writer that is gone (no process has so high a number), and a live one's.
+    std::filesystem::path leftover = savable->SaveFilePath();
+    leftover += ".tmp-999999999-0";
+    std::filesystem::path live = savable->SaveFilePath();
+    live += ".tmp-" + std::to_string(::getpid()) + "-0";
+    engine::Files::WriteAtomically(leftover, R"({"count": 99)");
+    engine::Files::WriteAtomically(live, R"({"count": 98)");
+
+    TypeParam::Load(*savable);
+
+    EXPECT_EQ(savable->state.count, 4);
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_TRUE(std::filesystem::exists(live));
+    EXPECT_NE(this->log.Text().find("removed " + leftover.string()), std::string::npos) << this->log.Text();
+}
+
+// Neither blocks the loading: a FIFO stays where it is and is never written over, an oversized
+// file is a damaged plain file and moves aside.
+TYPED_TEST(SavableTest, AFifoOrAnOversizedFileIsRefusedWithoutBlocking) {
+    {
+        auto savable = this->Create();
+        ASSERT_EQ(::mkfifo(savable->SaveFilePath().c_str(), 0600), 0);
+
+        TypeParam::Load(*savable);
+        savable->Change(3);
+        savable->TryDump();
+        savable->SetDirty(true);
+
+        EXPECT_EQ(savable->state.count, 3);
+        EXPECT_TRUE(std::filesystem::is_fifo(savable->SaveFilePath()));
+        EXPECT_TRUE(DamagedCopies(savable->SaveFilePath()).empty());
+        EXPECT_NE(this->log.Text().find("not written over"), std::string::npos) << this->log.Text();
+        std::filesystem::remove(savable->SaveFilePath());
+    }
+    {
+        this->log.Clear();
+        auto savable = this->Create();
+        engine::Files::WriteAtomically(savable->SaveFilePath(), R"({"count": 6})");
+        std::filesystem::resize_file(savable->SaveFilePath(), engine::Files::ReadLimit + 1);
+
+        TypeParam::Load(*savable);
+        savable->Change(9);
+        savable->TryDump();
+
+        EXPECT_EQ(this->Restart()->state.count, 9);
+        const std::vector<std::filesystem::path> copies = DamagedCopies(savable->SaveFilePath());
+        ASSERT_EQ(copies.size(), 1U);
+        EXPECT_EQ(std::filesystem::file_size(copies[0]), engine::Files::ReadLimit + 1);
+        EXPECT_NE(this->log.Text().find(savable->SaveFilePath().string()), std::string::npos)
+            << this->log.Text();
     }
 }
 

@@ -29,6 +29,17 @@ const Reader readBool = [](const nlohmann::json& saved) {
     return std::string(SaveJson::ReadBool(saved, "v") ? "true" : "false");
 };
 const Reader readString = [](const nlohmann::json& saved) { return SaveJson::ReadString(saved, "v"); };
+const Reader readPercent = [](const nlohmann::json& saved) {
+    return std::to_string(SaveJson::ReadIntInRange(saved, "v", 0, 100));
+};
+const Reader readAmount = [](const nlohmann::json& saved) {
+    bignum::InfInt amount(7);
+    SaveJson::ReadNonNegativeInfInt(saved, "v", amount);
+    return amount.DebugToString();
+};
+const Reader readTime = [](const nlohmann::json& saved) {
+    return std::to_string(SaveJson::ReadTime(saved, "v").ToUnixMilliseconds());
+};
 
 constexpr const char* Throws = "<throws>";
 
@@ -65,6 +76,24 @@ TEST(SaveJson, ReadersGiveDefaultsForAbsentMembersAndRejectOtherTypes) {
         {"string absent", readString, R"({})", ""},
         {"string from a number", readString, R"({"v": 5})", Throws},
         {"string from an object", readString, R"({"v": {}})", Throws},
+        {"in range, lowest", readPercent, R"({"v": 0})", "0"},
+        {"in range, highest", readPercent, R"({"v": 100})", "100"},
+        {"in range, absent reads 0", readPercent, R"({})", "0"},
+        {"below the range", readPercent, R"({"v": -1})", Throws},
+        {"above the range", readPercent, R"({"v": 101})", Throws},
+        {"amount", readAmount, R"({"v": {"value": "12", "modulo": 5}})", "12.5"},
+        {"amount zero", readAmount, R"({"v": {"value": "0", "modulo": 0}})", "0.0"},
+        {"negative amount", readAmount, R"({"v": {"value": "-12", "modulo": 0}})", Throws},
+        {"amount just below zero", readAmount, R"({"v": {"value": "0", "modulo": -5}})", Throws},
+        {"amount absent", readAmount, R"({})", Throws},
+        {"time", readTime, R"({"v": 1700000000123})", "1700000000123"},
+        {"time, first moment of the year 1", readTime, R"({"v": -62135596800000})", "-62135596800000"},
+        {"time, last moment of the year 9999", readTime, R"({"v": 253402300799999})", "253402300799999"},
+        {"time before the year 1", readTime, R"({"v": -62135596800001})", Throws},
+        {"time after the year 9999", readTime, R"({"v": 253402300800000})", Throws},
+        {"time absent", readTime, R"({})", Throws},
+        {"time null", readTime, R"({"v": null})", Throws},
+        {"time as text", readTime, R"({"v": "1700000000123"})", Throws},
     };
     for (const ReadCase& readCase : cases) {
         SCOPED_TRACE(readCase.description);

@@ -2,6 +2,7 @@
 // of each kind a save file has, with defaults that differ from the readers' defaults.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -16,6 +17,27 @@
 #include "game/save/SaveJson.h"
 
 namespace gravetap::tests {
+
+/// The copies kept of a damaged save file beside it, oldest first: by their time, then by the
+/// counter ("-1", "-2"...) that copies of the same second get.
+inline std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".damaged-";
+    std::vector<std::pair<std::pair<std::string, int>, std::filesystem::path>> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix)) {
+            const std::string stamp = name.substr(prefix.size(), 16);
+            const std::string counter = name.substr(std::min(name.size(), prefix.size() + 17));
+            copies.push_back({{stamp, counter.empty() ? 0 : std::stoi(counter)}, entry.path()});
+        }
+    }
+    std::ranges::sort(copies);
+    std::vector<std::filesystem::path> paths;
+    for (auto& copy : copies) {
+        paths.push_back(std::move(copy.second));
+    }
+    return paths;
+}
 
 struct TestState {
     int count = 5;

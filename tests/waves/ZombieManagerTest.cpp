@@ -797,6 +797,11 @@ TEST_F(ZombieManagerTest, ADamagedOrHostileSaveIsRefusedWhole) {
         {"an additional type as a number", set("otherAddTypes", {3})},
         {"the boss flag as text", set("lastBossAlive", "yes")},
         {"the records not a list", set("zombies", nlohmann::json::object())},
+        {"a save time past the year 9999", set("now", 253402300800000)},
+        {"no save time", [](nlohmann::json& save) {
+             save.erase("now");
+             return save.dump();
+         }},
     };
     for (const DamageCase& item : cases) {
         SCOPED_TRACE(item.name);
