@@ -78,9 +78,9 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     if (status->parsed()) {
-        return gravetap::app::RunStatus(
-            {dataDir, configDir, play.session.animationDir, play.session.soundsDir, play.session.mapFile, logToFile}, std::cout,
-            std::cerr);
+        return gravetap::app::RunStatus({dataDir, configDir, play.session.animationDir,
+                                         play.session.soundsDir, play.session.mapFile, logToFile},
+                                        std::cout, std::cerr);
     }
     if (driveCommand->parsed()) {
         if (startTimeOption->count() > 0) {
