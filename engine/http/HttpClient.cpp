@@ -16,28 +16,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Only "scheme://host[:port]": anything after the host (a path, a query, user info) would be
-/// read by the library as part of the host name.
-bool IsPlainBaseAddress(const std::string& address) {
-    std::string_view rest = address;
-    if (rest.starts_with("http://")) {
-        rest.remove_prefix(7);
-    } else if (rest.starts_with("https://")) {
-        rest.remove_prefix(8);
-    } else {
-        return false;
-    }
-    if (rest.empty()) {
-        return false;
-    }
-    for (const char c : rest) {
-        if (c == '/' || c == '?' || c == '#' || c == '@' || c == '\\' || static_cast<unsigned char>(c) <= ' ') {
-            return false;
-        }
-    }
-    return true;
-}
-
 /// A header value or path with a line break would let the text after it become a header of its own.
 bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
@@ -68,6 +46,28 @@ std::string DescribeLibraryError(httplib::Error error, double timeoutSeconds) {
 }
 
 }  // namespace
+
+// Only "scheme://host[:port]": anything after the host (a path, a query, user info) would be read
+// by the library as part of the host name.
+bool IsPlainBaseAddress(std::string_view address) {
+    std::string_view rest = address;
+    if (rest.starts_with("http://")) {
+        rest.remove_prefix(7);
+    } else if (rest.starts_with("https://")) {
+        rest.remove_prefix(8);
+    } else {
+        return false;
+    }
+    if (rest.empty()) {
+        return false;
+    }
+    for (const char c : rest) {
+        if (c == '/' || c == '?' || c == '#' || c == '@' || c == '\\' || static_cast<unsigned char>(c) <= ' ') {
+            return false;
+        }
+    }
+    return true;
+}
 
 struct HttpClient::Connection {
     explicit Connection(const std::string& address) : client(address) {}

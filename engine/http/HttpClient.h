@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/http/HttpRequest.h"
 
@@ -19,6 +20,9 @@ struct HttpClientSettings {
     /// Largest reply body accepted, bytes.
     std::size_t maxReplyBytes = 1U << 20U;
 };
+
+/// True for "http://host[:port]" and "https://host[:port]" with nothing after the host.
+[[nodiscard]] bool IsPlainBaseAddress(std::string_view address);
 
 class HttpClient {
 public:
