@@ -22,6 +22,7 @@
 #include "game/combat/TankTimerAnchor.h"
 #include "game/root/GameInstallerImpl.h"
 #include "game/root/PoolObjects.h"
+#include "game/shared/Helper.h"
 
 namespace gravetap::root {
 
@@ -93,6 +94,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     characterAnimationQueueFactory =
         std::make_unique<zombies::CharacterAnimationQueue::Factory>(*animationObjectPool);
 
+    BindAnalytics();
     RegisterWithInterfaces(timersManager, std::make_unique<boosts::TimersManager>(boosts::TimersManager::Services{
                                               .storage = platform.storage,
                                               .clock = platform.clock,
@@ -127,7 +129,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                        .random = platform.random});
     spawnerStep = std::make_unique<SpawnerStep>(*zombieFactory);
     runtime.Loop().AddFixedStepSystem(*spawnerStep);
-    // No tutorial or analytics yet: the waves run as for a player past the tutorial. The night's
+    // No tutorial yet: the waves run as for a player past the tutorial. The night's
     // end is bound with the night's cycle, which stands on everything below.
     RegisterWithInterfaces(zombieManager, std::make_unique<waves::ZombieManager>(waves::ZombieManager::Services{
                                                .gameConfig = *gameConfig,
@@ -138,7 +140,8 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                                .clock = platform.clock,
                                                .random = platform.random,
                                                .storage = platform.storage,
-                                               .night = nightManager.get()}));
+                                               .night = nightManager.get(),
+                                               .analytics = analyticsManager.get()}));
 
     BindCharacters(scene);
 
@@ -171,6 +174,35 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     timeTravelView->Window().Inject({.gameController = *gameController, .mainUI = nullptr});
     BindProgression(scene);
     BindAds();
+    socialController = std::make_unique<services::SocialController>(
+        services::SocialController::Services{.socialSetting = gameConfig->socialSetting,
+                                             .online = *onlineSettings,
+                                             .signals = *signals,
+                                             .profileManager = *profileManager,
+                                             .timersManager = *timersManager,
+                                             .random = platform.random,
+                                             .mainThread = runtime.MainThread()});
+}
+
+void GameInstaller::Impl::BindAnalytics() {
+    onlineSettings = std::make_unique<config::OnlineSettings>(config::OnlineSettings::Load(platform.configFolder));
+    analyticsEventsFile = std::make_unique<services::AnalyticsEventsFile>(
+        shared::Helper::GetSaveFilePath(platform.storage, services::AnalyticsEventsFile::FileName),
+        static_cast<std::size_t>(onlineSettings->analyticsFileMaxBytes), platform.clock);
+    std::vector<services::IAnalyticsEventSink*> sinks{analyticsEventsFile.get()};
+    if (onlineSettings->analyticsCollectorEnabled) {
+        const config::OnlinePeerSettings& peer = onlineSettings->analyticsCollector;
+        analyticsCollector = std::make_unique<services::AnalyticsCollector>(
+            engine::HttpClientSettings{.baseAddress = peer.address,
+                                       .timeoutSeconds = static_cast<double>(peer.timeoutSeconds),
+                                       .maxReplyBytes = static_cast<std::size_t>(peer.maxReplyBytes)},
+            onlineSettings->analyticsCollectorPath, platform.clock, runtime.MainThread());
+        sinks.push_back(analyticsCollector.get());
+    }
+    RegisterWithInterfaces(analyticsManager, std::make_unique<services::AnalyticsManager>(services::AnalyticsManager::Services{
+                                                 .storage = platform.storage,
+                                                 .buildConfig = *buildConfig,
+                                                 .sinks = std::move(sinks)}));
 }
 
 void GameInstaller::Impl::BindProgression(const world::SceneReferences& scene) {
@@ -218,14 +250,15 @@ void GameInstaller::Impl::BindAds() {
                                     .panelParent = canvasObject.GetTransform(),
                                     .scheduler = runtime.GetScheduler()},
         "DejaVuSans");
-    // No analytics or cheats yet: nothing is reported and ads are on.
+    // No cheats yet: ads are on.
     RegisterWithInterfaces(adsManager, std::make_unique<services::AdsManager>(services::AdsManager::Services{
                                            .buildConfig = *buildConfig,
                                            .clock = platform.clock,
                                            .signals = *signals,
                                            .network = *adNetwork,
                                            .mainThread = runtime.MainThread(),
-                                           .scheduler = runtime.GetScheduler()}));
+                                           .scheduler = runtime.GetScheduler(),
+                                           .analytics = analyticsManager.get()}));
     RegisterWithInterfaces(rewardedBoosts, std::make_unique<services::RewardedBoosts>(services::RewardedBoosts::Services{
                                                .signals = *signals,
                                                .ads = *adsManager,
@@ -280,7 +313,7 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
     }
 
     engine::SceneObject& trail = BuildHandTrail();
-    // No HUD, tutorial or analytics yet.
+    // No HUD or tutorial yet.
     characterCollection = &runtime.GetScene().CreateObject("CharacterCollection")
                                 .AddComponent<combat::CharacterCollection>(
                                     combat::CharacterCollection::Services{.storage = platform.storage,
@@ -288,6 +321,7 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
                                                                           .gameConfig = *gameConfig,
                                                                           .characters = *characterConfig,
                                                                           .timers = timersManager.get(),
+                                                                          .analytics = analyticsManager.get(),
                                                                           .timerStarter = timersManager.get()},
                                     combat::CharacterCollection::Parts{.animals = std::move(animals),
                                                                        .tankist = tankist,
@@ -525,6 +559,11 @@ progression::PuzzleManager& GameInstaller::GetPuzzleManager() noexcept { return 
 progression::NightCycle& GameInstaller::GetNightCycle() noexcept { return *_impl->nightCycle; }
 services::AdsManager& GameInstaller::GetAdsManager() noexcept { return *_impl->adsManager; }
 services::RewardedBoosts& GameInstaller::GetRewardedBoosts() noexcept { return *_impl->rewardedBoosts; }
+services::AnalyticsManager& GameInstaller::GetAnalyticsManager() noexcept { return *_impl->analyticsManager; }
+services::SocialController& GameInstaller::GetSocialController() noexcept { return *_impl->socialController; }
+const services::SocialController& GameInstaller::GetSocialController() const noexcept {
+    return *_impl->socialController;
+}
 const std::vector<shared::IInitializable*>& GameInstaller::Initializables() const noexcept {
     return _impl->initializables;
 }

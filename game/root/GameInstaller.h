@@ -39,7 +39,9 @@ class UpgradeManager;
 
 namespace gravetap::services {
 class AdsManager;
+class AnalyticsManager;
 class RewardedBoosts;
+class SocialController;
 }  // namespace gravetap::services
 
 namespace gravetap::save {
@@ -157,6 +159,9 @@ public:
     [[nodiscard]] progression::NightCycle& GetNightCycle() noexcept;
     [[nodiscard]] services::AdsManager& GetAdsManager() noexcept;
     [[nodiscard]] services::RewardedBoosts& GetRewardedBoosts() noexcept;
+    [[nodiscard]] services::AnalyticsManager& GetAnalyticsManager() noexcept;
+    [[nodiscard]] services::SocialController& GetSocialController() noexcept;
+    [[nodiscard]] const services::SocialController& GetSocialController() const noexcept;
     /// Services in the order their Initialize runs.
     [[nodiscard]] const std::vector<shared::IInitializable*>& Initializables() const noexcept;
 
