@@ -13,6 +13,7 @@
 #include "app/drive/RosterReport.h"
 #include "app/drive/ScenePath.h"
 #include "app/drive/ShopReport.h"
+#include "app/drive/SocialReport.h"
 #include "app/session/GameSession.h"
 #include "engine/enums/EnumNames.h"
 #include "engine/scene/SceneObject.h"
@@ -195,6 +196,7 @@ json DescribeState(GameSession& session) {
         {"upgrades", DescribeShop(session.Game().GetUpgradeManager())},
         {"collection", DescribeCollection(session.Game().GetPuzzleManager())},
         {"ad", DescribeAd(session)},
+        {"social", DescribeSocial(session.Game().GetSocialController())},
         {"zombies", DescribeZombies(session)},
         {"widgets", std::move(widgets)},
         {"objects", std::move(objects)},

@@ -511,6 +511,7 @@ const GameRuntime& GameInstaller::Runtime() const noexcept { return _impl->runti
 shared::Signals& GameInstaller::GetSignals() noexcept { return *_impl->signals; }
 const config::GameConfig& GameInstaller::GetGameConfig() const noexcept { return *_impl->gameConfig; }
 const config::BuildConfig& GameInstaller::GetBuildConfig() const noexcept { return *_impl->buildConfig; }
+const config::OnlineSettings& GameInstaller::GetOnlineSettings() const noexcept { return *_impl->onlineSettings; }
 save::ProfileManager& GameInstaller::GetProfileManager() noexcept { return *_impl->profileManager; }
 save::SaveManager& GameInstaller::GetSaveManager() noexcept { return *_impl->saveManager; }
 world::CameraManager& GameInstaller::GetCameraManager() noexcept { return *_impl->cameraManager; }

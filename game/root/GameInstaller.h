@@ -23,6 +23,7 @@ namespace gravetap::config {
 struct BuildConfig;
 class CharacterConfigAsset;
 struct GameConfig;
+struct OnlineSettings;
 class ZombieConfig;
 }  // namespace gravetap::config
 
@@ -127,6 +128,7 @@ public:
     [[nodiscard]] shared::Signals& GetSignals() noexcept;
     [[nodiscard]] const config::GameConfig& GetGameConfig() const noexcept;
     [[nodiscard]] const config::BuildConfig& GetBuildConfig() const noexcept;
+    [[nodiscard]] const config::OnlineSettings& GetOnlineSettings() const noexcept;
     [[nodiscard]] save::ProfileManager& GetProfileManager() noexcept;
     [[nodiscard]] save::SaveManager& GetSaveManager() noexcept;
     [[nodiscard]] world::CameraManager& GetCameraManager() noexcept;

@@ -15,6 +15,7 @@ public:
     void SendGift(const std::vector<std::string>& ids) override;
     void OpenGift(const std::vector<GiftInfo>& gifts) override;
     void Logout() override;
+    [[nodiscard]] std::size_t PendingCount() const override { return 0; }
 };
 
 }  // namespace gravetap::services

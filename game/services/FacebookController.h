@@ -42,8 +42,7 @@ public:
     void GetAppRequests();
     void GetFriends();
 
-    /// Requests sent whose reply has not been handled yet.
-    [[nodiscard]] std::size_t PendingCount() const noexcept { return _worker.PendingCount(); }
+    [[nodiscard]] std::size_t PendingCount() const override { return _worker.PendingCount(); }
 
 private:
     using Handler = std::function<void(const engine::HttpReply&)>;

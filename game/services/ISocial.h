@@ -1,6 +1,7 @@
 // The game's connection to a social network; the social controller picks one at construction.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     /// Deletes the requests that carried these gifts.
     virtual void OpenGift(const std::vector<GiftInfo>& gifts) = 0;
     virtual void Logout() = 0;
+    /// Requests sent whose reply has not been handled yet.
+    [[nodiscard]] virtual std::size_t PendingCount() const = 0;
 };
 
 }  // namespace gravetap::services

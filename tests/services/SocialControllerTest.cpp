@@ -17,7 +17,6 @@
 #include "engine/threading/MainThreadDispatcher.h"
 #include "game/config/OnlineSettings.h"
 #include "game/save/ProfileManager.h"
-#include "game/services/FacebookController.h"
 #include "tests/boosts/BoostsRig.h"
 #include "tests/engine/http/LoopbackPeer.h"
 #include "tests/support/LogCapture.h"
@@ -139,9 +138,7 @@ protected:
 
     /// Runs the main thread until the connection has no request outstanding.
     void Settle() {
-        const auto* connection = dynamic_cast<const FacebookController*>(&social->Connection());
-        ASSERT_NE(connection, nullptr);
-        ASSERT_TRUE(tests::DrainUntil(mainThread, [&] { return connection->PendingCount() == 0; }));
+        ASSERT_TRUE(tests::DrainUntil(mainThread, [&] { return social->Connection().PendingCount() == 0; }));
     }
 
     SocialController& LoggedIn() {
@@ -182,14 +179,14 @@ TEST_F(SocialControllerTest, LoginFetchesTheProfileFriendsAndGiftsAndDeletesPlai
     const auto received = graph.peer.Received();
     ASSERT_EQ(received.size(), 5U);
     EXPECT_EQ(received[0].method + " " + received[0].path, "POST /oauth/access_token");
-    EXPECT_EQ(received[0].params.find("client_id")->second, "app-1");
+    EXPECT_EQ(received[0].Param("client_id"), "app-1");
     EXPECT_TRUE(received[0].authorization.empty());
     for (std::size_t i = 1; i < received.size(); ++i) {
         EXPECT_EQ(received[i].authorization, std::string("Bearer ") + Token) << received[i].path;
     }
     // The request that is no gift goes in one batch.
     EXPECT_EQ(received.back().path, "/");
-    EXPECT_EQ(json::parse(received.back().params.find("batch")->second),
+    EXPECT_EQ(json::parse(received.back().Param("batch")),
               json::parse(R"([{"method":"DELETE","relative_url":"502"}])"));
     EXPECT_EQ(log.Text().find(Token), std::string::npos);
 }
@@ -213,7 +210,7 @@ TEST_F(SocialControllerTest, ALikeAnsweredStartsTheBoostAndARefusedOneDoesNot) {
     EXPECT_EQ(likes, std::vector<int>{2});
     EXPECT_TRUE(rig.timers->IsTimerActive(shared::TimerType::Likes));
     EXPECT_EQ(graph.Calls().back(), "POST /me/apprequests");
-    EXPECT_EQ(graph.peer.Received().back().params.find("message")->second, "Like");
+    EXPECT_EQ(graph.peer.Received().back().Param("message"), "Like");
 
     graph.sentReply = {500, "{}"};
     controller.SendLike(3);
@@ -238,8 +235,8 @@ TEST_F(SocialControllerTest, OpeningAllGiftsRewardsEachAndDeletesInBatches) {
     EXPECT_EQ(profile.Gold(), bignum::InfInt(1500));
     const auto received = graph.peer.Received();
     ASSERT_EQ(received.size(), before + 2);
-    EXPECT_EQ(json::parse(received[before].params.find("batch")->second).size(), 2U);
-    EXPECT_EQ(json::parse(received[before + 1].params.find("batch")->second),
+    EXPECT_EQ(json::parse(received[before].Param("batch")).size(), 2U);
+    EXPECT_EQ(json::parse(received[before + 1].Param("batch")),
               json::parse(R"([{"method":"DELETE","relative_url":"504"}])"));
 }
 
@@ -262,11 +259,11 @@ TEST_F(SocialControllerTest, GiftsSentNameTheirRecipients) {
     const auto received = graph.peer.Received();
     ASSERT_GE(received.size(), 3U);
     const auto& one = received[received.size() - 3];
-    EXPECT_EQ(one.params.find("message")->second, "Gift");
-    EXPECT_EQ(one.params.find("to")->second, "7");
-    EXPECT_EQ(received[received.size() - 2].params.find("to")->second, "");
+    EXPECT_EQ(one.Param("message"), "Gift");
+    EXPECT_EQ(one.Param("to"), "7");
+    EXPECT_EQ(received[received.size() - 2].Param("to"), "");
     EXPECT_EQ(received.back().path, "/me/invitations");
-    EXPECT_EQ(received.back().params.find("link")->second, "https://app.link/x");
+    EXPECT_EQ(received.back().Param("link"), "https://app.link/x");
 }
 
 TEST(GiftInfo, TheDrawPicksGasolineMedalsOrGoldByBand) {
@@ -404,7 +401,7 @@ TEST_P(SocialHostileRequests, CostOnlyTheBadItems) {
     std::vector<std::string> deleted;
     for (const auto& request : graph.peer.Received()) {
         if (request.path == "/") {
-            for (const auto& item : json::parse(request.params.find("batch")->second)) {
+            for (const auto& item : json::parse(request.Param("batch"))) {
                 deleted.push_back(item.at("relative_url").get<std::string>());
             }
         }

@@ -21,6 +21,12 @@ struct ReceivedRequest {
     std::string body;
     std::string authorization;
     httplib::Params params;
+
+    /// The form or query field, "<missing>" when the request had none.
+    [[nodiscard]] std::string Param(const std::string& name) const {
+        const auto found = params.find(name);
+        return found == params.end() ? "<missing>" : found->second;
+    }
 };
 
 class LoopbackPeer {
@@ -28,7 +34,8 @@ public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
     LoopbackPeer() {
-        _server.set_logger([this](const httplib::Request& request, const httplib::Response& /*response*/) {
+        // Kept before the reply goes out, so that a client holding the reply finds its request here.
+        _server.set_post_routing_handler([this](const httplib::Request& request, httplib::Response& /*response*/) {
             const std::lock_guard lock(_mutex);
             _received.push_back(ReceivedRequest{request.method, request.path, request.body,
                                                 request.get_header_value("Authorization"), request.params});
