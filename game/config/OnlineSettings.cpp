@@ -2,8 +2,6 @@
 // a failed request at every event.
 #include "game/config/OnlineSettings.h"
 
-#include "engine/http/HttpClient.h"
-
 namespace gravetap::config {
 
 OnlinePeerSettings OnlinePeerSettings::Read(const engine::ConfigReader& reader) {
@@ -19,6 +17,12 @@ OnlinePeerSettings OnlinePeerSettings::Read(const engine::ConfigReader& reader) 
     settings.maxReplyBytes = reader.ReadIntAtLeast("maxReplyBytes", 1);
     reader.WarnUnreadKeys();
     return settings;
+}
+
+engine::HttpClientSettings OnlinePeerSettings::ClientSettings() const {
+    return {.baseAddress = address,
+            .timeoutSeconds = static_cast<double>(timeoutSeconds),
+            .maxReplyBytes = static_cast<std::size_t>(maxReplyBytes)};
 }
 
 OnlineSettings OnlineSettings::Load(const std::filesystem::path& configFolder) {

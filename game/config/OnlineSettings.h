@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/config/ConfigReader.h"
+#include "engine/http/HttpClient.h"
 
 namespace gravetap::config {
 
@@ -14,6 +15,9 @@ struct OnlinePeerSettings {
     std::string address;          ///< "http(s)://host[:port]", nothing after the host
     float timeoutSeconds = 5.0F;  ///< longest wait for the connection and for the whole reply
     int maxReplyBytes = 1 << 20;  ///< larger replies are cut off and count as failed
+
+    /// The HTTP client's settings for this peer.
+    [[nodiscard]] engine::HttpClientSettings ClientSettings() const;
 
     [[nodiscard]] static OnlinePeerSettings Read(const engine::ConfigReader& reader);
 };

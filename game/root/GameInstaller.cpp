@@ -191,12 +191,9 @@ void GameInstaller::Impl::BindAnalytics() {
         static_cast<std::size_t>(onlineSettings->analyticsFileMaxBytes), platform.clock);
     std::vector<services::IAnalyticsEventSink*> sinks{analyticsEventsFile.get()};
     if (onlineSettings->analyticsCollectorEnabled) {
-        const config::OnlinePeerSettings& peer = onlineSettings->analyticsCollector;
         analyticsCollector = std::make_unique<services::AnalyticsCollector>(
-            engine::HttpClientSettings{.baseAddress = peer.address,
-                                       .timeoutSeconds = static_cast<double>(peer.timeoutSeconds),
-                                       .maxReplyBytes = static_cast<std::size_t>(peer.maxReplyBytes)},
-            onlineSettings->analyticsCollectorPath, platform.clock, runtime.MainThread());
+            onlineSettings->analyticsCollector.ClientSettings(), onlineSettings->analyticsCollectorPath,
+            platform.clock, runtime.MainThread());
         sinks.push_back(analyticsCollector.get());
     }
     RegisterWithInterfaces(analyticsManager, std::make_unique<services::AnalyticsManager>(services::AnalyticsManager::Services{

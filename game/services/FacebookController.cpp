@@ -18,12 +18,6 @@ namespace gravetap::services {
 
 namespace {
 
-engine::HttpClientSettings PeerSettings(const config::OnlinePeerSettings& peer) {
-    return {.baseAddress = peer.address,
-            .timeoutSeconds = static_cast<double>(peer.timeoutSeconds),
-            .maxReplyBytes = static_cast<std::size_t>(peer.maxReplyBytes)};
-}
-
 /// The reply's JSON, or null (a discarded value) when it is not JSON.
 nlohmann::json ParseReply(const engine::HttpReply& reply) {
     return nlohmann::json::parse(reply.body, nullptr, /*allow_exceptions=*/false);
@@ -36,7 +30,7 @@ FacebookController::FacebookController(SocialController& socialController, const
     : _socialController(socialController),
       _settings(settings),
       _online(online),
-      _worker(PeerSettings(online.socialNetwork), mainThread) {}
+      _worker(online.socialNetwork.ClientSettings(), mainThread) {}
 
 void FacebookController::Init() {
     engine::Log::Info("FBCommunicator Init");
