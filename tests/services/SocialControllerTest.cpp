@@ -364,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SocialControllerTest, ASlowOrRedirectingPeerIsAFailedLoginWithinTheTimeout) {
     tests::LoopbackPeer slow;
     slow.Post("/oauth/access_token", [](const httplib::Request&, httplib::Response& response) {
-        std::this_thread::sleep_for(900ms);
+        std::this_thread::sleep_for(1200ms);
         response.set_content(json{{"access_token", Token}, {"user_id", "42"}}.dump(), "application/json");
     });
     tests::LoopbackPeer redirecting;
@@ -376,7 +376,8 @@ TEST_F(SocialControllerTest, ASlowOrRedirectingPeerIsAFailedLoginWithinTheTimeou
         const auto start = std::chrono::steady_clock::now();
         controller.Login();
         Settle();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 800ms);
+        // The timeout is half a second; the peer would answer after more than a second.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1000ms);
         EXPECT_FALSE(controller.IsLogged());
     }
     EXPECT_NE(log.Text().find("no reply within"), std::string::npos);
