@@ -39,22 +39,25 @@ config::BuildConfig MakeBuild(int fifthMax = 50, int orderedMax = 20) {
 /// One run of the game: the data folder outlives it, the manager and its events file do not.
 class AnalyticsRun {
 public:
-    AnalyticsRun(const tests::TempFolder& folder, const config::BuildConfig& build,
+    AnalyticsRun(const tests::TempFolder& folder, config::BuildConfig build,
                  std::vector<IAnalyticsEventSink*> extraSinks = {})
-        : _storage(folder.Path()),
-          _events(folder.Path() / AnalyticsEventsFile::FileName, 1U << 20U, _clock),
-          _manager(MakeServices(build, std::move(extraSinks))) {
+        : _build(std::move(build)),
+          _storage(folder.Path()),
+          _events(folder.Path() / "data" / AnalyticsEventsFile::FileName, 1U << 20U, _clock),
+          _manager(MakeServices(std::move(extraSinks))) {
         _manager.Initialize();
     }
 
     AnalyticsManager& Manager() { return _manager; }
 
-    AnalyticsManager::Services MakeServices(const config::BuildConfig& build, std::vector<IAnalyticsEventSink*> extra) {
+private:
+    AnalyticsManager::Services MakeServices(std::vector<IAnalyticsEventSink*> extra) {
         extra.insert(extra.begin(), &_events);
-        return {.storage = _storage, .buildConfig = build, .sinks = std::move(extra)};
+        return {.storage = _storage, .buildConfig = _build, .sinks = std::move(extra)};
     }
 
-private:
+    /// The manager keeps a reference to it.
+    config::BuildConfig _build;
     engine::PersistentStorage _storage;
     engine::ManualClock _clock{engine::DateTime::FromUnixMilliseconds(1'700'000'000'000)};
     AnalyticsEventsFile _events;
@@ -64,7 +67,8 @@ private:
 /// Every line of the events file as "name attribute=value ...".
 std::vector<std::string> EventLines(const tests::TempFolder& folder) {
     std::vector<std::string> lines;
-    std::istringstream text(engine::Files::ReadAll(folder.Path() / AnalyticsEventsFile::FileName).value_or(""));
+    std::istringstream text(
+        engine::Files::ReadAll(folder.Path() / "data" / AnalyticsEventsFile::FileName).value_or(""));
     for (std::string line; std::getline(text, line);) {
         const json event = json::parse(line);
         EXPECT_EQ(event.at("time").get<std::int64_t>(), 1'700'000'000'000);
@@ -191,7 +195,7 @@ TEST(AnalyticsManager, BrokenSaveKeepsWhatWasReadBeforeTheFault) {
 TEST(AnalyticsManager, AnUnwritableEventsFileIsLoggedAndTheGameGoesOn) {
     tests::TempFolder folder;
     // A folder where the file should be: every append fails.
-    std::filesystem::create_directories(folder.Path() / AnalyticsEventsFile::FileName);
+    std::filesystem::create_directories(folder.Path() / "data" / AnalyticsEventsFile::FileName);
     tests::LogCapture log;
     AnalyticsRun run(folder, MakeBuild());
     run.Manager().SendWaveStarted(5);
