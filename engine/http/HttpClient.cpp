@@ -7,6 +7,9 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <fmt/format.h>
 #include <utility>
 
@@ -44,6 +47,43 @@ std::string DescribeLibraryError(httplib::Error error, double timeoutSeconds) {
         default: return "the reply was broken off (" + httplib::to_string(error) + ")";
     }
 }
+
+/// Stops the request on the wire once its time is up, whatever phase it is in: per-read timeouts
+/// alone let a peer that trickles header lines keep a request going for ever.
+class Watchdog {
+public:
+    Watchdog(Clock::time_point deadline, httplib::Client& client)
+        : _thread([this, deadline, &client] {
+              std::unique_lock lock(_mutex);
+              if (!_wake.wait_until(lock, deadline, [this] { return _finished; })) {
+                  _fired = true;
+                  client.stop();
+              }
+          }) {}
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    ~Watchdog() { Finish(); }
+
+    /// Ends the watch; answers whether it had to stop the request.
+    bool Finish() {
+        {
+            const std::lock_guard lock(_mutex);
+            _finished = true;
+        }
+        _wake.notify_one();
+        if (_thread.joinable()) {
+            _thread.join();
+        }
+        return _fired;
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _finished = false;
+    bool _fired = false;
+    std::thread _thread;
+};
 
 }  // namespace
 
@@ -125,8 +165,10 @@ HttpReply HttpClient::Send(const HttpRequest& request) {
         out.headers.emplace("Content-Type", request.contentType.empty() ? "text/plain" : request.contentType);
     }
 
-    const auto deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(_settings.timeoutSeconds));
+    const auto timeout =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(_settings.timeoutSeconds));
+    const auto start = Clock::now();
+    const auto deadline = start + timeout;
     std::string refusal;
     out.response_handler = [&](const httplib::Response& response) {
         if (response.status >= 300 && response.status < 400) {
@@ -165,6 +207,9 @@ HttpReply HttpClient::Send(const HttpRequest& request) {
         return true;
     };
 
+    // The library's own timeouts end a silent peer after one timeout; the watchdog gives them room
+    // and ends any request still going after two.
+    Watchdog watchdog(start + 2 * timeout, _connection->client);
     httplib::Result result = [&] {
         try {
             return _connection->client.send(out);
@@ -173,7 +218,9 @@ HttpReply HttpClient::Send(const HttpRequest& request) {
             return httplib::Result{nullptr, httplib::Error::Unknown};
         }
     }();
-    if (!refusal.empty()) {
+    if (watchdog.Finish()) {
+        reply.error = fmt::format("the reply took longer than {} s", _settings.timeoutSeconds);
+    } else if (!refusal.empty()) {
         reply.error = std::move(refusal);
     } else if (!result) {
         reply.error = _connection->cancelled ? "cancelled" : DescribeLibraryError(result.error(), _settings.timeoutSeconds);

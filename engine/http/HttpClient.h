@@ -1,5 +1,5 @@
 // A blocking HTTP client to one base address (http or https), with every wait bounded: the
-// connection, each read and write, and the whole reply. Redirects are not followed and a reply
+// connection, each read and write, the reply's body, and the whole exchange (twice the timeout). Redirects are not followed and a reply
 // above the size limit is cut off: both are errors of that request, never exceptions.
 #pragma once
 
@@ -15,7 +15,8 @@ namespace gravetap::engine {
 struct HttpClientSettings {
     /// "http://host:port" or "https://host"; a path after the host is not allowed.
     std::string baseAddress;
-    /// Longest wait for the connection, for each read or write, and for the whole reply, seconds.
+    /// Longest wait for the connection, for each read or write and for the body, seconds; the whole
+    /// exchange is stopped after twice this.
     double timeoutSeconds = 5.0;
     /// Largest reply body accepted, bytes.
     std::size_t maxReplyBytes = 1U << 20U;

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -137,6 +143,68 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          "took longer than"}),
     [](const ::testing::TestParamInfo<MisbehaviourCase>& param) { return std::string(param.param.name); });
+
+/// A peer below HTTP: it accepts one connection and sends a status line, then one header line every
+/// 100 ms, never ending the headers; each read is quick, so only a limit on the whole stops it.
+class TricklingHeadersPeer {
+public:
+    TricklingHeadersPeer() {
+        _listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        EXPECT_EQ(::bind(_listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+        EXPECT_EQ(::listen(_listener, 1), 0);
+        EXPECT_EQ(::getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this] {
+            const int connection = ::accept(_listener, nullptr, nullptr);
+            if (connection < 0) {
+                return;
+            }
+            const std::string status = "HTTP/1.1 200 OK\r\n";
+            bool open = ::send(connection, status.data(), status.size(), MSG_NOSIGNAL) > 0;
+            for (int line = 0; open && !_stop && line < 100; ++line) {
+                std::this_thread::sleep_for(100ms);
+                const std::string header = "X-Line-" + std::to_string(line) + ": slow\r\n";
+                open = ::send(connection, header.data(), header.size(), MSG_NOSIGNAL) > 0;
+            }
+            ::close(connection);
+        });
+    }
+    TricklingHeadersPeer(const TricklingHeadersPeer&) = delete;
+    TricklingHeadersPeer& operator=(const TricklingHeadersPeer&) = delete;
+    ~TricklingHeadersPeer() {
+        _stop = true;
+        ::shutdown(_listener, SHUT_RDWR);
+        _thread.join();
+        ::close(_listener);
+    }
+
+    [[nodiscard]] std::string Address() const { return "http://127.0.0.1:" + std::to_string(_port); }
+
+private:
+    int _listener = -1;
+    int _port = 0;
+    std::atomic<bool> _stop{false};
+    std::thread _thread;
+};
+
+TEST(HttpClient, APeerTricklingHeadersIsStoppedAfterTwiceTheTimeout) {
+    TricklingHeadersPeer peer;
+    HttpClient client({.baseAddress = peer.Address(), .timeoutSeconds = ShortTimeout});
+    const auto start = std::chrono::steady_clock::now();
+    const HttpReply reply = client.Send(HttpRequest::Get("/"));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_NE(reply.error.find("took longer than"), std::string::npos) << reply.Describe();
+    EXPECT_LT(took, 1500ms);
+    // The client still serves the next request.
+    tests::LoopbackPeer fine;
+    fine.Get("/", [](const httplib::Request&, httplib::Response& response) { response.set_content("ok", "text/plain"); });
+    HttpClient next({.baseAddress = fine.Address(), .timeoutSeconds = ShortTimeout});
+    EXPECT_TRUE(next.Send(HttpRequest::Get("/")).IsSuccess());
+}
 
 TEST(HttpClient, NobodyListeningIsAConnectionError) {
     int port = 0;
