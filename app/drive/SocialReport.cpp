@@ -19,7 +19,8 @@ nlohmann::ordered_json DescribeSocial(const services::SocialController& social) 
     return ordered_json{
         {"network", isGraph ? "Facebook" : "None"},
         {"loggedIn", social.IsLogged()},
-        {"player", player.Id.empty() ? ordered_json(nullptr) : ordered_json{{"id", player.Id}, {"name", player.Name}}},
+        {"player",
+         player.Id.empty() ? ordered_json(nullptr) : ordered_json{{"id", player.Id}, {"name", player.Name}}},
         {"friends", social.Friends().size()},
         {"pendingGifts", social.Gifts().size()},
         {"gifts", std::move(gifts)},

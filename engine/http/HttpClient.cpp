@@ -2,6 +2,7 @@
 // peer that misbehaved once leaves nothing behind for the next request.
 #include "engine/http/HttpClient.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 
 #include <atomic>
@@ -10,7 +11,6 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
-#include <fmt/format.h>
 #include <utility>
 
 namespace gravetap::engine {
@@ -26,9 +26,12 @@ bool HasLineBreak(std::string_view text) {
 
 const char* MethodName(HttpMethod method) {
     switch (method) {
-        case HttpMethod::Get: return "GET";
-        case HttpMethod::Post: return "POST";
-        case HttpMethod::Delete: return "DELETE";
+        case HttpMethod::Get:
+            return "GET";
+        case HttpMethod::Post:
+            return "POST";
+        case HttpMethod::Delete:
+            return "DELETE";
     }
     return "GET";
 }
@@ -38,13 +41,16 @@ std::string DescribeLibraryError(httplib::Error error, double timeoutSeconds) {
         case httplib::Error::Connection:
         case httplib::Error::ConnectionTimeout:
             return "could not connect";
-        case httplib::Error::Read: return fmt::format("no reply within {} s", timeoutSeconds);
-        case httplib::Error::Write: return "the request could not be sent";
+        case httplib::Error::Read:
+            return fmt::format("no reply within {} s", timeoutSeconds);
+        case httplib::Error::Write:
+            return "the request could not be sent";
         case httplib::Error::SSLConnection:
         case httplib::Error::SSLLoadingCerts:
         case httplib::Error::SSLServerVerification:
             return "the secure connection failed";
-        default: return "the reply was broken off (" + httplib::to_string(error) + ")";
+        default:
+            return "the reply was broken off (" + httplib::to_string(error) + ")";
     }
 }
 
@@ -102,7 +108,8 @@ bool IsPlainBaseAddress(std::string_view address) {
         return false;
     }
     for (const char c : rest) {
-        if (c == '/' || c == '?' || c == '#' || c == '@' || c == '\\' || static_cast<unsigned char>(c) <= ' ') {
+        if (c == '/' || c == '?' || c == '#' || c == '@' || c == '\\' ||
+            static_cast<unsigned char>(c) <= ' ') {
             return false;
         }
     }
@@ -143,7 +150,8 @@ void HttpClient::Cancel() noexcept {
 HttpReply HttpClient::Send(const HttpRequest& request) {
     HttpReply reply;
     if (!_connection || !_connection->client.is_valid()) {
-        reply.error = fmt::format("the address \"{}\" is not of the form http(s)://host[:port]", _settings.baseAddress);
+        reply.error =
+            fmt::format("the address \"{}\" is not of the form http(s)://host[:port]", _settings.baseAddress);
         return reply;
     }
     if (!request.path.starts_with('/') || HasLineBreak(request.path)) {
@@ -178,7 +186,8 @@ HttpReply HttpClient::Send(const HttpRequest& request) {
         if (response.has_header("Content-Length")) {
             const std::string length = response.get_header_value("Content-Length");
             std::size_t announced = 0;
-            const auto [end, failure] = std::from_chars(length.data(), length.data() + length.size(), announced);
+            const auto [end, failure] =
+                std::from_chars(length.data(), length.data() + length.size(), announced);
             if (failure != std::errc{} || end != length.data() + length.size()) {
                 refusal = "the reply's length is not a number";
                 return false;
@@ -223,7 +232,8 @@ HttpReply HttpClient::Send(const HttpRequest& request) {
     } else if (!refusal.empty()) {
         reply.error = std::move(refusal);
     } else if (!result) {
-        reply.error = _connection->cancelled ? "cancelled" : DescribeLibraryError(result.error(), _settings.timeoutSeconds);
+        reply.error = _connection->cancelled ? "cancelled"
+                                             : DescribeLibraryError(result.error(), _settings.timeoutSeconds);
     } else {
         reply.status = result->status;
         return reply;

@@ -1,6 +1,7 @@
 // A blocking HTTP client to one base address (http or https), with every wait bounded: the
-// connection, each read and write, the reply's body, and the whole exchange (twice the timeout). Redirects are not followed and a reply
-// above the size limit is cut off: both are errors of that request, never exceptions.
+// connection, each read and write, the reply's body, and the whole exchange (twice the timeout). Redirects
+// are not followed and a reply above the size limit is cut off: both are errors of that request, never
+// exceptions.
 #pragma once
 
 #include <cstddef>

@@ -11,8 +11,8 @@ namespace gravetap::engine {
 namespace {
 
 bool IsUnreserved(unsigned char c) noexcept {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 
 void AppendEncoded(std::string& out, const std::string& text) {
@@ -44,7 +44,8 @@ HttpRequest HttpRequest::Delete(std::string path) {
     return request;
 }
 
-HttpRequest HttpRequest::PostForm(std::string path, const std::vector<std::pair<std::string, std::string>>& fields) {
+HttpRequest HttpRequest::PostForm(std::string path,
+                                  const std::vector<std::pair<std::string, std::string>>& fields) {
     HttpRequest request;
     request.method = HttpMethod::Post;
     request.path = std::move(path);

@@ -54,15 +54,15 @@ void HttpWorker::Run() {
 }
 
 void HttpWorker::Deliver(HttpReply reply, ReplyHandler onReply) {
-    _mainThread.Post([alive = std::weak_ptr<HttpWorker*>(_alive), reply = std::move(reply),
-                      onReply = std::move(onReply)] {
-        const std::shared_ptr<HttpWorker*> worker = alive.lock();
-        if (!worker) {
-            return;
-        }
-        --(*worker)->_pending;
-        onReply(reply);
-    });
+    _mainThread.Post(
+        [alive = std::weak_ptr<HttpWorker*>(_alive), reply = std::move(reply), onReply = std::move(onReply)] {
+            const std::shared_ptr<HttpWorker*> worker = alive.lock();
+            if (!worker) {
+                return;
+            }
+            --(*worker)->_pending;
+            onReply(reply);
+        });
 }
 
 }  // namespace gravetap::engine

@@ -24,7 +24,9 @@ namespace {
 RotatingLineFile::RotatingLineFile(std::filesystem::path file, std::size_t maxBytes)
     : _file(std::move(file)), _maxBytes(maxBytes) {}
 
-RotatingLineFile::~RotatingLineFile() { Close(); }
+RotatingLineFile::~RotatingLineFile() {
+    Close();
+}
 
 std::filesystem::path RotatingLineFile::RotatedPath() const {
     std::filesystem::path rotated = _file;

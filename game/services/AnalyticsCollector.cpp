@@ -11,8 +11,8 @@
 
 namespace gravetap::services {
 
-AnalyticsCollector::AnalyticsCollector(engine::HttpClientSettings peer, std::string path, const engine::IClock& clock,
-                                       engine::MainThreadDispatcher& mainThread)
+AnalyticsCollector::AnalyticsCollector(engine::HttpClientSettings peer, std::string path,
+                                       const engine::IClock& clock, engine::MainThreadDispatcher& mainThread)
     : _path(std::move(path)), _clock(clock), _worker(std::move(peer), mainThread) {}
 
 void AnalyticsCollector::Record(const AnalyticsEvent& event) noexcept {

@@ -1,9 +1,8 @@
 // A failed append costs that one event and is logged; the game goes on.
 #include "game/services/AnalyticsEventsFile.h"
 
-#include <nlohmann/json.hpp>
-
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/logging/Log.h"
@@ -12,7 +11,8 @@
 
 namespace gravetap::services {
 
-AnalyticsEventsFile::AnalyticsEventsFile(std::filesystem::path file, std::size_t maxBytes, const engine::IClock& clock)
+AnalyticsEventsFile::AnalyticsEventsFile(std::filesystem::path file, std::size_t maxBytes,
+                                         const engine::IClock& clock)
     : _file(std::move(file), maxBytes), _clock(clock) {}
 
 void AnalyticsEventsFile::Record(const AnalyticsEvent& event) noexcept {

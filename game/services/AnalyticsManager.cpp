@@ -24,7 +24,9 @@ void AnalyticsManager::Initialize() {
     Deserialize();
 }
 
-void AnalyticsManager::Dispose() { engine::Log::Info("AnalyticsManager Dispose"); }
+void AnalyticsManager::Dispose() {
+    engine::Log::Info("AnalyticsManager Dispose");
+}
 
 void AnalyticsManager::Init() {
     engine::Log::Info("AnalyticsManager Initialize");

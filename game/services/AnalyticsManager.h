@@ -66,7 +66,9 @@ public:
     [[nodiscard]] nlohmann::json Serialize() const override;
 
     [[nodiscard]] int ReportedWave() const noexcept { return _waveNumber; }
-    [[nodiscard]] const std::vector<shared::Character>& ReportedCharacters() const noexcept { return _characters; }
+    [[nodiscard]] const std::vector<shared::Character>& ReportedCharacters() const noexcept {
+        return _characters;
+    }
     [[nodiscard]] std::size_t ProviderCount() const noexcept { return _providers.size(); }
 
     EventNames Names;

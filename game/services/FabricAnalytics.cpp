@@ -11,7 +11,8 @@
 
 namespace gravetap::services {
 
-FabricAnalytics::FabricAnalytics(const AnalyticsManager& analyticsManager, const config::AnalyticsSettings& settings,
+FabricAnalytics::FabricAnalytics(const AnalyticsManager& analyticsManager,
+                                 const config::AnalyticsSettings& settings,
                                  std::vector<IAnalyticsEventSink*> sinks)
     : _analyticsManager(analyticsManager), _settings(settings), _sinks(std::move(sinks)) {}
 
@@ -20,7 +21,9 @@ void FabricAnalytics::Init() {
     engine::Log::Info("FabricAnalytics Init END");
 }
 
-void FabricAnalytics::SendTest() { Send({.name = _analyticsManager.Names.Test, .attributes = {}}); }
+void FabricAnalytics::SendTest() {
+    Send({.name = _analyticsManager.Names.Test, .attributes = {}});
+}
 
 void FabricAnalytics::SendAdShown(shared::AdType adType) {
     const AnalyticsManager::EventNames& names = _analyticsManager.Names;

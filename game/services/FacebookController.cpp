@@ -5,7 +5,6 @@
 #include "game/services/FacebookController.h"
 
 #include <nlohmann/json.hpp>
-
 #include <utility>
 
 #include "engine/logging/Log.h"
@@ -25,8 +24,10 @@ nlohmann::json ParseReply(const engine::HttpReply& reply) {
 
 }  // namespace
 
-FacebookController::FacebookController(SocialController& socialController, const config::SocialSetting& settings,
-                                       const config::OnlineSettings& online, engine::MainThreadDispatcher& mainThread)
+FacebookController::FacebookController(SocialController& socialController,
+                                       const config::SocialSetting& settings,
+                                       const config::OnlineSettings& online,
+                                       engine::MainThreadDispatcher& mainThread)
     : _socialController(socialController),
       _settings(settings),
       _online(online),
@@ -44,8 +45,8 @@ void FacebookController::Login() {
     }
     _loggingIn = true;
     const std::uint64_t session = _session;
-    _worker.Send(engine::HttpRequest::PostForm(
-                     "/oauth/access_token", {{"client_id", _online.socialAppId}, {"scope", "publish_actions"}}),
+    _worker.Send(engine::HttpRequest::PostForm("/oauth/access_token", {{"client_id", _online.socialAppId},
+                                                                       {"scope", "publish_actions"}}),
                  [this, session](const engine::HttpReply& reply) {
                      if (session == _session) {
                          OnLogin(reply);
@@ -90,7 +91,8 @@ void FacebookController::OnGetPlayerProfile(const engine::HttpReply& reply) {
     engine::Log::Info("========== OnGetPlayerProfile START ==========");
     if (Succeeded(reply, "the player's profile")) {
         const nlohmann::json result = ParseReply(reply);
-        engine::Log::Info("RESULT JSON: {}", result.is_discarded() ? std::string("(not JSON)") : result.dump());
+        engine::Log::Info("RESULT JSON: {}",
+                          result.is_discarded() ? std::string("(not JSON)") : result.dump());
         FriendInfo player;
         if (player.Init(result)) {
             _socialController.SetPlayerProfile(player);
@@ -177,9 +179,9 @@ void FacebookController::SendGift(const std::vector<std::string>& ids) {
     for (const std::string& id : ids) {
         recipients += (recipients.empty() ? "" : ",") + id;
     }
-    SendAuthorised(
-        engine::HttpRequest::PostForm("/me/apprequests", {{"message", "Gift"}, {"to", recipients}, {"title", ""}}),
-        [](const engine::HttpReply& reply) { (void)Succeeded(reply, "the gift"); });
+    SendAuthorised(engine::HttpRequest::PostForm("/me/apprequests",
+                                                 {{"message", "Gift"}, {"to", recipients}, {"title", ""}}),
+                   [](const engine::HttpReply& reply) { (void)Succeeded(reply, "the gift"); });
 }
 
 void FacebookController::OpenGift(const std::vector<GiftInfo>& gifts) {
@@ -193,8 +195,9 @@ void FacebookController::OpenGift(const std::vector<GiftInfo>& gifts) {
     }
     if (gifts.size() == 1) {
         if (!ids.empty()) {
-            SendAuthorised(engine::HttpRequest::Delete("/" + ids.front()),
-                           [](const engine::HttpReply& reply) { (void)Succeeded(reply, "the gift's deletion"); });
+            SendAuthorised(
+                engine::HttpRequest::Delete("/" + ids.front()),
+                [](const engine::HttpReply& reply) { (void)Succeeded(reply, "the gift's deletion"); });
         }
         return;
     }
@@ -203,8 +206,9 @@ void FacebookController::OpenGift(const std::vector<GiftInfo>& gifts) {
 
 void FacebookController::SendBatches(const std::vector<std::string>& ids, bool sendEmptyLast) {
     for (std::string& batch : DeletionBatches(ids, _settings.batchRequestLimit, sendEmptyLast)) {
-        SendAuthorised(engine::HttpRequest::PostForm("/", {{"batch", std::move(batch)}}),
-                       [](const engine::HttpReply& reply) { (void)Succeeded(reply, "a batch of deletions"); });
+        SendAuthorised(
+            engine::HttpRequest::PostForm("/", {{"batch", std::move(batch)}}),
+            [](const engine::HttpReply& reply) { (void)Succeeded(reply, "a batch of deletions"); });
     }
 }
 
@@ -224,12 +228,12 @@ void FacebookController::SendAuthorised(engine::HttpRequest request, Handler han
         return;
     }
     request.headers.emplace_back("Authorization", "Bearer " + _accessToken);
-    _worker.Send(std::move(request), [this, session = _session, handler = std::move(handler)](
-                                         const engine::HttpReply& reply) {
-        if (session == _session) {
-            handler(reply);
-        }
-    });
+    _worker.Send(std::move(request),
+                 [this, session = _session, handler = std::move(handler)](const engine::HttpReply& reply) {
+                     if (session == _session) {
+                         handler(reply);
+                     }
+                 });
 }
 
 bool FacebookController::Succeeded(const engine::HttpReply& reply, const char* what) {

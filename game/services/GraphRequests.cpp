@@ -2,9 +2,8 @@
 // bad item costs only itself.
 #include "game/services/GraphRequests.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace gravetap::services {
 
@@ -80,7 +79,8 @@ std::optional<AppRequests> ParseAppRequests(const nlohmann::json& reply, std::st
     return requests;
 }
 
-std::optional<std::map<std::string, FriendInfo>> ParseFriends(const nlohmann::json& reply, std::string& problem) {
+std::optional<std::map<std::string, FriendInfo>> ParseFriends(const nlohmann::json& reply,
+                                                              std::string& problem) {
     const nlohmann::json* data = DataArray(reply, problem);
     if (data == nullptr) {
         return std::nullopt;

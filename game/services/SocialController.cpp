@@ -30,19 +30,33 @@ SocialController::SocialController(const Services& services)
 
 SocialController::~SocialController() = default;
 
-bool SocialController::IsLogged() const { return _socialWrapper->IsLogged(); }
-void SocialController::Login() { _socialWrapper->Login(); }
-void SocialController::Logout() { _socialWrapper->Logout(); }
-void SocialController::InviteFriend() { _socialWrapper->InviteFriend(); }
-void SocialController::SendLike(int index) { _socialWrapper->SendLike(index); }
+bool SocialController::IsLogged() const {
+    return _socialWrapper->IsLogged();
+}
+void SocialController::Login() {
+    _socialWrapper->Login();
+}
+void SocialController::Logout() {
+    _socialWrapper->Logout();
+}
+void SocialController::InviteFriend() {
+    _socialWrapper->InviteFriend();
+}
+void SocialController::SendLike(int index) {
+    _socialWrapper->SendLike(index);
+}
 
 void SocialController::SendLikeResult(int index) {
     _signals.Get<shared::GetLikeSignal>().Fire(index);
     _timersManager.StartTimer(shared::TimerType::Likes);
 }
 
-void SocialController::SendGift(const std::string& id) { _socialWrapper->SendGift({id}); }
-void SocialController::SendAllGifts() { _socialWrapper->SendGift({}); }
+void SocialController::SendGift(const std::string& id) {
+    _socialWrapper->SendGift({id});
+}
+void SocialController::SendAllGifts() {
+    _socialWrapper->SendGift({});
+}
 
 void SocialController::OpenGift(const GiftInfo& gift) {
     // `gift` may be one of _gifts, which the erase below moves.
@@ -61,7 +75,9 @@ void SocialController::OpenAllGifts() {
     _socialWrapper->OpenGift(opened);
 }
 
-void SocialController::SetPlayerProfile(const FriendInfo& player) { _playerInfo = player; }
+void SocialController::SetPlayerProfile(const FriendInfo& player) {
+    _playerInfo = player;
+}
 
 void SocialController::SetFriends(const std::map<std::string, FriendInfo>* friends) {
     if (friends != nullptr) {

@@ -1,7 +1,5 @@
 // The shipped online.json, and broken copies of it: each fault stops the start naming the file and
 // the field, so that a bad address is never found one failed request at a time.
-#include "game/config/OnlineSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +9,7 @@
 #include "app/ShippedData.h"
 #include "engine/config/ConfigError.h"
 #include "engine/files/Files.h"
+#include "game/config/OnlineSettings.h"
 
 namespace gravetap::config {
 namespace {
@@ -38,9 +37,12 @@ TEST(OnlineSettings, AFaultNamesItsField) {
         const char* field;
     };
     const std::vector<FaultCase> cases{
-        {[](Json& j) { j["socialNetwork"]["address"] = "https://graph.example/v2"; }, "socialNetwork.address"},
-        {[](Json& j) { j["analyticsCollector"]["address"] = "ftp://collector"; }, "analyticsCollector.address"},
-        {[](Json& j) { j["analyticsCollector"]["address"] = "http://user@host"; }, "analyticsCollector.address"},
+        {[](Json& j) { j["socialNetwork"]["address"] = "https://graph.example/v2"; },
+         "socialNetwork.address"},
+        {[](Json& j) { j["analyticsCollector"]["address"] = "ftp://collector"; },
+         "analyticsCollector.address"},
+        {[](Json& j) { j["analyticsCollector"]["address"] = "http://user@host"; },
+         "analyticsCollector.address"},
         {[](Json& j) { j["socialNetwork"]["timeoutSeconds"] = 0; }, "socialNetwork.timeoutSeconds"},
         {[](Json& j) { j["socialNetwork"]["timeoutSeconds"] = 600; }, "socialNetwork.timeoutSeconds"},
         {[](Json& j) { j["socialNetwork"]["maxReplyBytes"] = 0; }, "socialNetwork.maxReplyBytes"},

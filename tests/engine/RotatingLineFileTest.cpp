@@ -1,7 +1,5 @@
 // The bounded line file: whole lines appended across reopenings, the rotation at the size limit,
 // and lines that would break the file's line structure refused.
-#include "engine/logging/RotatingLineFile.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,12 +7,15 @@
 #include <string>
 
 #include "engine/files/Files.h"
+#include "engine/logging/RotatingLineFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace gravetap::engine {
 namespace {
 
-std::string Read(const std::filesystem::path& file) { return Files::ReadAll(file).value_or("<missing>"); }
+std::string Read(const std::filesystem::path& file) {
+    return Files::ReadAll(file).value_or("<missing>");
+}
 
 TEST(RotatingLineFile, AppendsWholeLinesAndKeepsThemAcrossReopening) {
     tests::TempFolder folder;

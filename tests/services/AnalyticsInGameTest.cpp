@@ -11,10 +11,10 @@
 #include "engine/files/Files.h"
 #include "game/combat/CharacterCollection.h"
 #include "game/config/CharacterConfigAsset.h"
+#include "game/root/GameInstaller.h"
 #include "game/save/ProfileManager.h"
 #include "game/services/AnalyticsEventsFile.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/root/GameInstaller.h"
 #include "tests/app/HeadlessGame.h"
 
 namespace gravetap::tests {
@@ -69,7 +69,8 @@ TEST_F(AnalyticsInGameTest, TheFirstWaveAndAHireAreReportedOnceAcrossARestart) {
         EXPECT_EQ(run.Game().GetAnalyticsManager().ReportedWave(), 1);
     }
     const std::vector<std::string> first = Events();
-    EXPECT_EQ(first, (std::vector<std::string>{"Wave_Started_Ordered Wave=1", "Character_Unlocked Character=Panda"}));
+    EXPECT_EQ(first, (std::vector<std::string>{"Wave_Started_Ordered Wave=1",
+                                               "Character_Unlocked Character=Panda"}));
     {
         Run run(*this);
         Hire(run.Game(), shared::Character::Panda);

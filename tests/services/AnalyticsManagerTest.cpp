@@ -1,8 +1,6 @@
 // The analytics manager with its real provider and the events file: milestone waves by their two
 // thresholds, each report made once per player (across restarts, through its save file), ad
 // events, providers chosen by the build's bits, a broken save, and the collector over HTTP.
-#include "game/services/AnalyticsManager.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +16,7 @@
 #include "game/config/BuildConfig.h"
 #include "game/services/AnalyticsCollector.h"
 #include "game/services/AnalyticsEventsFile.h"
+#include "game/services/AnalyticsManager.h"
 #include "tests/engine/http/LoopbackPeer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -25,8 +24,8 @@
 namespace gravetap::services {
 namespace {
 
-using shared::Character;
 using nlohmann::json;
+using shared::Character;
 
 config::BuildConfig MakeBuild(int fifthMax = 50, int orderedMax = 20) {
     config::BuildConfig build;
@@ -118,7 +117,8 @@ TEST(AnalyticsManager, EachReportIsMadeOnceAcrossRestarts) {
         run.Manager().SendCharacterUnlocked(Character::Panda);
         // No save manager runs here: the manager keeps its file up to date itself.
     }
-    const json saved = json::parse(engine::Files::ReadAll(folder.Path() / "data" / "analytics.json").value_or("{}"));
+    const json saved =
+        json::parse(engine::Files::ReadAll(folder.Path() / "data" / "analytics.json").value_or("{}"));
     EXPECT_EQ(saved, json::parse(R"({"waveNumber":7,"characters":["Panda"]})"));
     {
         AnalyticsRun run(folder, build);
@@ -129,10 +129,9 @@ TEST(AnalyticsManager, EachReportIsMadeOnceAcrossRestarts) {
         run.Manager().SendCharacterUnlocked(Character::Kitty);
         run.Manager().SendWaveStarted(8);
     }
-    EXPECT_EQ(EventLines(folder), (std::vector<std::string>{"Wave_Started_Ordered Wave=7",
-                                                            "Character_Unlocked Character=Panda",
-                                                            "Character_Unlocked Character=Kitty",
-                                                            "Wave_Started_Ordered Wave=8"}));
+    EXPECT_EQ(EventLines(folder), (std::vector<std::string>{
+                                      "Wave_Started_Ordered Wave=7", "Character_Unlocked Character=Panda",
+                                      "Character_Unlocked Character=Kitty", "Wave_Started_Ordered Wave=8"}));
 }
 
 TEST(AnalyticsManager, AdsAndTestEventsAreSentEveryTime) {
@@ -145,7 +144,8 @@ TEST(AnalyticsManager, AdsAndTestEventsAreSentEveryTime) {
     run.Manager().SendTest();
     EXPECT_EQ(EventLines(folder),
               (std::vector<std::string>{"Ad_Shown_Interstitial", "Ad_Shown_Rewarded adType=Tank",
-                                        "Ad_Shown_Rewarded adType=HandDD", "Ad_Shown_Rewarded adType=Tank", "Test"}));
+                                        "Ad_Shown_Rewarded adType=HandDD", "Ad_Shown_Rewarded adType=Tank",
+                                        "Test"}));
 }
 
 TEST(AnalyticsManager, ProvidersFollowTheBuildsBits) {
@@ -154,14 +154,16 @@ TEST(AnalyticsManager, ProvidersFollowTheBuildsBits) {
         std::size_t providers;
         bool loggedUnknown;
     };
-    for (const BitsCase c : {BitsCase{0, 0, false}, BitsCase{1, 1, false}, BitsCase{3, 1, true}, BitsCase{4, 0, true}}) {
+    for (const BitsCase c :
+         {BitsCase{0, 0, false}, BitsCase{1, 1, false}, BitsCase{3, 1, true}, BitsCase{4, 0, true}}) {
         tests::TempFolder folder;
         config::BuildConfig build = MakeBuild();
         build.usingAnalytics = static_cast<shared::AnalyticsType>(c.bits);
         tests::LogCapture log;
         AnalyticsRun run(folder, build);
         EXPECT_EQ(run.Manager().ProviderCount(), c.providers) << "bits " << c.bits;
-        EXPECT_EQ(log.Text().find("error: AnalyticsManager Initialize DEFAULT") != std::string::npos, c.loggedUnknown)
+        EXPECT_EQ(log.Text().find("error: AnalyticsManager Initialize DEFAULT") != std::string::npos,
+                  c.loggedUnknown)
             << "bits " << c.bits;
         run.Manager().SendWaveStarted(5);
         EXPECT_EQ(EventLines(folder).size(), 2 * c.providers) << "bits " << c.bits;
@@ -175,7 +177,8 @@ TEST(AnalyticsManager, BrokenSaveKeepsWhatWasReadBeforeTheFault) {
         std::vector<Character> characters;
     };
     const std::vector<SaveCase> cases{
-        {R"({"waveNumber":12,"characters":["panda","NoSuchAnimal","Kitty"]})", 12,
+        {R"({"waveNumber":12,"characters":["panda","NoSuchAnimal","Kitty"]})",
+         12,
          {Character::Panda, Character::Hand, Character::Kitty}},
         {R"({"waveNumber":"twelve","characters":["Panda"]})", 0, {}},
         {R"({"waveNumber":12,"characters":["Panda",7,"Kitty"]})", 12, {Character::Panda}},
@@ -212,7 +215,8 @@ TEST(AnalyticsCollector, PostsEachEventAsJsonAndCountsRefusals) {
     });
     engine::MainThreadDispatcher mainThread;
     engine::ManualClock clock(engine::DateTime::FromUnixMilliseconds(1'700'000'000'000));
-    AnalyticsCollector collector({.baseAddress = peer.Address(), .timeoutSeconds = 2.0}, "/events", clock, mainThread);
+    AnalyticsCollector collector({.baseAddress = peer.Address(), .timeoutSeconds = 2.0}, "/events", clock,
+                                 mainThread);
     tests::TempFolder folder;
     tests::LogCapture log;
     AnalyticsRun run(folder, MakeBuild(), {&collector});
@@ -224,8 +228,9 @@ TEST(AnalyticsCollector, PostsEachEventAsJsonAndCountsRefusals) {
     EXPECT_NE(log.Text().find("not taken by the collector: status 503"), std::string::npos) << log.Text();
     const auto received = peer.Received();
     ASSERT_EQ(received.size(), 3U);
-    EXPECT_EQ(json::parse(received[0].body),
-              json::parse(R"({"time":1700000000000,"event":"Wave_Started_Fifth","attributes":{"Wave":"10"}})"));
+    EXPECT_EQ(
+        json::parse(received[0].body),
+        json::parse(R"({"time":1700000000000,"event":"Wave_Started_Fifth","attributes":{"Wave":"10"}})"));
     EXPECT_EQ(json::parse(received[2].body).at("attributes").at("Character"), "Mole");
     // The file has every event, whatever the collector did.
     EXPECT_EQ(EventLines(folder).size(), 3U);
@@ -239,8 +244,9 @@ TEST(AnalyticsCollector, AnUnreachableCollectorCostsNothingButALogLine) {
     }
     engine::MainThreadDispatcher mainThread;
     engine::ManualClock clock;
-    AnalyticsCollector collector({.baseAddress = "http://127.0.0.1:" + std::to_string(port), .timeoutSeconds = 0.5},
-                                 "/events", clock, mainThread);
+    AnalyticsCollector collector(
+        {.baseAddress = "http://127.0.0.1:" + std::to_string(port), .timeoutSeconds = 0.5}, "/events", clock,
+        mainThread);
     tests::LogCapture log;
     collector.Record({.name = "Test", .attributes = {}});
     ASSERT_TRUE(tests::DrainUntil(mainThread, [&] { return collector.PendingCount() == 0; }));

@@ -42,8 +42,10 @@ TEST_F(DriveSocialTest, WithoutANetworkTheStateSaysSoAndOrdersNeedALogin) {
     tests::FakeScreenshotWriter screenshots;
     DriveSession drive{game.session, game.clock, screenshots};
     ASSERT_EQ(Send(drive, {{"cmd", "advance"}, {"steps", 1}})["ok"], true);
-    EXPECT_EQ(Send(drive, {{"cmd", "state"}})["social"],
-              json::parse(R"({"network":"None","loggedIn":false,"player":null,"friends":0,"pendingGifts":0,"gifts":[]})"));
+    EXPECT_EQ(
+        Send(drive, {{"cmd", "state"}})["social"],
+        json::parse(
+            R"({"network":"None","loggedIn":false,"player":null,"friends":0,"pendingGifts":0,"gifts":[]})"));
     const json login = Send(drive, {{"cmd", "social"}, {"action", "login"}});
     EXPECT_EQ(login["ok"], true);
     EXPECT_EQ(login["social"]["loggedIn"], false);
@@ -66,7 +68,8 @@ TEST_F(DriveSocialTest, LoginGiftsAndALikeAgainstThePeer) {
                              "application/json");
     });
     peer.Get("/me/friends", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(R"({"data":[{"id":"7","name":"Ann"},{"id":"8","name":"Bob"}]})", "application/json");
+        response.set_content(R"({"data":[{"id":"7","name":"Ann"},{"id":"8","name":"Bob"}]})",
+                             "application/json");
     });
     peer.Post("/me/apprequests", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(R"({"request":"1"})", "application/json");

@@ -3,8 +3,6 @@
 // requests deleted one by one or in batches, the empty connection, and a peer that refuses,
 // stalls, redirects or answers nonsense, which must cost only that request. The access token
 // must never reach the log or a file.
-#include "game/services/SocialController.h"
-
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -17,6 +15,7 @@
 #include "engine/threading/MainThreadDispatcher.h"
 #include "game/config/OnlineSettings.h"
 #include "game/save/ProfileManager.h"
+#include "game/services/SocialController.h"
 #include "tests/boosts/BoostsRig.h"
 #include "tests/engine/http/LoopbackPeer.h"
 #include "tests/support/LogCapture.h"
@@ -72,7 +71,8 @@ public:
         {"id":"502","from":{"id":"8","name":"Bob"}},
         {"id":"503","from":{"id":"9","name":"Cy"},"data":"gift"},
         {"id":"504","from":{"id":"7","name":"Ann"},"data":"gift"}]})"};
-    Reply friendsReply{200, R"({"data":[{"id":"7","name":"Ann"},{"id":"8","name":"Bob"},{"id":9,"name":"Bad"}]})"};
+    Reply friendsReply{200,
+                       R"({"data":[{"id":"7","name":"Ann"},{"id":"8","name":"Bob"},{"id":9,"name":"Bad"}]})"};
     Reply sentReply{200, R"({"request":"900","to":[]})"};
     Reply batchReply{200, "[]"};
     Reply deleteReply{200, R"({"success":true})"};
@@ -89,7 +89,8 @@ public:
     tests::LoopbackPeer peer;
 
 private:
-    void Route(tests::LoopbackPeer& server, const std::string& method, const std::string& pattern, Reply& reply) {
+    void Route(tests::LoopbackPeer& server, const std::string& method, const std::string& pattern,
+               Reply& reply) {
         auto handler = [this, &reply](const httplib::Request&, httplib::Response& response) {
             const std::lock_guard lock(_mutex);
             response.status = reply.status;
@@ -119,20 +120,21 @@ protected:
         rig.gameConfig.socialSetting.medalsPercent = 10;
         rig.gameConfig.socialSetting.goldPercent = 50;
         rig.gameConfig.socialSetting.facebookAppLink = "https://app.link/x";
-        online.socialNetwork = {.address = graph.peer.Address(), .timeoutSeconds = 0.5F, .maxReplyBytes = 4096};
+        online.socialNetwork = {
+            .address = graph.peer.Address(), .timeoutSeconds = 0.5F, .maxReplyBytes = 4096};
         online.socialAppId = "app-1";
         _likes = rig.signals->Get<shared::GetLikeSignal>().Connect<&SocialControllerTest::OnLike>(*this);
     }
 
     SocialController& Make() {
-        social = std::make_unique<SocialController>(SocialController::Services{
-            .socialSetting = rig.gameConfig.socialSetting,
-            .online = online,
-            .signals = *rig.signals,
-            .profileManager = profile,
-            .timersManager = *rig.timers,
-            .random = draws,
-            .mainThread = mainThread});
+        social = std::make_unique<SocialController>(
+            SocialController::Services{.socialSetting = rig.gameConfig.socialSetting,
+                                       .online = online,
+                                       .signals = *rig.signals,
+                                       .profileManager = profile,
+                                       .timersManager = *rig.timers,
+                                       .random = draws,
+                                       .mainThread = mainThread});
         return *social;
     }
 
@@ -271,8 +273,9 @@ TEST(GiftInfo, TheDrawPicksGasolineMedalsOrGoldByBand) {
         float draw;
         const char* kind;
     };
-    for (const DrawCase c : {DrawCase{0.0F, "gasoline"}, DrawCase{0.19F, "gasoline"}, DrawCase{0.2F, "medals"},
-                             DrawCase{0.49F, "medals"}, DrawCase{0.5F, "gold"}, DrawCase{1.0F, "gold"}}) {
+    for (const DrawCase c :
+         {DrawCase{0.0F, "gasoline"}, DrawCase{0.19F, "gasoline"}, DrawCase{0.2F, "medals"},
+          DrawCase{0.49F, "medals"}, DrawCase{0.5F, "gold"}, DrawCase{1.0F, "gold"}}) {
         tests::BoostsRig rig;
         save::ProfileManager profile{config::StartSettings{}, rig.storage, *rig.signals, nullptr, nullptr};
         profile.AddGold(bignum::InfInt(1000));
@@ -335,7 +338,8 @@ struct HostileLoginCase {
     friend void PrintTo(const HostileLoginCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class SocialHostileLogin : public SocialControllerTest, public ::testing::WithParamInterface<HostileLoginCase> {};
+class SocialHostileLogin : public SocialControllerTest,
+                           public ::testing::WithParamInterface<HostileLoginCase> {};
 
 TEST_P(SocialHostileLogin, LeavesThePlayerLoggedOutAndSendsNothingMore) {
     graph.loginReply = {GetParam().status, GetParam().body};
@@ -353,7 +357,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileLoginCase{"NotJson", 200, "<html>hi</html>"},
                       HostileLoginCase{"NotAnObject", 200, "[1,2]"},
                       HostileLoginCase{"TokenNotText", 200, R"({"access_token":12,"user_id":"42"})"},
-                      HostileLoginCase{"TokenWithLineBreak", 200, R"({"access_token":"a\r\nX: 1","user_id":"42"})"},
+                      HostileLoginCase{"TokenWithLineBreak", 200,
+                                       R"({"access_token":"a\r\nX: 1","user_id":"42"})"},
                       HostileLoginCase{"TokenWithSpace", 200, R"({"access_token":"a b","user_id":"42"})"},
                       HostileLoginCase{"EmptyToken", 200, R"({"access_token":"","user_id":"42"})"},
                       HostileLoginCase{"UserIdPath", 200, R"({"access_token":"t","user_id":"../admin"})"},
@@ -368,8 +373,9 @@ TEST_F(SocialControllerTest, ASlowOrRedirectingPeerIsAFailedLoginWithinTheTimeou
         response.set_content(json{{"access_token", Token}, {"user_id", "42"}}.dump(), "application/json");
     });
     tests::LoopbackPeer redirecting;
-    redirecting.Post("/oauth/access_token",
-                     [&](const httplib::Request&, httplib::Response& response) { response.set_redirect(slow.Address()); });
+    redirecting.Post("/oauth/access_token", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(slow.Address());
+    });
     for (const tests::LoopbackPeer* peer : {&slow, &redirecting}) {
         online.socialNetwork.address = peer->Address();
         SocialController& controller = Make();
@@ -414,16 +420,16 @@ TEST_P(SocialHostileRequests, CostOnlyTheBadItems) {
 
 INSTANTIATE_TEST_SUITE_P(
     Peer, SocialHostileRequests,
-    ::testing::Values(
-        HostileRequestsCase{"NotJson", "{\"data\":[", 0, {}},
-        HostileRequestsCase{"DataNotAnArray", R"({"data":{"id":"1"}})", 0, {}},
-        HostileRequestsCase{"Empty", "", 0, {}},
-        HostileRequestsCase{"BadIds",
-                            R"({"data":[{"id":"../me","data":1,"from":{"id":"7","name":"A"}},{"id":"1?x=2"},
+    ::testing::Values(HostileRequestsCase{"NotJson", "{\"data\":[", 0, {}},
+                      HostileRequestsCase{"DataNotAnArray", R"({"data":{"id":"1"}})", 0, {}},
+                      HostileRequestsCase{"Empty", "", 0, {}},
+                      HostileRequestsCase{
+                          "BadIds",
+                          R"({"data":[{"id":"../me","data":1,"from":{"id":"7","name":"A"}},{"id":"1?x=2"},
                                 {"id":77},{"id":"8"},"text",{"id":"9","data":"g","from":"nobody"},
                                 {"id":"10","data":"g","from":{"id":"7","name":"Ann"}}]})",
-                            1,
-                            {"8"}}),
+                          1,
+                          {"8"}}),
     [](const ::testing::TestParamInfo<HostileRequestsCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

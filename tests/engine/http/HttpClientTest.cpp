@@ -1,11 +1,8 @@
 // The HTTP client against a loopback peer: whole replies, refusals, and every way a peer can
 // misbehave (redirects, oversized or slow replies, nobody listening) ending as an error of that
 // request within the time limit.
-#include "engine/http/HttpClient.h"
-
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/http/HttpClient.h"
 #include "tests/engine/http/LoopbackPeer.h"
 
 namespace gravetap::engine {
@@ -27,7 +25,8 @@ constexpr double ShortTimeout = 0.3;
 constexpr std::size_t SmallLimit = 1000;
 
 HttpClient MakeClient(const tests::LoopbackPeer& peer) {
-    return HttpClient({.baseAddress = peer.Address(), .timeoutSeconds = ShortTimeout, .maxReplyBytes = SmallLimit});
+    return HttpClient(
+        {.baseAddress = peer.Address(), .timeoutSeconds = ShortTimeout, .maxReplyBytes = SmallLimit});
 }
 
 TEST(HttpClient, SendsMethodPathHeadersAndBodyAndReturnsTheReply) {
@@ -201,7 +200,9 @@ TEST(HttpClient, APeerTricklingHeadersIsStoppedAfterTwiceTheTimeout) {
     EXPECT_LT(took, 1500ms);
     // The client still serves the next request.
     tests::LoopbackPeer fine;
-    fine.Get("/", [](const httplib::Request&, httplib::Response& response) { response.set_content("ok", "text/plain"); });
+    fine.Get("/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("ok", "text/plain");
+    });
     HttpClient next({.baseAddress = fine.Address(), .timeoutSeconds = ShortTimeout});
     EXPECT_TRUE(next.Send(HttpRequest::Get("/")).IsSuccess());
 }
@@ -212,7 +213,8 @@ TEST(HttpClient, NobodyListeningIsAConnectionError) {
         tests::LoopbackPeer peer;
         port = peer.Port();
     }
-    HttpClient client({.baseAddress = "http://127.0.0.1:" + std::to_string(port), .timeoutSeconds = ShortTimeout});
+    HttpClient client(
+        {.baseAddress = "http://127.0.0.1:" + std::to_string(port), .timeoutSeconds = ShortTimeout});
     const HttpReply reply = client.Send(HttpRequest::Get("/"));
     EXPECT_EQ(reply.error, "could not connect");
 }
@@ -245,16 +247,20 @@ TEST_P(HttpClientRefusedRequest, IsNeverSent) {
 INSTANTIATE_TEST_SUITE_P(
     Input, HttpClientRefusedRequest,
     ::testing::Values(
-        RefusedRequestCase{"AddressWithPath", "http://127.0.0.1:1/api", HttpRequest::Get("/"), "is not of the form"},
-        RefusedRequestCase{"AddressWithUser", "http://me@127.0.0.1:1", HttpRequest::Get("/"), "is not of the form"},
+        RefusedRequestCase{"AddressWithPath", "http://127.0.0.1:1/api", HttpRequest::Get("/"),
+                           "is not of the form"},
+        RefusedRequestCase{"AddressWithUser", "http://me@127.0.0.1:1", HttpRequest::Get("/"),
+                           "is not of the form"},
         RefusedRequestCase{"NoScheme", "127.0.0.1:1", HttpRequest::Get("/"), "is not of the form"},
         RefusedRequestCase{"PathWithLineBreak", "", HttpRequest::Get("/a\r\nX-Evil: 1"), "not a path"},
         RefusedRequestCase{"RelativePath", "", HttpRequest::Get("a"), "not a path"},
-        RefusedRequestCase{"HeaderWithLineBreak", "", WithHeader("Authorization", "a\r\nX: 1"), "line break"}),
+        RefusedRequestCase{"HeaderWithLineBreak", "", WithHeader("Authorization", "a\r\nX: 1"),
+                           "line break"}),
     [](const ::testing::TestParamInfo<RefusedRequestCase>& param) { return std::string(param.param.name); });
 
 TEST(HttpForm, EncodesEverythingButUnreservedCharacters) {
-    EXPECT_EQ(EncodeForm({{"message", "Gift"}, {"to", "1,2"}, {"title", ""}}), "message=Gift&to=1%2C2&title=");
+    EXPECT_EQ(EncodeForm({{"message", "Gift"}, {"to", "1,2"}, {"title", ""}}),
+              "message=Gift&to=1%2C2&title=");
     EXPECT_EQ(EncodeForm({{"a b", "c&d=e\n"}}), "a%20b=c%26d%3De%0A");
 }
 

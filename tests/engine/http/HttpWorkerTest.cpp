@@ -1,7 +1,5 @@
 // The worker's replies reach the main thread in order and only there; a worker that goes away
 // with requests outstanding runs none of their handlers.
-#include "engine/http/HttpWorker.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/http/HttpWorker.h"
 #include "engine/threading/MainThreadDispatcher.h"
 #include "tests/engine/http/LoopbackPeer.h"
 
@@ -84,7 +83,8 @@ TEST(HttpWorker, RefusesRequestsBeyondTheQueueLimit) {
     HttpWorker worker({.baseAddress = peer.Address(), .timeoutSeconds = 5.0}, mainThread);
     std::vector<std::string> errors;
     for (std::size_t i = 0; i < HttpWorker::MaxQueued + 2; ++i) {
-        worker.Send(HttpRequest::Get("/hold"), [&](const HttpReply& reply) { errors.push_back(reply.error); });
+        worker.Send(HttpRequest::Get("/hold"),
+                    [&](const HttpReply& reply) { errors.push_back(reply.error); });
     }
     // The first is on the wire, MaxQueued wait; the last one is refused at once.
     ASSERT_TRUE(tests::DrainUntil(mainThread, [&] { return !errors.empty(); }));

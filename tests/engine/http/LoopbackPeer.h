@@ -35,7 +35,8 @@ public:
 
     LoopbackPeer() {
         // Kept before the reply goes out, so that a client holding the reply finds its request here.
-        _server.set_post_routing_handler([this](const httplib::Request& request, httplib::Response& /*response*/) {
+        _server.set_post_routing_handler([this](const httplib::Request& request,
+                                                httplib::Response& /*response*/) {
             const std::lock_guard lock(_mutex);
             _received.push_back(ReceivedRequest{request.method, request.path, request.body,
                                                 request.get_header_value("Authorization"), request.params});
