@@ -26,6 +26,7 @@
 #include "app/drive/ScenePath.h"
 #include "app/drive/ShopOrders.h"
 #include "app/drive/SoundOrders.h"
+#include "app/drive/SocialOrders.h"
 #include "app/drive/StateReport.h"
 #include "app/session/GameSession.h"
 #include "engine/scene/SceneObject.h"
@@ -177,6 +178,9 @@ json DriveSession::Handle(std::string_view line) {
         } else if (cmd == "boost") {
             RequireStarted();
             reply = BoostOrders(_session).Boost(command);
+        } else if (cmd == "social") {
+            RequireStarted();
+            reply = SocialOrders(_session.Game()).Social(command);
         } else if (cmd == "ad") {
             reply = Ad(command);
         } else if (cmd == "sound") {

@@ -22,6 +22,7 @@
 #include "app/drive/SceneObjectsReport.h"
 #include "app/drive/ScenePath.h"
 #include "app/drive/ShopReport.h"
+#include "app/drive/SocialReport.h"
 #include "app/drive/SoundReport.h"
 #include "app/session/GameSession.h"
 #include "engine/enums/EnumNames.h"
@@ -225,6 +226,10 @@ constexpr std::array Parts{
               }},
     StatePart{"ad", [](GameSession& session, const StateSources&) { return DescribeAd(session); }},
     StatePart{"sound", [](GameSession& session, const StateSources&) { return DescribeSound(session); }},
+    StatePart{"social",
+              [](GameSession& session, const StateSources&) {
+                  return DescribeSocial(session.Game().GetSocialController());
+              }},
     StatePart{"counters",
               [](GameSession&, const StateSources& sources) {
                   return sources.counters != nullptr ? sources.counters->Describe() : json(nullptr);

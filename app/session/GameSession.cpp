@@ -25,9 +25,7 @@ GameSession::GameSession(const SessionOptions& options, const engine::IClock& cl
       _game({_storage, clock, random, options.configDir, options.animationDir, options.logToFile, &audio}),
       _map(BattlefieldMap::FromFile(options.mapFile)) {
     // Every clip is synthesized before the sound configuration, which names them, is read.
-    const std::filesystem::path soundsDir =
-        options.soundsDir.empty() ? options.configDir.parent_path() / ClipLibrary::FolderName : options.soundsDir;
-    ClipLibrary::Load(soundsDir).SynthesizeInto(audio);
+    ClipLibrary::Load(options.soundsDir).SynthesizeInto(audio);
     root::GameRuntime& runtime = _game.Runtime();
     _battlefield = BattlefieldBuilder(runtime.GetScene(), runtime.Meshes(), runtime.Physics()).Build(_map);
     _game.InstallBindings(world::SceneReferences{.ground = _battlefield.ground,

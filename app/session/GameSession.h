@@ -25,7 +25,7 @@ struct SessionOptions {
     std::filesystem::path configDir;
     /// The baked animation clips.
     std::filesystem::path animationDir;
-    /// The clips' descriptions; empty: the `sounds` folder beside the configuration.
+    /// The sound clips' descriptions.
     std::filesystem::path soundsDir;
     std::filesystem::path mapFile;
     bool logToFile = false;

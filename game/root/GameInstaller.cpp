@@ -22,6 +22,7 @@
 #include "game/combat/TankTimerAnchor.h"
 #include "game/root/GameInstallerImpl.h"
 #include "game/root/PoolObjects.h"
+#include "game/shared/Helper.h"
 
 namespace gravetap::root {
 
@@ -96,6 +97,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     characterAnimationQueueFactory =
         std::make_unique<zombies::CharacterAnimationQueue::Factory>(*animationObjectPool);
 
+    BindAnalytics();
     RegisterWithInterfaces(timersManager, std::make_unique<boosts::TimersManager>(boosts::TimersManager::Services{
                                               .storage = platform.storage,
                                               .clock = platform.clock,
@@ -130,7 +132,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                        .random = platform.random});
     spawnerStep = std::make_unique<SpawnerStep>(*zombieFactory);
     runtime.Loop().AddFixedStepSystem(*spawnerStep);
-    // No tutorial or analytics yet: the waves run as for a player past the tutorial. The night's
+    // No tutorial yet: the waves run as for a player past the tutorial. The night's
     // end is bound with the night's cycle, which stands on everything below.
     RegisterWithInterfaces(zombieManager, std::make_unique<waves::ZombieManager>(waves::ZombieManager::Services{
                                                .gameConfig = *gameConfig,
@@ -141,7 +143,8 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                                .clock = platform.clock,
                                                .random = platform.random,
                                                .storage = platform.storage,
-                                               .night = nightManager.get()}));
+                                               .night = nightManager.get(),
+                                               .analytics = analyticsManager.get()}));
 
     BindCharacters(scene);
 
@@ -174,6 +177,32 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     timeTravelView->Window().Inject({.gameController = *gameController, .mainUI = nullptr});
     BindProgression(scene);
     BindAds();
+    socialController = std::make_unique<services::SocialController>(
+        services::SocialController::Services{.socialSetting = gameConfig->socialSetting,
+                                             .online = *onlineSettings,
+                                             .signals = *signals,
+                                             .profileManager = *profileManager,
+                                             .timersManager = *timersManager,
+                                             .random = platform.random,
+                                             .mainThread = runtime.MainThread()});
+}
+
+void GameInstaller::Impl::BindAnalytics() {
+    onlineSettings = std::make_unique<config::OnlineSettings>(config::OnlineSettings::Load(platform.configFolder));
+    analyticsEventsFile = std::make_unique<services::AnalyticsEventsFile>(
+        shared::Helper::GetSaveFilePath(platform.storage, services::AnalyticsEventsFile::FileName),
+        static_cast<std::size_t>(onlineSettings->analyticsFileMaxBytes), platform.clock);
+    std::vector<services::IAnalyticsEventSink*> sinks{analyticsEventsFile.get()};
+    if (onlineSettings->analyticsCollectorEnabled) {
+        analyticsCollector = std::make_unique<services::AnalyticsCollector>(
+            onlineSettings->analyticsCollector.ClientSettings(), onlineSettings->analyticsCollectorPath,
+            platform.clock, runtime.MainThread());
+        sinks.push_back(analyticsCollector.get());
+    }
+    RegisterWithInterfaces(analyticsManager, std::make_unique<services::AnalyticsManager>(services::AnalyticsManager::Services{
+                                                 .storage = platform.storage,
+                                                 .buildConfig = *buildConfig,
+                                                 .sinks = std::move(sinks)}));
 }
 
 void GameInstaller::Impl::BindProgression(const world::SceneReferences& scene) {
@@ -221,14 +250,15 @@ void GameInstaller::Impl::BindAds() {
                                     .panelParent = canvasObject.GetTransform(),
                                     .scheduler = runtime.GetScheduler()},
         "DejaVuSans");
-    // No analytics or cheats yet: nothing is reported and ads are on.
+    // No cheats yet: ads are on.
     RegisterWithInterfaces(adsManager, std::make_unique<services::AdsManager>(services::AdsManager::Services{
                                            .buildConfig = *buildConfig,
                                            .clock = platform.clock,
                                            .signals = *signals,
                                            .network = *adNetwork,
                                            .mainThread = runtime.MainThread(),
-                                           .scheduler = runtime.GetScheduler()}));
+                                           .scheduler = runtime.GetScheduler(),
+                                           .analytics = analyticsManager.get()}));
     RegisterWithInterfaces(rewardedBoosts, std::make_unique<services::RewardedBoosts>(services::RewardedBoosts::Services{
                                                .signals = *signals,
                                                .ads = *adsManager,
@@ -285,7 +315,7 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
     }
 
     engine::SceneObject& trail = BuildHandTrail();
-    // No HUD, tutorial or analytics yet.
+    // No HUD or tutorial yet.
     characterCollection = &runtime.GetScene().CreateObject("CharacterCollection")
                                 .AddComponent<combat::CharacterCollection>(
                                     combat::CharacterCollection::Services{.storage = platform.storage,
@@ -293,6 +323,7 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
                                                                           .gameConfig = *gameConfig,
                                                                           .characters = *characterConfig,
                                                                           .timers = timersManager.get(),
+                                                                          .analytics = analyticsManager.get(),
                                                                           .timerStarter = timersManager.get()},
                                     combat::CharacterCollection::Parts{.animals = std::move(animals),
                                                                        .tankist = tankist,
@@ -494,6 +525,7 @@ const GameRuntime& GameInstaller::Runtime() const noexcept { return _impl->runti
 shared::Signals& GameInstaller::GetSignals() noexcept { return *_impl->signals; }
 const config::GameConfig& GameInstaller::GetGameConfig() const noexcept { return *_impl->gameConfig; }
 const config::BuildConfig& GameInstaller::GetBuildConfig() const noexcept { return *_impl->buildConfig; }
+const config::OnlineSettings& GameInstaller::GetOnlineSettings() const noexcept { return *_impl->onlineSettings; }
 save::ProfileManager& GameInstaller::GetProfileManager() noexcept { return *_impl->profileManager; }
 save::SaveManager& GameInstaller::GetSaveManager() noexcept { return *_impl->saveManager; }
 world::CameraManager& GameInstaller::GetCameraManager() noexcept { return *_impl->cameraManager; }
@@ -545,6 +577,11 @@ services::RewardedBoosts& GameInstaller::GetRewardedBoosts() noexcept { return *
 services::SoundController& GameInstaller::GetSoundController() noexcept { return *_impl->soundController; }
 const services::SoundController& GameInstaller::GetSoundController() const noexcept {
     return *_impl->soundController;
+}
+services::AnalyticsManager& GameInstaller::GetAnalyticsManager() noexcept { return *_impl->analyticsManager; }
+services::SocialController& GameInstaller::GetSocialController() noexcept { return *_impl->socialController; }
+const services::SocialController& GameInstaller::GetSocialController() const noexcept {
+    return *_impl->socialController;
 }
 const std::vector<shared::IInitializable*>& GameInstaller::Initializables() const noexcept {
     return _impl->initializables;

@@ -23,6 +23,7 @@ namespace gravetap::config {
 struct BuildConfig;
 class CharacterConfigAsset;
 struct GameConfig;
+struct OnlineSettings;
 class ZombieConfig;
 }  // namespace gravetap::config
 
@@ -39,8 +40,10 @@ class UpgradeManager;
 
 namespace gravetap::services {
 class AdsManager;
+class AnalyticsManager;
 class RewardedBoosts;
 class SoundController;
+class SocialController;
 }  // namespace gravetap::services
 
 namespace gravetap::save {
@@ -126,6 +129,7 @@ public:
     [[nodiscard]] shared::Signals& GetSignals() noexcept;
     [[nodiscard]] const config::GameConfig& GetGameConfig() const noexcept;
     [[nodiscard]] const config::BuildConfig& GetBuildConfig() const noexcept;
+    [[nodiscard]] const config::OnlineSettings& GetOnlineSettings() const noexcept;
     [[nodiscard]] save::ProfileManager& GetProfileManager() noexcept;
     [[nodiscard]] save::SaveManager& GetSaveManager() noexcept;
     [[nodiscard]] world::CameraManager& GetCameraManager() noexcept;
@@ -160,6 +164,9 @@ public:
     [[nodiscard]] services::RewardedBoosts& GetRewardedBoosts() noexcept;
     [[nodiscard]] services::SoundController& GetSoundController() noexcept;
     [[nodiscard]] const services::SoundController& GetSoundController() const noexcept;
+    [[nodiscard]] services::AnalyticsManager& GetAnalyticsManager() noexcept;
+    [[nodiscard]] services::SocialController& GetSocialController() noexcept;
+    [[nodiscard]] const services::SocialController& GetSocialController() const noexcept;
     /// Services in the order their Initialize runs.
     [[nodiscard]] const std::vector<shared::IInitializable*>& Initializables() const noexcept;
 

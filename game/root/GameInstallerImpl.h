@@ -44,7 +44,12 @@
 #include "game/root/SoundCues.h"
 #include "game/save/ProfileManager.h"
 #include "game/save/SaveManager.h"
+#include "game/config/OnlineSettings.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticsCollector.h"
+#include "game/services/AnalyticsEventsFile.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/SocialController.h"
 #include "game/services/RewardedBoosts.h"
 #include "game/services/SoundConfig.h"
 #include "game/services/SoundController.h"
@@ -128,6 +133,8 @@ struct GameInstaller::Impl {
     void BindProgression(const world::SceneReferences& scene);
     /// The ad network under its own canvas above the windows, the ads and the boosts they pay for.
     void BindAds();
+    /// The analytics events file, the collector when it is switched on, and the manager over them.
+    void BindAnalytics();
 
     GamePlatform platform;
     bool isInitialized = false;
@@ -175,6 +182,10 @@ struct GameInstaller::Impl {
     std::unique_ptr<zombies::ZombieCollection> zombieCollection;
     std::unique_ptr<zombies::ZombieAnimationQueue::Factory> zombieAnimationQueueFactory;
     std::unique_ptr<zombies::CharacterAnimationQueue::Factory> characterAnimationQueueFactory;
+    std::unique_ptr<config::OnlineSettings> onlineSettings;
+    std::unique_ptr<services::AnalyticsEventsFile> analyticsEventsFile;
+    std::unique_ptr<services::AnalyticsCollector> analyticsCollector;
+    std::unique_ptr<services::AnalyticsManager> analyticsManager;
     std::unique_ptr<boosts::TimersManager> timersManager;
     std::unique_ptr<boosts::NightManager> nightManager;
     std::unique_ptr<save::ProfileManager> profileManager;
@@ -197,6 +208,7 @@ struct GameInstaller::Impl {
     std::unique_ptr<engine::AdNetwork> adNetwork;
     std::unique_ptr<services::AdsManager> adsManager;
     std::unique_ptr<services::RewardedBoosts> rewardedBoosts;
+    std::unique_ptr<services::SocialController> socialController;
 
     std::vector<shared::IInitializable*> initializables;
     std::vector<shared::IDisposable*> disposables;

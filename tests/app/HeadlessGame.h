@@ -24,6 +24,7 @@ inline app::SessionOptions DefaultSessionOptions(const std::filesystem::path& da
     options.dataDir = dataDir;
     options.configDir = DataRoot() / "config";
     options.animationDir = DataRoot() / "animation";
+    options.soundsDir = DataRoot() / "sounds";
     options.mapFile = DataRoot() / "map" / "battlefield.json";
     return options;
 }

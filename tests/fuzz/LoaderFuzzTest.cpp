@@ -33,13 +33,14 @@ constexpr int TrialsPerFile = 24;
 constexpr int FramesPerTrial = 30;
 
 const std::vector<std::string> SaveFileNames = {
-    "barricades.json", "characters.json", "gamecontroller.json", "nightManager.json", "profile.json",
-    "puzzles.json",    "timers.json",     "upgrades.json",       "zombies.json",
+    "analytics.json", "barricades.json", "characters.json", "gamecontroller.json", "nightManager.json",
+    "profile.json",   "puzzles.json",    "timers.json",     "upgrades.json",       "zombies.json",
 };
 
 const std::vector<std::string> ConfigFileNames = {
     "adnetwork.json",  "build.json",  "characters.json", "defenders.json", "game.json",     "macroupgrades.json",
-    "pools.json",      "projectiles.json", "puzzles.json", "upgrades.json", "zombiefx.json", "zombies.json",
+    "online.json",     "pools.json",  "projectiles.json", "puzzles.json",   "sound.json",    "upgrades.json",
+    "zombiefx.json",   "zombies.json",
 };
 
 /// "profile.json" names its case "profile".
@@ -180,6 +181,14 @@ TEST_P(ConfigFileFuzz, ADamagedConfigurationStartsOrIsRefusedByName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryConfiguration, ConfigFileFuzz, ::testing::ValuesIn(ConfigFileNames), CaseName);
+
+TEST(LoaderFuzz, EveryShippedConfigurationFileIsTried) {
+    std::set<std::string> shipped;
+    for (const SeedFile& file : ShippedConfigFiles()) {
+        shipped.insert(file.name);
+    }
+    EXPECT_EQ(shipped, std::set<std::string>(ConfigFileNames.begin(), ConfigFileNames.end()));
+}
 
 }  // namespace
 }  // namespace gravetap::tests

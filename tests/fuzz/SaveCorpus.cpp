@@ -63,7 +63,7 @@ std::vector<SeedFile> RunTheGame() {
             throw std::runtime_error("a command of the game's run was refused: " + line);
         }
     }
-    return ReadFolder(run.Path() / "data", "");
+    return ReadFolder(run.Path() / "data", ".json");
 }
 
 }  // namespace
