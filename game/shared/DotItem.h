@@ -1,8 +1,13 @@
 // Damage over time carried by one shot. One item is shared by every zombie the shot hit and every
-// zombie that walks into the puddle it left: each holder's tick shortens the same Duration.
+// zombie that walks into the puddle it left: each holder's tick shortens the same Duration. Items
+// and their shared counts come from the Factory's free lists and go back there when the last
+// holder lets go, so that a steady fight of burning shots allocates nothing.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "game/bignum/InfInt.h"
 #include "game/shared/DamageType.h"
@@ -11,6 +16,23 @@
 namespace gravetap::shared {
 
 class DotItem {
+    /// Items and count blocks given back, waiting to be handed out again.
+    struct Pool {
+        /// Room for the items alive at once in a full fight before anything grows.
+        static constexpr std::size_t InitialRoom = 64;
+
+        Pool();
+
+        std::vector<std::unique_ptr<DotItem>> free;
+        /// Blocks of one size: the shared count of an item and its Recycler.
+        std::vector<void*> blocks;
+        std::size_t blockSize = 0;
+        std::size_t made = 0;
+        std::size_t blocksMade = 0;
+        /// Frees the blocks on the list; the last holder of the pool does it.
+        ~Pool();
+    };
+
 public:
     DotItem(shared::DamageType damageType, float duration, const bignum::InfInt& dps);
     DotItem(const DotItem&) = delete;
@@ -23,6 +45,41 @@ public:
     /// One tick has run: exactly one second less.
     void DecreaseDuration() noexcept { Duration -= 1.0F; }
 
+    /// Puts an item whose last holder let go back on its pool's list, keeping its DPS's capacity.
+    class Recycler {
+    public:
+        explicit Recycler(std::shared_ptr<Pool> pool) noexcept : _pool(std::move(pool)) {}
+        void operator()(DotItem* item) const noexcept;
+
+    private:
+        std::shared_ptr<Pool> _pool;
+    };
+
+    /// Hands the shared counts their blocks from the pool's list.
+    template <typename T>
+    class BlockAllocator {
+    public:
+        using value_type = T;
+
+        explicit BlockAllocator(std::shared_ptr<Pool> pool) noexcept : _pool(std::move(pool)) {}
+        template <typename U>
+        explicit BlockAllocator(const BlockAllocator<U>& other) noexcept : _pool(other.SharedPool()) {}
+
+        [[nodiscard]] T* allocate(std::size_t count) {
+            return static_cast<T*>(TakeBlock(*_pool, count * sizeof(T)));
+        }
+        void deallocate(T* block, std::size_t count) noexcept { GiveBlock(*_pool, block, count * sizeof(T)); }
+
+        [[nodiscard]] const std::shared_ptr<Pool>& SharedPool() const noexcept { return _pool; }
+        template <typename U>
+        bool operator==(const BlockAllocator<U>& other) const noexcept {
+            return _pool == other.SharedPool();
+        }
+
+    private:
+        std::shared_ptr<Pool> _pool;
+    };
+
     class Factory {
     public:
         [[nodiscard]] std::shared_ptr<DotItem> Create(shared::DamageType damageType, float duration,
@@ -32,7 +89,16 @@ public:
         [[nodiscard]] std::shared_ptr<DotItem> CreateForHit(shared::DamageType damageType,
                                                             const bignum::InfInt& hitDamage,
                                                             const shared::DotSettings& settings) const;
+
+    private:
+        // Behind a pointer so that the const Create can reuse items (the game is single-threaded)
+        // and so that items let go after the Factory is gone still find their pool.
+        std::shared_ptr<Pool> _pool = std::make_shared<Pool>();
     };
+
+private:
+    static void* TakeBlock(Pool& pool, std::size_t size);
+    static void GiveBlock(Pool& pool, void* block, std::size_t size) noexcept;
 };
 
 }  // namespace gravetap::shared
