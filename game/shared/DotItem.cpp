@@ -7,51 +7,12 @@
 
 namespace gravetap::shared {
 
-DotItem::Pool::Pool() {
-    free.reserve(InitialRoom);
-    blocks.reserve(InitialRoom);
-}
-
-DotItem::Pool::~Pool() {
-    for (void* block : blocks) {
-        ::operator delete(block);
-    }
-}
-
 DotItem::DotItem(shared::DamageType damageType, float duration, const bignum::InfInt& dps)
     : DamageType(damageType), Duration(duration), DPS(dps) {}
 
 void DotItem::Recycler::operator()(DotItem* item) const noexcept {
     std::unique_ptr<DotItem> owned(item);
     _pool->free.push_back(std::move(owned));  // Create made room for it: no allocation, no throw
-}
-
-void* DotItem::TakeBlock(Pool& pool, std::size_t size) {
-    // Every count block of a factory has one size; another one is left to the heap.
-    if (pool.blockSize == 0) {
-        pool.blockSize = size;
-    }
-    if (size != pool.blockSize) {
-        return ::operator new(size);
-    }
-    if (!pool.blocks.empty()) {
-        void* block = pool.blocks.back();
-        pool.blocks.pop_back();
-        return block;
-    }
-    ++pool.blocksMade;
-    if (pool.blocks.capacity() < pool.blocksMade) {
-        pool.blocks.reserve(2 * pool.blocksMade);
-    }
-    return ::operator new(size);
-}
-
-void DotItem::GiveBlock(Pool& pool, void* block, std::size_t size) noexcept {
-    if (size != pool.blockSize) {
-        ::operator delete(block);
-        return;
-    }
-    pool.blocks.push_back(block);  // TakeBlock made room for it
 }
 
 std::shared_ptr<DotItem> DotItem::Factory::Create(shared::DamageType damageType, float duration,
@@ -71,7 +32,7 @@ std::shared_ptr<DotItem> DotItem::Factory::Create(shared::DamageType damageType,
         item->Duration = duration;
         item->DPS.Set(dps);
     }
-    return {item.release(), Recycler(_pool), BlockAllocator<DotItem>(_pool)};
+    return {item.release(), Recycler(_pool), engine::PooledAllocator<DotItem>(_counts)};
 }
 
 std::shared_ptr<DotItem> DotItem::Factory::CreateForHit(shared::DamageType damageType,

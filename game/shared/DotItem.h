@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/pool/BlockPool.h"
 #include "game/bignum/InfInt.h"
 #include "game/shared/DamageType.h"
 #include "game/shared/DotSettings.h"
@@ -16,21 +17,15 @@
 namespace gravetap::shared {
 
 class DotItem {
-    /// Items and count blocks given back, waiting to be handed out again.
+    /// Items given back, waiting to be handed out again.
     struct Pool {
         /// Room for the items alive at once in a full fight before anything grows.
         static constexpr std::size_t InitialRoom = 64;
 
-        Pool();
+        Pool() { free.reserve(InitialRoom); }
 
         std::vector<std::unique_ptr<DotItem>> free;
-        /// Blocks of one size: the shared count of an item and its Recycler.
-        std::vector<void*> blocks;
-        std::size_t blockSize = 0;
         std::size_t made = 0;
-        std::size_t blocksMade = 0;
-        /// Frees the blocks on the list; the last holder of the pool does it.
-        ~Pool();
     };
 
 public:
@@ -55,31 +50,6 @@ public:
         std::shared_ptr<Pool> _pool;
     };
 
-    /// Hands the shared counts their blocks from the pool's list.
-    template <typename T>
-    class BlockAllocator {
-    public:
-        using value_type = T;
-
-        explicit BlockAllocator(std::shared_ptr<Pool> pool) noexcept : _pool(std::move(pool)) {}
-        template <typename U>
-        explicit BlockAllocator(const BlockAllocator<U>& other) noexcept : _pool(other.SharedPool()) {}
-
-        [[nodiscard]] T* allocate(std::size_t count) {
-            return static_cast<T*>(TakeBlock(*_pool, count * sizeof(T)));
-        }
-        void deallocate(T* block, std::size_t count) noexcept { GiveBlock(*_pool, block, count * sizeof(T)); }
-
-        [[nodiscard]] const std::shared_ptr<Pool>& SharedPool() const noexcept { return _pool; }
-        template <typename U>
-        bool operator==(const BlockAllocator<U>& other) const noexcept {
-            return _pool == other.SharedPool();
-        }
-
-    private:
-        std::shared_ptr<Pool> _pool;
-    };
-
     class Factory {
     public:
         [[nodiscard]] std::shared_ptr<DotItem> Create(shared::DamageType damageType, float duration,
@@ -94,11 +64,9 @@ public:
         // Behind a pointer so that the const Create can reuse items (the game is single-threaded)
         // and so that items let go after the Factory is gone still find their pool.
         std::shared_ptr<Pool> _pool = std::make_shared<Pool>();
+        /// The shared counts of the items.
+        std::shared_ptr<engine::BlockPool> _counts = std::make_shared<engine::BlockPool>(Pool::InitialRoom);
     };
-
-private:
-    static void* TakeBlock(Pool& pool, std::size_t size);
-    static void GiveBlock(Pool& pool, void* block, std::size_t size) noexcept;
 };
 
 }  // namespace gravetap::shared

@@ -108,6 +108,37 @@ TEST(DamageInfo, SteadyStreamOfHitsAllocatesNothingOnceWarm) {
     EXPECT_EQ(dot.use_count(), 2) << "only the new record and this test hold the item";
 }
 
+// Area attacks, projectiles and puddles hold their hit shared, a few at once; once warm, sharing
+// allocates nothing, and the record goes back to its pool when the last holder lets go.
+TEST(DamageInfo, SharedHitsAllocateNothingOnceWarmAndGoBackWhenLetGo) {
+    const shared::DamageInfo::Factory factory;
+    const InfInt damage("123456789012345678901234567890");
+    const auto volley = [&](int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            std::shared_ptr<shared::DamageInfo> held[3];
+            for (auto& strike : held) {
+                strike = shared::DamageInfo::Share(factory.Create({.character = shared::Character::Tank, .damage = damage}));
+            }
+            const std::shared_ptr<shared::DamageInfo> routine = held[0];
+            EXPECT_EQ(routine->GetDamage(), damage);
+        }
+    };
+    volley(2);
+    {
+        const tests::AllocationCounter allocations;
+        volley(100);
+        EXPECT_EQ(allocations.Count(), 0U);
+    }
+    const shared::DamageInfo* record = nullptr;
+    {
+        const auto strike = shared::DamageInfo::Share(factory.Create({.character = shared::Character::Mole, .damage = damage}));
+        record = strike.get();
+    }
+    const auto next = factory.Create({.character = shared::Character::Hand, .damage = damage});
+    EXPECT_EQ(next.get(), record) << "the record let go is the first handed out again";
+    EXPECT_EQ(next->Character, shared::Character::Hand);
+}
+
 // Zombies in the object pools outlive the factory: their records still go back safely.
 TEST(DamageInfo, RecordOutlivesItsFactory) {
     shared::DamageInfo::Handle tick;
