@@ -2,7 +2,6 @@
 #include "game/zombies/ZombieObjectBuilder.h"
 
 #include <algorithm>
-#include <cstddef>
 
 #include <glm/common.hpp>
 #include <string>
@@ -17,13 +16,6 @@
 #include "game/zombies/ZombieView.h"
 
 namespace gravetap::zombies {
-
-namespace {
-
-/// Effects playing on one zombie at once: a few of each kind the hits bring.
-constexpr std::size_t EffectRoom = 16;
-
-}  // namespace
 
 ZombieObjectBuilder::ZombieObjectBuilder(const Services& services)
     : _services(services), _sizes(MeasureColliders(services.controller.config)) {}
@@ -47,8 +39,6 @@ ZombieController& ZombieObjectBuilder::Build(engine::Transform* container) {
     body.SetConstraints(ZombieController::DefaultConstraints);
 
     ZombieView::AttachTo(object, _services.view);
-    // Hit and death effects are put under the zombie while they play.
-    object.GetTransform().ReserveChildren(object.GetTransform().ChildCount() + EffectRoom);
     return object.AddComponent<ZombieController>(_services.controller);
 }
 
