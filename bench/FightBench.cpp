@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/support/MedianReporter.h"
+#include "bench/support/RawBulletWorld.h"
 #include "engine/input/MouseButton.h"
 #include "engine/logging/Log.h"
 #include "engine/loop/GameTime.h"
@@ -290,9 +291,6 @@ private:
 class RawField {
 public:
     explicit RawField(FightField& field) {
-        _world.setGravity(btVector3(0.0F, -9.81F, 0.0F));
-        _ground.setCollisionShape(&_groundShape);
-        _world.addCollisionObject(&_ground);
         for (zombies::ZombieController* zombie : field.Game().GetZombieCollection().Zombies()) {
             engine::SceneObject& object = zombie->Owner();
             const auto* body = object.GetComponent<engine::Rigidbody>();
@@ -301,16 +299,15 @@ public:
                 continue;
             }
             Walker& walker = *_walkers.emplace_back(std::make_unique<Walker>(*body, *capsule));
-            _world.addRigidBody(&walker.body);
+            _raw.world.addRigidBody(&walker.body);
         }
     }
     RawField(const RawField&) = delete;
     RawField& operator=(const RawField&) = delete;
     ~RawField() {
         for (const auto& walker : _walkers) {
-            _world.removeRigidBody(&walker->body);
+            _raw.world.removeRigidBody(&walker->body);
         }
-        _world.removeCollisionObject(&_ground);
     }
 
     [[nodiscard]] std::size_t Count() const noexcept { return _walkers.size(); }
@@ -319,7 +316,7 @@ public:
         for (const auto& walker : _walkers) {
             walker->body.setLinearVelocity(walker->velocity);
         }
-        _world.stepSimulation(engine::PhysicsWorld::StepSeconds, 1, engine::PhysicsWorld::StepSeconds);
+        _raw.world.stepSimulation(engine::PhysicsWorld::StepSeconds, 1, engine::PhysicsWorld::StepSeconds);
     }
 
 private:
@@ -354,13 +351,7 @@ private:
         btVector3 velocity;
     };
 
-    btDefaultCollisionConfiguration _configuration;
-    btCollisionDispatcher _dispatcher{&_configuration};
-    btDbvtBroadphase _broadphase;
-    btSequentialImpulseConstraintSolver _solver;
-    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
-    btStaticPlaneShape _groundShape{btVector3(0.0F, 1.0F, 0.0F), 0.0F};
-    btCollisionObject _ground;
+    bench::RawBulletWorld _raw;
     std::vector<std::unique_ptr<Walker>> _walkers;
 };
 

@@ -33,12 +33,20 @@ public:
     int events = 0;
 };
 
-TEST(PhysicsSteadyState, StepsAndQueriesAllocateNothingOnceTheCrowdHasSettled) {
+/// A world with the ground in it.
+class PhysicsSteadyState : public ::testing::Test {
+protected:
     PhysicsWorld world;
     Scene scene;
-    SceneObject& ground = scene.CreateObject("Ground");
-    ground.SetLayer(GroundLayer);
-    ground.AddComponent<PlaneCollider>(world);
+    SceneObject& ground = [this]() -> SceneObject& {
+        SceneObject& object = scene.CreateObject("Ground");
+        object.SetLayer(GroundLayer);
+        object.AddComponent<PlaneCollider>(world);
+        return object;
+    }();
+};
+
+TEST_F(PhysicsSteadyState, StepsAndQueriesAllocateNothingOnceTheCrowdHasSettled) {
     auto& events = ground.AddComponent<EventCounter>();
     SceneObject& wall = scene.CreateObject("Wall");
     wall.GetTransform().SetPosition({6.0F, 1.0F, 0.0F});
@@ -89,14 +97,9 @@ TEST(PhysicsSteadyState, StepsAndQueriesAllocateNothingOnceTheCrowdHasSettled) {
     }
 }
 
-TEST(PhysicsSteadyState, TurningABodyEveryStepKeepsItsShapeAndItsContacts) {
+TEST_F(PhysicsSteadyState, TurningABodyEveryStepKeepsItsShapeAndItsContacts) {
     // A rotated transform reports its unit scale only to within rounding; taking that for a change
     // of scale took the body out of the world and back every step, dropping its ground contact.
-    PhysicsWorld world;
-    Scene scene;
-    SceneObject& ground = scene.CreateObject("Ground");
-    ground.SetLayer(GroundLayer);
-    ground.AddComponent<PlaneCollider>(world);
     SceneObject& zombie = scene.CreateObject("Zombie");
     zombie.GetTransform().SetPosition({0.0F, 0.9F, 0.0F});
     zombie.AddComponent<CapsuleCollider>(world, 0.3F, 1.8F);
@@ -121,15 +124,10 @@ TEST(PhysicsSteadyState, TurningABodyEveryStepKeepsItsShapeAndItsContacts) {
     EXPECT_EQ(contacts.events, 1) << "no exit and enter again while it turns";
 }
 
-TEST(PhysicsSteadyState, BodiesLeavingAndRejoiningTheWorldTakeNothingFromTheHeapOnceWarm) {
+TEST_F(PhysicsSteadyState, BodiesLeavingAndRejoiningTheWorldTakeNothingFromTheHeapOnceWarm) {
     // A pooled zombie: a capsule standing on the object's origin (so the body's shape is a
     // compound) and a switched-off box. Switching objects off and on is death and spawn; pairs of
     // them meet and part as they walk through each other's way.
-    PhysicsWorld world;
-    Scene scene;
-    SceneObject& ground = scene.CreateObject("Ground");
-    ground.SetLayer(GroundLayer);
-    ground.AddComponent<PlaneCollider>(world);
     SceneObject& area = scene.CreateObject("Area");
     area.GetTransform().SetPosition({0.0F, 1.0F, 0.0F});
     area.AddComponent<BoxCollider>(world, glm::vec3(4.0F, 2.0F, 20.0F)).SetIsTrigger(true);
