@@ -2,7 +2,11 @@
 // Hand dragged over the crowd every frame, beside the same game with zombies only. Time per physics
 // step and per 60 Hz frame against that baseline, heap allocations per step and per frame, and what
 // the fight did while it was measured (kills, shots, gold), so that a quiet field cannot pass for one.
+// Beside them, raw Bullet stepping the fight's zombie bodies as they stand after the warm-up, on the
+// same ground: the game's step over that is its own cost over the physics.
 #include <benchmark/benchmark.h>
+
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <array>
@@ -13,17 +17,23 @@
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <numeric>
 #include <span>
 #include <stdexcept>
 #include <vector>
 
 #include "bench/support/MedianReporter.h"
+#include "bench/support/RawBulletWorld.h"
 #include "engine/input/MouseButton.h"
 #include "engine/logging/Log.h"
 #include "engine/loop/GameTime.h"
 #include "engine/loop/ILoopSystem.h"
 #include "engine/physics/BulletAllocations.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/signals/Connection.h"
 #include "engine/time/DateTime.h"
@@ -275,6 +285,84 @@ private:
         Game().GetSignals().Get<shared::ZombieDiedSignal>().Connect<&FightField::OnZombieDied>(*this);
 };
 
+/// The fight's zombies as raw Bullet bodies: each capsule where the game has it, as a compound
+/// around the body's origin at the feet like the game's, walking on at the velocity it had, upright
+/// and turning only about the vertical, on a ground plane. No triggers, events or game.
+class RawField {
+public:
+    explicit RawField(FightField& field) {
+        for (zombies::ZombieController* zombie : field.Game().GetZombieCollection().Zombies()) {
+            engine::SceneObject& object = zombie->Owner();
+            const auto* body = object.GetComponent<engine::Rigidbody>();
+            const auto* capsule = object.GetComponent<engine::CapsuleCollider>();
+            if (body == nullptr || capsule == nullptr || !body->IsEnabled() || !object.ActiveInHierarchy()) {
+                continue;
+            }
+            Walker& walker = *_walkers.emplace_back(std::make_unique<Walker>(*body, *capsule));
+            _raw.world.addRigidBody(&walker.body);
+        }
+    }
+    RawField(const RawField&) = delete;
+    RawField& operator=(const RawField&) = delete;
+    ~RawField() {
+        for (const auto& walker : _walkers) {
+            _raw.world.removeRigidBody(&walker->body);
+        }
+    }
+
+    [[nodiscard]] std::size_t Count() const noexcept { return _walkers.size(); }
+
+    void Step() {
+        for (const auto& walker : _walkers) {
+            walker->body.setLinearVelocity(walker->velocity);
+        }
+        _raw.world.stepSimulation(engine::PhysicsWorld::StepSeconds, 1, engine::PhysicsWorld::StepSeconds);
+    }
+
+private:
+    struct Walker {
+        Walker(const engine::Rigidbody& game, const engine::CapsuleCollider& collider)
+            : capsule(collider.Radius(), std::max(0.0F, collider.Height() - 2.0F * collider.Radius())),
+              body(Info(game)) {
+            const glm::vec3 centre = collider.Center();
+            shape.addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(centre.x, centre.y, centre.z)),
+                                &capsule);
+            body.setCollisionShape(&shape);
+            btVector3 inertia(0.0F, 0.0F, 0.0F);
+            shape.calculateLocalInertia(game.Mass(), inertia);
+            body.setMassProps(game.Mass(), inertia);
+            const glm::vec3 position = game.Position();
+            const glm::quat rotation = game.Rotation();
+            body.setWorldTransform(btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w),
+                                               btVector3(position.x, position.y, position.z)));
+            body.setAngularFactor(btVector3(0.0F, 1.0F, 0.0F));
+            body.setActivationState(DISABLE_DEACTIVATION);
+            const glm::vec3 walk = game.Velocity();
+            velocity = btVector3(walk.x, walk.y, walk.z);
+        }
+
+        static btRigidBody::btRigidBodyConstructionInfo Info(const engine::Rigidbody& game) {
+            return {game.Mass(), nullptr, nullptr, btVector3(0.0F, 0.0F, 0.0F)};
+        }
+
+        btCapsuleShape capsule;
+        btCompoundShape shape{false};
+        btRigidBody body;
+        btVector3 velocity;
+    };
+
+    bench::RawBulletWorld _raw;
+    std::vector<std::unique_ptr<Walker>> _walkers;
+};
+
+/// The raw steps' mean seconds per repetition, and the bodies they stepped.
+struct RawRecord {
+    std::vector<double> seconds;
+    double bodies = 0;
+    double bullet = 0;
+};
+RawRecord rawRecord;
+
 // ---- the benchmarks --------------------------------------------------------------------------------
 
 enum class Measure { Step, Frame };
@@ -395,11 +483,38 @@ void RunScenario(benchmark::State& state, std::size_t index) {
     }
 }
 
+/// The fight warmed up as for Fight/Step, then its zombie bodies stepped by raw Bullet alone.
+void RunRawBullet(benchmark::State& state) {
+    FightField field(Side::Fight);
+    field.WarmUp(StepSeconds);
+    RawField raw(field);
+    for (int i = 0; i < 50; ++i) {
+        raw.Step();  // the new world's pairs and manifolds
+    }
+    double totalSeconds = 0;
+    const std::uint64_t bulletBefore = engine::BulletAllocationCount();
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        raw.Step();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        totalSeconds += seconds;
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    const double bullet = static_cast<double>(engine::BulletAllocationCount() - bulletBefore) / iterations;
+    rawRecord.seconds.push_back(totalSeconds / iterations);
+    rawRecord.bodies = static_cast<double>(raw.Count());
+    rawRecord.bullet = bullet;
+    state.counters["allocs"] = bullet;
+    state.counters["bullet"] = bullet;
+    state.counters["field"] = rawRecord.bodies;
+}
+
 void PrintSummary(const bench::MedianReporter& medians) {
     std::printf("\nfirst wave %d: %d zombies of %g health; %zu on the road at most\n", firstWave.number,
                 firstWave.zombies, firstWave.health, MaxOnField);
-    std::printf("%-16s %9s %8s %8s %8s %6s %6s %8s %8s %6s %8s %10s %6s\n", "median of runs", "us", "x base",
-                "allocs", "bullet", "field", "at bar", "kills/s", "shots/s", "firing", "hand/s", "gold/s",
+    std::printf("%-16s %9s %8s %8s %8s %8s %6s %6s %8s %8s %6s %8s %10s %6s\n", "median of runs", "us", "x base",
+                "x raw", "allocs", "bullet", "field", "at bar", "kills/s", "shots/s", "firing", "hand/s", "gold/s",
                 "waves");
     for (std::size_t i = 0; i < std::size(scenarios); ++i) {
         const auto* found = medians.Find(scenarios[i].name);
@@ -411,14 +526,23 @@ void PrintSummary(const bench::MedianReporter& medians) {
         const double ratio = baseline != nullptr ? Median(record.seconds) / Median(baseline->seconds) : 0.0;
         const double runs = record.runs;
         const Tally& tally = record.tally;
-        std::printf("%-16s %9.1f %8.2f %8.2f %8.2f %6.1f %6.1f %8.2f %8.2f %6.1f %8.1f %10.4g %6.1f%s\n",
-                    scenarios[i].name, found->time, ratio, found->counter, record.bullet / runs,
+        // Per step, against raw Bullet stepping the same bodies: the game's cost over the physics.
+        const double overRaw = scenarios[i].measure == Measure::Step && !rawRecord.seconds.empty()
+                                   ? Median(record.seconds) / Median(rawRecord.seconds)
+                                   : 0.0;
+        std::printf("%-16s %9.1f %8.2f %8.2f %8.2f %8.2f %6.1f %6.1f %8.2f %8.2f %6.1f %8.1f %10.4g %6.1f%s\n",
+                    scenarios[i].name, found->time, ratio, overRaw, found->counter, record.bullet / runs,
                     tally.onField / runs, tally.atBarricades / runs, tally.kills / runs, tally.shots / runs,
                     tally.firing / runs, tally.handShots / runs, tally.gold / runs, tally.waves / runs,
                     record.barricadesHeld ? "" : "  (the barricades' timer ran)");
     }
+    if (const auto* raw = medians.Find("RawBullet/Step"); raw != nullptr && !rawRecord.seconds.empty()) {
+        std::printf("%-16s %9.1f %8s %8.2f %8.2f %8.2f %6.1f\n", "RawBullet/Step", raw->time, "", 1.0, raw->counter,
+                    rawRecord.bullet, rawRecord.bodies);
+    }
     std::printf(
-        "Step: the physics step of a step-long frame (its update left out); Frame: a whole 1/60 s frame.\n"
+        "Step: the physics step of a step-long frame (its update left out); Frame: a whole 1/60 s frame;\n"
+        "RawBullet/Step: Bullet alone stepping the fight's zombie bodies on the ground (x raw: over it).\n"
         "allocs, bullet: heap allocations in it, all and Bullet's own; field, at bar: zombies on the road\n"
         "and at the barricades; kills, shots (the eight defenders'), hand (the Hand's shots), gold: per\n"
         "simulated second; firing: defenders that shot while measured; waves: started while measured.\n");
@@ -449,6 +573,7 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < std::size(scenarios); ++i) {
         Configure(benchmark::RegisterBenchmark(scenarios[i].name, RunScenario, i), scenarios[i].measure);
     }
+    Configure(benchmark::RegisterBenchmark("RawBullet/Step", RunRawBullet), Measure::Step);
     bench::MedianReporter reporter("allocs", true);
     return bench::RunWithSummary(argc, argv, reporter, PrintSummary);
 }

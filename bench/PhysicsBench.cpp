@@ -28,6 +28,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 #include "bench/support/MedianReporter.h"
+#include "bench/support/RawBulletWorld.h"
 
 namespace {
 
@@ -160,9 +161,6 @@ private:
 class RawCrowd {
 public:
     RawCrowd(int zombieCount, bool /*withArea*/) {
-        _world.setGravity(btVector3(0.0F, -9.81F, 0.0F));
-        _ground.setCollisionShape(&_groundShape);
-        _world.addCollisionObject(&_ground);
         _wall.setCollisionShape(&_wallShape);
         _wall.getWorldTransform().setOrigin(btVector3(WallX + 0.5F, 1.5F, 0.0F));
         _world.addCollisionObject(&_wall);
@@ -188,7 +186,6 @@ public:
             _world.removeRigidBody(body.get());
         }
         _world.removeCollisionObject(&_wall);
-        _world.removeCollisionObject(&_ground);
     }
 
     void Step() {
@@ -217,7 +214,7 @@ public:
         _world.stepSimulation(PhysicsWorld::StepSeconds, 1, PhysicsWorld::StepSeconds);
     }
 
-    [[nodiscard]] double TouchingPairs() const { return static_cast<double>(_dispatcher.getNumManifolds()); }
+    [[nodiscard]] double TouchingPairs() const { return static_cast<double>(_raw.dispatcher.getNumManifolds()); }
 
 private:
     struct Candidates final : btBroadphaseAabbCallback {
@@ -231,15 +228,10 @@ private:
         std::size_t count = 0;
     };
 
-    btDefaultCollisionConfiguration _configuration;
-    btCollisionDispatcher _dispatcher{&_configuration};
-    btDbvtBroadphase _broadphase;
-    btSequentialImpulseConstraintSolver _solver;
-    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
-    btStaticPlaneShape _groundShape{btVector3(0.0F, 1.0F, 0.0F), 0.0F};
+    gravetap::bench::RawBulletWorld _raw;
+    btDiscreteDynamicsWorld& _world = _raw.world;
     btBoxShape _wallShape{btVector3(0.5F, 1.5F, 20.0F)};
     btCapsuleShape _capsule{0.3F, 1.2F};
-    btCollisionObject _ground;
     btCollisionObject _wall;
     std::vector<std::unique_ptr<btRigidBody>> _bodies;
 };

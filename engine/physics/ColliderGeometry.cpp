@@ -1,12 +1,16 @@
 // Overlap tests. Spheres and capsules are treated alike as a segment with a radius (a sphere's
-// segment has no length); the box cases that have no short closed form go to Bullet's GJK.
+// segment has no length); a capsule against a box is measured in closed form, and the box cases
+// that have none go to Bullet's GJK.
 #include "engine/physics/ColliderGeometry.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 
 #include <glm/geometric.hpp>
 
@@ -99,6 +103,75 @@ float DepthBelowPlane(const ColliderGeometry& shape, const ColliderGeometry& pla
     return 1.0F;
 }
 
+// The smallest squared distance between the segment and the box, both in the box's own frame. Along
+// the segment each axis's excess over the box is linear between the points where the segment
+// crosses a face plane, so the square sum is a quadratic per stretch, minimised in closed form.
+float SegmentBoxDistanceSquared(const glm::vec3& start, const glm::vec3& end, const glm::vec3& half) noexcept {
+    const glm::vec3 along = end - start;
+    std::array<float, 8> cuts{0.0F, 1.0F};
+    std::size_t cutCount = 2;
+    for (glm::length_t axis = 0; axis < 3; ++axis) {
+        if (std::abs(along[axis]) <= Tiny) {
+            continue;
+        }
+        for (const float face : {-half[axis], half[axis]}) {
+            const float t = (face - start[axis]) / along[axis];
+            if (t > 0.0F && t < 1.0F) {
+                cuts[cutCount++] = t;
+            }
+        }
+    }
+    std::sort(cuts.begin(), cuts.begin() + static_cast<std::ptrdiff_t>(cutCount));
+    float best = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i + 1 < cutCount; ++i) {
+        const float from = cuts[i];
+        const float to = cuts[i + 1];
+        const glm::vec3 middle = start + along * (0.5F * (from + to));
+        // On this stretch the excess of each axis is offset + slope * t, or nothing.
+        float slopeSquares = 0.0F;
+        float offsetSlopes = 0.0F;
+        for (glm::length_t axis = 0; axis < 3; ++axis) {
+            if (std::abs(middle[axis]) > half[axis]) {
+                const float sign = middle[axis] > 0.0F ? 1.0F : -1.0F;
+                const float offset = sign * start[axis] - half[axis];
+                const float slope = sign * along[axis];
+                slopeSquares += slope * slope;
+                offsetSlopes += offset * slope;
+            }
+        }
+        const float t = slopeSquares > Tiny ? std::clamp(-offsetSlopes / slopeSquares, from, to) : from;
+        const glm::vec3 point = start + along * t;
+        const glm::vec3 outside = point - glm::clamp(point, -half, half);
+        best = std::min(best, glm::dot(outside, outside));
+    }
+    return best;
+}
+
+bool ConvexShapesOverlap(const ColliderGeometry& a, const ColliderGeometry& b) noexcept;
+
+// A capsule and a box as GJK sees them: the capsule's segment against the box shrunk by its margin,
+// touching within both margins. The closed form decides all but a hair's breadth around the limit,
+// where GJK's own rounding is left to decide, so that the answer is always the one GJK would give.
+bool CapsuleBoxOverlap(const ColliderGeometry& capsule, const ColliderGeometry& box) noexcept {
+    if (capsule.convex == nullptr || box.convex == nullptr) {
+        return false;
+    }
+    const glm::vec3 core = ToGlm(static_cast<const btBoxShape*>(box.convex)->getHalfExtentsWithoutMargin());
+    const Segment axis = AxisSegment(capsule);
+    const glm::quat toBox = glm::conjugate(box.rotation);
+    const float distance = std::sqrt(
+        SegmentBoxDistanceSquared(toBox * (axis.start - box.center), toBox * (axis.end - box.center), core));
+    const float reach = capsule.convex->getMargin() + box.convex->getMargin();
+    const float undecided = 1e-3F * std::max(1.0F, reach);
+    if (distance < reach - undecided) {
+        return true;
+    }
+    if (distance > reach + undecided) {
+        return false;
+    }
+    return ConvexShapesOverlap(capsule, box);
+}
+
 bool ConvexShapesOverlap(const ColliderGeometry& a, const ColliderGeometry& b) noexcept {
     if (a.convex == nullptr || b.convex == nullptr) {
         return false;
@@ -141,6 +214,12 @@ bool Overlap(const ColliderGeometry& a, const ColliderGeometry& b) noexcept {
         const ColliderGeometry& round = aIsPoint ? a : b;
         const ColliderGeometry& box = aIsPoint ? b : a;
         return PointBoxDistanceSquared(round.center, box) <= round.radius * round.radius;
+    }
+    if (a.kind == Kind::Capsule && b.kind == Kind::Box) {
+        return CapsuleBoxOverlap(a, b);
+    }
+    if (a.kind == Kind::Box && b.kind == Kind::Capsule) {
+        return CapsuleBoxOverlap(b, a);
     }
     return ConvexShapesOverlap(a, b);
 }

@@ -64,6 +64,9 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     [[nodiscard]] std::span<Transform* const> Children() const noexcept { return _children; }
     [[nodiscard]] std::size_t ChildCount() const noexcept { return _children.size(); }
+    /// Makes room for `count` children, so that objects put under it and taken away again in play
+    /// (effects on a pooled object) never make its list grow.
+    void ReserveChildren(std::size_t count) { _children.reserve(count); }
     [[nodiscard]] Transform& GetChild(std::size_t index) const { return *_children.at(index); }
     [[nodiscard]] std::size_t GetSiblingIndex() const noexcept;
     void SetSiblingIndex(std::size_t index);

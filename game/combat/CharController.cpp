@@ -38,6 +38,7 @@ CharController::CharController(shared::Character character, const Services& serv
     _model->Init(character);
     _animationQueue->UpdateInfo(_view, character);
     _view.SetController(*this);
+    _splashScratch.reserve(zombies::ZombieController::FieldRoom);
 }
 
 CharController::~CharController() { _animationQueue->Reset(); }
@@ -127,7 +128,7 @@ void CharController::Deliver(shared::DamageInfo::Handle hit, const config::Weapo
     if (weapon.targetType == config::TargetType::Land) {
         if (weapon.HasTag(shared::WeaponTag::InstantAOE)) {
             AOEShot& strike = _services.projectiles.GetCharacterAOE(*hit);
-            strike.Fire(std::move(hit));
+            strike.Fire(shared::DamageInfo::Share(std::move(hit)));
         } else {
             Launch(std::move(hit), targetPosition);
         }
@@ -145,7 +146,7 @@ void CharController::Deliver(shared::DamageInfo::Handle hit, const config::Weapo
     }
     if (weapon.HasTag(shared::WeaponTag::Puddle)) {
         PuddleController& puddle = _services.projectiles.GetPuddle(_character, hit->DamageType);
-        puddle.Fire(std::move(hit));
+        puddle.Fire(shared::DamageInfo::Share(std::move(hit)));
     }
 }
 
@@ -162,7 +163,8 @@ void CharController::Launch(shared::DamageInfo::Handle hit, const glm::vec3& tar
     const glm::vec3 velocity{(target.x - start.x) / flightTime,
                              ((target.y - start.y) - 0.5F * gravity * flightTime * flightTime) / flightTime,
                              (target.z - start.z) / flightTime};
-    _services.projectiles.GetCharProjectile(_character).Fire(std::move(hit), start, velocity);
+    _services.projectiles.GetCharProjectile(_character).Fire(shared::DamageInfo::Share(std::move(hit)), start,
+                                                             velocity);
 }
 
 // ---- hire, level and save -----------------------------------------------------------------------

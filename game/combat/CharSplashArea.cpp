@@ -10,7 +10,9 @@
 namespace gravetap::combat {
 
 CharSplashArea::CharSplashArea(shared::Signals& signals, bool countEnabled)
-    : _signals(signals), _countEnabled(countEnabled) {}
+    : _signals(signals), _countEnabled(countEnabled) {
+    _zombiesInSplash.reserve(zombies::ZombieController::FieldRoom);
+}
 
 void CharSplashArea::OnTriggerEnter(engine::Collider& other) {
     auto* zombie = other.Owner().GetComponent<zombies::ZombieController>();

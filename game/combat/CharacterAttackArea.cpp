@@ -12,7 +12,10 @@ namespace gravetap::combat {
 
 CharacterAttackArea::CharacterAttackArea(const BarricadesController* barricades, engine::IRandom& random,
                                          bool countEnabled)
-    : _barricades(barricades), _random(random), _countEnabled(countEnabled) {}
+    : _barricades(barricades), _random(random), _countEnabled(countEnabled) {
+    _zombiesInArea.reserve(zombies::ZombieController::FieldRoom);
+    _bosses.reserve(zombies::ZombieController::FieldRoom);
+}
 
 void CharacterAttackArea::OnTriggerEnter(engine::Collider& other) {
     auto* zombie = other.Owner().GetComponent<zombies::ZombieController>();

@@ -313,8 +313,8 @@ PuddleController& ProjectilePool::GetPuddle(shared::Character character, shared:
 }
 
 void ProjectilePool::FireCharacterAOE(shared::DamageInfo::Handle hit) {
-    std::shared_ptr<shared::DamageInfo> shared = std::move(hit);
-    GetCharacterAOE(*shared).Fire(shared);
+    std::shared_ptr<shared::DamageInfo> held = shared::DamageInfo::Share(std::move(hit));
+    GetCharacterAOE(*held).Fire(std::move(held));
 }
 
 // ---- returning ----------------------------------------------------------------------------------

@@ -57,7 +57,7 @@ void TankController::FinishAttack() {
                                                                     .hitFX = weapon->hitFx,
                                                                     .dieFX = weapon->dieFx});
     AOEShot& strike = services.projectiles.GetCharacterAOE(*hit);
-    strike.Fire(std::move(hit));
+    strike.Fire(shared::DamageInfo::Share(std::move(hit)));
 }
 
 // ---- the boost's countdown ----------------------------------------------------------------------

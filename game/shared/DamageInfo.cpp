@@ -87,4 +87,13 @@ void DamageInfo::Factory::Refill(DamageInfo& tick, std::shared_ptr<DotItem> dot)
     tick._damageSource = std::move(dot);
 }
 
+std::shared_ptr<DamageInfo> DamageInfo::Share(Handle hit) {
+    Recycler recycler = hit.get_deleter();
+    if (recycler._pool == nullptr) {
+        return hit;
+    }
+    engine::PooledAllocator<DamageInfo> counts(recycler._pool->shares);
+    return {hit.release(), std::move(recycler), std::move(counts)};
+}
+
 }  // namespace gravetap::shared

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/pool/BlockPool.h"
 #include "game/bignum/InfInt.h"
 #include "game/shared/Character.h"
 #include "game/shared/DamageModifier.h"
@@ -35,6 +36,8 @@ class DamageInfo {
 
         std::vector<std::unique_ptr<DamageInfo>> free;  ///< room for every record made
         std::size_t made = 0;
+        /// The shared counts of records held by several.
+        std::shared_ptr<engine::BlockPool> shares = std::make_shared<engine::BlockPool>(InitialRoom);
     };
 
 public:
@@ -47,6 +50,7 @@ public:
         void operator()(DamageInfo* info) const noexcept;
 
     private:
+        friend class DamageInfo;
         std::shared_ptr<Pool> _pool;
     };
     /// The owning, move-only hold on one hit.
@@ -68,6 +72,10 @@ public:
     shared::DamageModifier Modifier = shared::DamageModifier::None;
     shared::ZombieFX HitFX = shared::ZombieFX::Unknown;
     shared::ZombieFX DieFX = shared::ZombieFX::Unknown;
+
+    /// The hit held by several, as an area attack, a projectile or a puddle holds it: its shared
+    /// count comes from its pool's blocks, so that sharing allocates nothing once warm.
+    [[nodiscard]] static std::shared_ptr<DamageInfo> Share(Handle hit);
 
     [[nodiscard]] const bignum::InfInt& GetDamage() const noexcept { return *_damage; }
     /// Whether the weapon's tags contain `tag`.

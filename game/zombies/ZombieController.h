@@ -2,6 +2,7 @@
 // animation or a physics push, flies, lands, gets up, and on death sinks and goes back to its pool.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,9 @@ class ZombieView;
 
 class ZombieController final : public engine::Component {
 public:
+    /// What a list of the zombies in one place reserves: more than the field holds at once, so that
+    /// zombies walking in and out of it never make it grow.
+    static constexpr std::size_t FieldRoom = 64;
     /// Spin limits of the body, in radians per second.
     static constexpr float DefaultMaxAngularVelocity = 7.0F;
     static constexpr float SaltoMaxAngularVelocity = 20.0F;

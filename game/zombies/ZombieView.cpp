@@ -87,6 +87,8 @@ void ZombieView::Build() {
     _bossShadow = &AddShadow(object, _context.meshes, "BossShadow");
     _bossShadow->Owner().SetActive(false);
     _fxContainer = &object.GetScene().CreateObject("FXContainer", &object.GetTransform()).GetTransform();
+    // Effects are put under it while they play.
+    _fxContainer->ReserveChildren(InitialFXCapacity);
     for (std::size_t index = 0; index < PlayerCount; ++index) {
         engine::ClipPlayer& player = object.AddComponent<engine::ClipPlayer>(_context.clips, _context.time);
         player.SetEnabled(false);

@@ -33,12 +33,20 @@ public:
     int events = 0;
 };
 
-TEST(PhysicsSteadyState, StepsAndQueriesAllocateNothingOnceTheCrowdHasSettled) {
+/// A world with the ground in it.
+class PhysicsSteadyState : public ::testing::Test {
+protected:
     PhysicsWorld world;
     Scene scene;
-    SceneObject& ground = scene.CreateObject("Ground");
-    ground.SetLayer(GroundLayer);
-    ground.AddComponent<PlaneCollider>(world);
+    SceneObject& ground = [this]() -> SceneObject& {
+        SceneObject& object = scene.CreateObject("Ground");
+        object.SetLayer(GroundLayer);
+        object.AddComponent<PlaneCollider>(world);
+        return object;
+    }();
+};
+
+TEST_F(PhysicsSteadyState, StepsAndQueriesAllocateNothingOnceTheCrowdHasSettled) {
     auto& events = ground.AddComponent<EventCounter>();
     SceneObject& wall = scene.CreateObject("Wall");
     wall.GetTransform().SetPosition({6.0F, 1.0F, 0.0F});
@@ -89,14 +97,9 @@ TEST(PhysicsSteadyState, StepsAndQueriesAllocateNothingOnceTheCrowdHasSettled) {
     }
 }
 
-TEST(PhysicsSteadyState, TurningABodyEveryStepKeepsItsShapeAndItsContacts) {
+TEST_F(PhysicsSteadyState, TurningABodyEveryStepKeepsItsShapeAndItsContacts) {
     // A rotated transform reports its unit scale only to within rounding; taking that for a change
     // of scale took the body out of the world and back every step, dropping its ground contact.
-    PhysicsWorld world;
-    Scene scene;
-    SceneObject& ground = scene.CreateObject("Ground");
-    ground.SetLayer(GroundLayer);
-    ground.AddComponent<PlaneCollider>(world);
     SceneObject& zombie = scene.CreateObject("Zombie");
     zombie.GetTransform().SetPosition({0.0F, 0.9F, 0.0F});
     zombie.AddComponent<CapsuleCollider>(world, 0.3F, 1.8F);
@@ -119,6 +122,53 @@ TEST(PhysicsSteadyState, TurningABodyEveryStepKeepsItsShapeAndItsContacts) {
     }
     EXPECT_EQ(BulletAllocationCount() - bulletBefore, 0U);
     EXPECT_EQ(contacts.events, 1) << "no exit and enter again while it turns";
+}
+
+TEST_F(PhysicsSteadyState, BodiesLeavingAndRejoiningTheWorldTakeNothingFromTheHeapOnceWarm) {
+    // A pooled zombie: a capsule standing on the object's origin (so the body's shape is a
+    // compound) and a switched-off box. Switching objects off and on is death and spawn; pairs of
+    // them meet and part as they walk through each other's way.
+    SceneObject& area = scene.CreateObject("Area");
+    area.GetTransform().SetPosition({0.0F, 1.0F, 0.0F});
+    area.AddComponent<BoxCollider>(world, glm::vec3(4.0F, 2.0F, 20.0F)).SetIsTrigger(true);
+    constexpr int Count = 12;
+    std::vector<SceneObject*> zombies;
+    for (int i = 0; i < Count; ++i) {
+        SceneObject& zombie = scene.CreateObject("Zombie");
+        zombie.SetLayer(ZombieLayer);
+        zombie.AddComponent<CapsuleCollider>(world, 0.3F, 1.8F).SetCenter({0.0F, 0.9F, 0.0F});
+        auto& box = zombie.AddComponent<BoxCollider>(world, glm::vec3(0.6F, 1.8F, 0.6F));
+        box.SetCenter({0.0F, 0.9F, 0.0F});
+        box.SetEnabled(false);
+        zombie.AddComponent<Rigidbody>(world).SetConstraints(RigidbodyConstraints::FreezeRotationX |
+                                                             RigidbodyConstraints::FreezeRotationZ);
+        zombies.push_back(&zombie);
+    }
+    // Each round every zombie dies in turn and comes back at its start, two rows walking at each
+    // other, so that the same pairs begin and end every round.
+    const auto round = [&] {
+        for (int i = 0; i < Count; ++i) {
+            SceneObject& zombie = *zombies[static_cast<std::size_t>(i)];
+            zombie.SetActive(false);
+            world.Step();
+            const float side = i % 2 == 0 ? -1.0F : 1.0F;
+            zombie.GetTransform().SetPosition({3.0F * side, 0.0F, 0.5F * static_cast<float>(i / 2)});
+            zombie.SetActive(true);
+            zombie.GetComponent<Rigidbody>()->SetVelocity({-2.0F * side, 0.0F, 0.0F});
+            for (int step = 0; step < 8; ++step) {
+                world.Step();
+            }
+        }
+    };
+    round();
+    round();
+
+    const std::uint64_t bulletBefore = BulletAllocationCount();
+    for (int i = 0; i < 3; ++i) {
+        round();
+    }
+    EXPECT_EQ(BulletAllocationCount() - bulletBefore, 0U);
+    EXPECT_GT(world.TouchingPairCount(), 0U) << "the zombies touch the ground and each other";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "engine/math/Rotation.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/LogCapture.h"
 
 namespace gravetap::engine {
@@ -212,6 +213,32 @@ TEST_F(TransformTest, DestroyingAnObjectDetachesItFromItsParentAtOnce) {
     EXPECT_TRUE(scene.Roots().empty());
     scene.FlushDestroyed();
     EXPECT_EQ(0U, scene.ObjectCount());
+}
+
+
+// Effects put under a pooled object while they play and back under their pool's container after:
+// with room made for them, that moving to and fro allocates nothing.
+TEST_F(TransformTest, ChildrenComingAndGoingWithinTheRoomMadeAllocateNothing) {
+    Transform& pool = scene.CreateObject("pool").GetTransform();
+    std::vector<Transform*> effects;
+    for (int i = 0; i < 6; ++i) {
+        effects.push_back(&scene.CreateObject("effect", &pool).GetTransform());
+    }
+    child.ReserveChildren(effects.size());
+    const tests::AllocationCounter allocations;
+    for (int round = 0; round < 3; ++round) {
+        for (Transform* effect : effects) {
+            effect->SetParent(&child, false);
+        }
+        for (Transform* effect : effects) {
+            effect->SetParent(&pool, false);
+        }
+    }
+    if (tests::AllocationCounter::CountsOperatorNew()) {
+        EXPECT_EQ(allocations.Count(), 0U);
+    }
+    EXPECT_EQ(child.ChildCount(), 0U);
+    EXPECT_EQ(pool.ChildCount(), effects.size());
 }
 
 }  // namespace

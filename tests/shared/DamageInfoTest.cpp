@@ -108,6 +108,37 @@ TEST(DamageInfo, SteadyStreamOfHitsAllocatesNothingOnceWarm) {
     EXPECT_EQ(dot.use_count(), 2) << "only the new record and this test hold the item";
 }
 
+// Area attacks, projectiles and puddles hold their hit shared, a few at once; once warm, sharing
+// allocates nothing, and the record goes back to its pool when the last holder lets go.
+TEST(DamageInfo, SharedHitsAllocateNothingOnceWarmAndGoBackWhenLetGo) {
+    const shared::DamageInfo::Factory factory;
+    const InfInt damage("123456789012345678901234567890");
+    const auto volley = [&](int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            std::shared_ptr<shared::DamageInfo> held[3];
+            for (auto& strike : held) {
+                strike = shared::DamageInfo::Share(factory.Create({.character = shared::Character::Tank, .damage = damage}));
+            }
+            const std::shared_ptr<shared::DamageInfo> routine = held[0];
+            EXPECT_EQ(routine->GetDamage(), damage);
+        }
+    };
+    volley(2);
+    {
+        const tests::AllocationCounter allocations;
+        volley(100);
+        EXPECT_EQ(allocations.Count(), 0U);
+    }
+    const shared::DamageInfo* record = nullptr;
+    {
+        const auto strike = shared::DamageInfo::Share(factory.Create({.character = shared::Character::Mole, .damage = damage}));
+        record = strike.get();
+    }
+    const auto next = factory.Create({.character = shared::Character::Hand, .damage = damage});
+    EXPECT_EQ(next.get(), record) << "the record let go is the first handed out again";
+    EXPECT_EQ(next->Character, shared::Character::Hand);
+}
+
 // Zombies in the object pools outlive the factory: their records still go back safely.
 TEST(DamageInfo, RecordOutlivesItsFactory) {
     shared::DamageInfo::Handle tick;
@@ -201,6 +232,52 @@ TEST(DotItem, TickOfAShotIsItsShareAndAtLeastOne) {
         EXPECT_EQ(item->DamageType, shared::DamageType::Acid);
         EXPECT_EQ(damage, InfInt(std::string_view(c.damage))) << "the hit keeps its damage";
     }
+}
+
+// Burning shots in a steady fight: each item is held by a few zombies at once and ticks until the
+// last one lets go. Once the factory holds as many items as burn at once, nothing is allocated, and
+// a reused item is the new shot's, not the old one's.
+TEST(DotItem, SteadyStreamOfBurningShotsAllocatesNothingOnceWarm) {
+    const shared::DotItem::Factory factory;
+    const shared::DotSettings settings{20, 3.0F, 4.0F};
+    const InfInt damage("123456789012345678901234567890");
+    const auto burn = [&](int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            std::shared_ptr<shared::DotItem> holders[4][3];
+            for (auto& zombies : holders) {
+                zombies[0] = factory.CreateForHit(shared::DamageType::Fire, damage, settings);
+                zombies[1] = zombies[0];
+                zombies[2] = zombies[0];
+            }
+            for (auto& zombies : holders) {
+                zombies[0]->DecreaseDuration();
+                zombies[1].reset();
+            }
+        }
+    };
+    burn(2);
+    {
+        const tests::AllocationCounter allocations;
+        burn(100);
+        EXPECT_EQ(allocations.Count(), 0U);
+    }
+    const auto reused = factory.Create(shared::DamageType::Acid, 2.0F, InfInt(7));
+    EXPECT_EQ(reused->DamageType, shared::DamageType::Acid);
+    EXPECT_EQ(reused->Duration, 2.0F);
+    EXPECT_EQ(reused->DPS, InfInt(7));
+}
+
+// Zombies in the object pools outlive the factory: the items they hold still go back safely.
+TEST(DotItem, ItemOutlivesItsFactory) {
+    std::shared_ptr<shared::DotItem> item;
+    {
+        const shared::DotItem::Factory factory;
+        item = factory.Create(shared::DamageType::Acid, 3.0F, InfInt(9));
+    }
+    EXPECT_EQ(item->DPS, InfInt(9));
+    const std::weak_ptr<shared::DotItem> watched = item;
+    item.reset();
+    EXPECT_TRUE(watched.expired());
 }
 
 }  // namespace
