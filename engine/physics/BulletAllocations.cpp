@@ -14,6 +14,10 @@
 #include <mutex>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace gravetap::engine {
 
 namespace {
@@ -43,6 +47,20 @@ std::array<FreeBlock*, ClassCount> freeLists{};
     return index < ClassCount ? static_cast<std::uint32_t>(index) : Unrecycled;
 }
 
+// A recycled block stays poisoned while it waits, so that the sanitizer build still catches Bullet
+// (or us) touching it after it was freed; only its link stays readable.
+void Poison([[maybe_unused]] FreeBlock* block, [[maybe_unused]] std::size_t bytes) noexcept {
+#if defined(__SANITIZE_ADDRESS__)
+    __asan_poison_memory_region(block + 1, bytes - sizeof(FreeBlock));
+#endif
+}
+
+void Unpoison([[maybe_unused]] FreeBlock* block, [[maybe_unused]] std::size_t bytes) noexcept {
+#if defined(__SANITIZE_ADDRESS__)
+    __asan_unpoison_memory_region(block, bytes);
+#endif
+}
+
 [[nodiscard]] std::size_t ClassBytes(std::uint32_t sizeClass) noexcept {
     return std::size_t{1} << (sizeClass + SmallestClassBits);
 }
@@ -53,6 +71,7 @@ void* Allocate(std::size_t size) {
         const std::lock_guard lock(listsLock);
         if (FreeBlock* block = freeLists[sizeClass]; block != nullptr) {
             freeLists[sizeClass] = block->next;
+            Unpoison(block, ClassBytes(sizeClass));
             return block;
         }
     }
@@ -78,6 +97,7 @@ void Release(void* block) {
     }
     const std::lock_guard lock(listsLock);
     freeLists[sizeClass] = ::new (block) FreeBlock{freeLists[sizeClass]};
+    Poison(freeLists[sizeClass], ClassBytes(sizeClass));
 }
 
 [[maybe_unused]] const bool installedAtStart = [] {
