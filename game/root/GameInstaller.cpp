@@ -75,6 +75,8 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
         std::make_unique<config::UpgradesConfigAsset>(config::UpgradesConfigAsset::Load(configFolder));
     puzzleConfig = std::make_unique<config::PuzzleConfigAsset>(
         config::PuzzleConfigAsset::Load(configFolder, *characterConfig));
+    spriteConfig = std::make_unique<ui::SpriteConfigAsset>(ui::SpriteConfigAsset::Load(configFolder, *characterConfig));
+    fontsConfig = std::make_unique<ui::FontsConfigAsset>(ui::FontsConfigAsset::Load(configFolder));
     projectilesConfig =
         std::make_unique<config::ProjectilesConfig>(config::ProjectilesConfig::Load(configFolder));
     defenderLooks = std::make_unique<combat::DefenderLooks>(combat::DefenderLooks::Load(configFolder));
@@ -522,6 +524,8 @@ boosts::TimersManager& GameInstaller::GetTimersManager() noexcept { return *_imp
 boosts::NightManager& GameInstaller::GetNightManager() noexcept { return *_impl->nightManager; }
 progression::UpgradeManager& GameInstaller::GetUpgradeManager() noexcept { return *_impl->upgradeManager; }
 progression::PuzzleManager& GameInstaller::GetPuzzleManager() noexcept { return *_impl->puzzleManager; }
+const ui::SpriteConfigAsset& GameInstaller::GetSpriteConfig() const noexcept { return *_impl->spriteConfig; }
+const ui::FontsConfigAsset& GameInstaller::GetFontsConfig() const noexcept { return *_impl->fontsConfig; }
 progression::NightCycle& GameInstaller::GetNightCycle() noexcept { return *_impl->nightCycle; }
 services::AdsManager& GameInstaller::GetAdsManager() noexcept { return *_impl->adsManager; }
 services::RewardedBoosts& GameInstaller::GetRewardedBoosts() noexcept { return *_impl->rewardedBoosts; }

@@ -70,6 +70,8 @@ class ProjectilePool;
 }  // namespace gravetap::combat
 
 namespace gravetap::ui {
+class FontsConfigAsset;
+class SpriteConfigAsset;
 class WindowsManager;
 }  // namespace gravetap::ui
 
@@ -154,6 +156,9 @@ public:
     [[nodiscard]] boosts::NightManager& GetNightManager() noexcept;
     [[nodiscard]] progression::UpgradeManager& GetUpgradeManager() noexcept;
     [[nodiscard]] progression::PuzzleManager& GetPuzzleManager() noexcept;
+    /// The interface's pictures and text looks, for the windows and the renderer.
+    [[nodiscard]] const ui::SpriteConfigAsset& GetSpriteConfig() const noexcept;
+    [[nodiscard]] const ui::FontsConfigAsset& GetFontsConfig() const noexcept;
     [[nodiscard]] progression::NightCycle& GetNightCycle() noexcept;
     [[nodiscard]] services::AdsManager& GetAdsManager() noexcept;
     [[nodiscard]] services::RewardedBoosts& GetRewardedBoosts() noexcept;

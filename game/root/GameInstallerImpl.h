@@ -52,6 +52,8 @@
 #include "game/shared/ObjectPoolContainers.h"
 #include "game/shared/PoolContainer.h"
 #include "game/shared/Signals.h"
+#include "game/ui/FontsConfigAsset.h"
+#include "game/ui/SpriteConfigAsset.h"
 #include "game/ui/WindowsManager.h"
 #include "game/waves/ZombieFactory.h"
 #include "game/waves/ZombieManager.h"
@@ -146,6 +148,8 @@ struct GameInstaller::Impl {
     std::unique_ptr<engine::AnimationClipSet> defenderClips;
     std::unique_ptr<config::UpgradesConfigAsset> upgradesConfig;
     std::unique_ptr<config::PuzzleConfigAsset> puzzleConfig;
+    std::unique_ptr<ui::SpriteConfigAsset> spriteConfig;
+    std::unique_ptr<ui::FontsConfigAsset> fontsConfig;
     engine::Localisation localisation;
     std::unique_ptr<windows::FakeLoadingScreenView> loadingScreen;
     std::unique_ptr<windows::BarricadesBrokenView> barricadesBrokenView;
