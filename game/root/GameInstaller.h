@@ -71,6 +71,7 @@ class ProjectilePool;
 
 namespace gravetap::ui {
 class FontsConfigAsset;
+class MainUIController;
 class SpriteConfigAsset;
 class WindowsManager;
 }  // namespace gravetap::ui
@@ -91,6 +92,7 @@ public:
     /// Drawing order of the game's own canvases: the frame-rate label over the battlefield's
     /// interface, the windows over everything.
     static constexpr int FpsSortingOrder = 900;
+    static constexpr int HudSortingOrder = 500;
     static constexpr int WindowsSortingOrder = 1000;
     /// An advertisement covers everything, the windows too.
     static constexpr int AdsSortingOrder = 2000;
@@ -159,6 +161,7 @@ public:
     /// The interface's pictures and text looks, for the windows and the renderer.
     [[nodiscard]] const ui::SpriteConfigAsset& GetSpriteConfig() const noexcept;
     [[nodiscard]] const ui::FontsConfigAsset& GetFontsConfig() const noexcept;
+    [[nodiscard]] ui::MainUIController& GetMainUI() noexcept;
     [[nodiscard]] progression::NightCycle& GetNightCycle() noexcept;
     [[nodiscard]] services::AdsManager& GetAdsManager() noexcept;
     [[nodiscard]] services::RewardedBoosts& GetRewardedBoosts() noexcept;

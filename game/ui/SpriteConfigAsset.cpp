@@ -142,6 +142,10 @@ SpriteConfigAsset SpriteConfigAsset::Read(const ConfigReader& reader, const conf
     asset.charBuyButtonBacks = CharBuyButtonBacks{ReadSprite(backs, "handBack"), ReadSprite(backs, "charBack"),
                                                   ReadSprite(backs, "disableBack")};
     backs.WarnUnreadKeys();
+    const ConfigReader hud = reader.Child("hud");
+    asset.hud = HudSprites{ReadSprite(hud, "button"), ReadSprite(hud, "badge"), ReadSprite(hud, "panel"),
+                           ReadSprite(hud, "barBack"), ReadSprite(hud, "barFill")};
+    hud.WarnUnreadKeys();
     const ConfigReader buy = reader.Child("upgradeItemUI");
     asset.upgradeItemUI = UpgradeItemUiBuyButtonSprite{ReadSprite(buy, "colored"), ReadSprite(buy, "grayscaled")};
     buy.WarnUnreadKeys();
@@ -307,7 +311,7 @@ const glm::vec3& SpriteConfigAsset::GetPuzzleLevelColor(shared::PuzzleLevel grad
 std::vector<std::string> SpriteConfigAsset::AllSpriteNames() const {
     std::set<std::string> names(upgrades.begin(), upgrades.end());
     names.insert({charBuyButtonBacks.handBack, charBuyButtonBacks.charBack, charBuyButtonBacks.disableBack,
-                  upgradeItemUI.colored, upgradeItemUI.grayscaled, preferencesButtons.musicOn,
+                  hud.button, hud.badge, hud.panel, hud.barBack, hud.barFill, upgradeItemUI.colored, upgradeItemUI.grayscaled, preferencesButtons.musicOn,
                   preferencesButtons.musicOff, preferencesButtons.soundOn, preferencesButtons.soundOff});
     for (const LanguageFlag& flag : laguages) {
         names.insert(flag.sprite);

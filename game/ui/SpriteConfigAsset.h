@@ -65,6 +65,15 @@ struct CharacterPortrait {
     std::string portrait;
 };
 
+/// The HUD's own pieces.
+struct HudSprites {
+    std::string button;
+    std::string badge;
+    std::string panel;
+    std::string barBack;
+    std::string barFill;
+};
+
 struct UpgradeItemUiBuyButtonSprite {
     std::string colored;
     std::string grayscaled;
@@ -117,6 +126,7 @@ public:
     std::vector<std::string> upgrades;  ///< upgrade-kind icons by the shop's index
     PuzzleItemColors puzzleColors;
     CharBuyButtonBacks charBuyButtonBacks;
+    HudSprites hud;
     UpgradeItemUiBuyButtonSprite upgradeItemUI;
     PreferencesWindowButtons preferencesButtons;
     std::vector<LanguageFlag> laguages;
