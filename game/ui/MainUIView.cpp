@@ -268,8 +268,8 @@ MainUIView::MainUIView(const Services& services, engine::Transform& canvas, cons
         bottom, "ArsenalButton", slot(2.0F), {.notifyEnabled = true},
         services.sprites.GetPriceIcon(shared::ResourceType::Box).coloredIcon, texts.arsenal.c_str(), services.signals,
         NotifyTrigger::BoxCountChanged, std::move(conditions.arsenal));
-    SceneObject& nightObject = b.Widget("Night", bottom, slot(3.0F));
-    OvButton& night = b.Button<OvButton>(nightObject, "NightButton", RectPlacement::FillParent(), {},
+    SceneObject& nightObject = b.Widget("Night", bottom, RectPlacement::FillParent());
+    OvButton& night = b.Button<OvButton>(nightObject, "NightButton", slot(3.0F), {},
                                          services.sprites.GetPriceIcon(shared::ResourceType::Medals).coloredIcon,
                                          texts.night.c_str());
     OvButton& friends = b.Button<OvButton>(bottom, "FriendsButton", slot(4.0F), {},

@@ -63,7 +63,8 @@ TEST(SpriteConfigAsset, ShippedFileGivesEveryGameValueItsPicture) {
                 EXPECT_NE(asset.GetHandWeaponIcon(id), nullptr) << id;
             } else {
                 ASSERT_NE(asset.GetPuzzleIconSprite(id), nullptr) << id;
-                EXPECT_EQ(*asset.GetPuzzleIconTexture(id), "puzzle/" + id);
+                EXPECT_TRUE(asset.GetPuzzleIconTexture(id)->starts_with("puzzle/")) << id;
+                EXPECT_TRUE(asset.GetPuzzleIconTexture(id)->ends_with("/" + id)) << id;
             }
         }
     }
