@@ -89,9 +89,12 @@ struct MainUIView::Built {
         T& button = widget.AddComponent<T>(OvButton::Services{services.tweens, services.fxSettings, services.sound},
                                            settings, std::forward<Args>(args)...);
         const glm::vec2 size = placement.sizeDelta;
-        AddImage(Widget("Icon", widget, Anchored({0.5F, 1.0F}, {0.5F, 1.0F}, {0.0F, -8.0F}, glm::vec2{size.y * 0.58F})),
-                 icon, White)
-            .SetPreserveAspect(true);
+        engine::Image& iconImage =
+            AddImage(Widget("Icon", widget, Anchored({0.5F, 1.0F}, {0.5F, 1.0F}, {0.0F, -8.0F}, glm::vec2{size.y * 0.58F})),
+                     icon, White);
+        iconImage.SetPreserveAspect(true);
+        // The button's face takes the touch, not the pictures on it.
+        iconImage.SetRaycastTarget(false);
         if (caption != nullptr) {
             Text(widget, "Label", Anchored({0.5F, 0.0F}, {0.5F, 0.0F}, {0.0F, 6.0F}, {size.x, size.y * 0.3F}),
                  size.y * 0.2F, FontMaterialType::WhiteAndOutline)
@@ -99,7 +102,7 @@ struct MainUIView::Built {
         }
         if (settings.notifyEnabled) {
             SceneObject& badge = Widget("Notify", widget, Anchored({1.0F, 1.0F}, {0.5F, 0.5F}, {-18.0F, -18.0F}, {44.0F, 44.0F}));
-            AddImage(badge, services.sprites.hud.badge, BadgeColour);
+            AddImage(badge, services.sprites.hud.badge, White).SetRaycastTarget(false);
             Notify& notify = badge.AddComponent<Notify>();
             notify.Hide();
             button.SetParts(nullptr, nullptr, &notify);
