@@ -292,6 +292,10 @@ MainUIView::MainUIView(const Services& services, engine::Transform& canvas, cons
     OvButton& camera = b.Button<OvButton>(side, "CameraButton", sideSlot(0.0F), {},
                                           services.sprites.preferencesButtons.musicOn, texts.camera.c_str());
 
+    // Last, so it is drawn over the rest.
+    SceneObject& fxLayer = b.Widget("FX", root, RectPlacement::FillParent());
+    SceneObject& spawn = b.Widget("MedalsSpawn", fxLayer, Anchored({0.5F, 0.55F}, {0.5F, 0.5F}, {0.0F, 0.0F}, {10.0F, 10.0F}));
+
     _widgets = std::make_unique<MainUIWidgets>(MainUIWidgets{.root = root,
                                                              .hudContent = content,
                                                              .nightHelpObject = nightHelp,
@@ -308,6 +312,8 @@ MainUIView::MainUIView(const Services& services, engine::Transform& canvas, cons
                                                              .barricadesHPFill = barFill,
                                                              .handWeaponIcon = handIcon,
                                                              .medalsIcon = *medalsIcon,
+                                                             .fxLayer = fxLayer,
+                                                             .medalsSpawn = *spawn.GetComponent<engine::RectTransform>(),
                                                              .gold = gold,
                                                              .medals = medals,
                                                              .gasoline = gasoline,
