@@ -72,9 +72,9 @@ TEST(PlayInXvfb, TheWindowRunsTheGameAndQuitsCleanlyOnSigterm) {
 
     tests::TempFolder folder;
     const auto errors = folder.Path() / "stderr.txt";
-    // Four seconds of play: the loading screen, then the battlefield under its HUD.
+    // Six seconds of play: the loading screen, then the battlefield under its HUD.
     const std::string command = fmt::format(
-        "DISPLAY=:{} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout --preserve-status -s TERM 4 {} --data-dir {} "
+        "DISPLAY=:{} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout --preserve-status -s TERM 6 {} --data-dir {} "
         "play > {} 2> {}",
         server.Display(), tests::Quoted(tests::ProgramPath()), tests::Quoted(folder.Path() / "saves"),
         tests::Quoted(folder.Path() / "stdout.txt"), tests::Quoted(errors));
