@@ -72,9 +72,11 @@ TEST(PlayInXvfb, TheWindowRunsTheGameAndQuitsCleanlyOnSigterm) {
 
     tests::TempFolder folder;
     const auto errors = folder.Path() / "stderr.txt";
-    // Six seconds of play: the loading screen, then the battlefield under its HUD.
+    // Six seconds of play: the loading screen, then the battlefield under its HUD. The X11 and D-Bus
+    // libraries SDL loads for a real window keep a few blocks to the end, which a sanitizer build
+    // would report as leaks of ours; every other run of the program keeps leak detection.
     const std::string command = fmt::format(
-        "DISPLAY=:{} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout --preserve-status -s TERM 6 {} --data-dir {} "
+        "DISPLAY=:{} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout --preserve-status -s TERM 6 {} --data-dir {} "
         "play > {} 2> {}",
         server.Display(), tests::Quoted(tests::ProgramPath()), tests::Quoted(folder.Path() / "saves"),
         tests::Quoted(folder.Path() / "stdout.txt"), tests::Quoted(errors));

@@ -89,15 +89,16 @@ protected:
                 engine::RectPlacement{anchor, anchor, glm::vec2{0.5F}, glm::vec2{0.0F}, glm::vec2{80.0F}});
     }
 
+    // First, so that it outlives every subscriber in the scene.
+    std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
+    engine::ParticleRegistry particles;
     engine::TweenEngine tweens;
     engine::Scene scene;
     engine::GameLoop loop{scene};
     engine::Scheduler scheduler{loop.Time()};
-    engine::ParticleRegistry particles;
     engine::Random random{5};
     config::FXSettings settings;
     FXConfig looks = FXConfig::Load(app::ShippedDataDir() / "config");
-    std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
     tests::TempFolder folder;
     engine::PersistentStorage storage{folder.Path()};
     save::ProfileManager profile{config::StartSettings{}, storage, *signals, nullptr, nullptr};
