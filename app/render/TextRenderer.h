@@ -1,5 +1,5 @@
 // Draws text labels with SDL_ttf. Each label's text is rendered once into a white texture that is
-// tinted when drawn, and kept until its text, font, size, wrap width or alignment changes, so that
+// tinted when drawn (a look's shadow and outline are baked into it, in their colours), and kept until its text, font, size, wrap width or alignment changes, so that
 // steady frames make no textures; textures of labels not drawn for a while are let go.
 #pragma once
 
@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <string>
 #include <unordered_map>
@@ -17,6 +18,11 @@
 namespace gravetap::engine {
 class TextLabel;
 }
+
+namespace gravetap::ui {
+class FontsConfigAsset;
+struct TextMaterial;
+}  // namespace gravetap::ui
 
 namespace gravetap::app {
 
@@ -37,6 +43,9 @@ public:
     /// pixels, `colour` tints it (with the alpha of the groups above multiplied in).
     void Draw(const engine::TextLabel& label, const engine::UiRect& screenBounds, float pixelsPerUnit,
               const glm::vec4& colour);
+    /// The looks labels name by material: outlines and shadows drawn with the same texture. Null:
+    /// plain text.
+    void SetLooks(const ui::FontsConfigAsset* looks) noexcept { _looks = looks; }
     /// Once per frame, after drawing: frees what has not been drawn for KeepUnusedFrames frames.
     void EndFrame();
 
@@ -55,6 +64,11 @@ private:
         int pixelSize = 0;
         int wrapWidth = 0;
         engine::TextHorizontalAlignment alignment = engine::TextHorizontalAlignment::Center;
+        /// A look with an outline or a shadow is baked into the texture in its colours, with this
+        /// many pixels of room around the text.
+        const ui::TextMaterial* look = nullptr;
+        glm::vec3 colour{1.0F};
+        int margin = 0;
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
@@ -62,10 +76,17 @@ private:
     };
 
     /// Renders the label's text into the entry; false when there is nothing to show.
-    bool Refresh(Entry& entry, const engine::TextLabel& label, int pixelSize, int wrapWidth);
+    bool Refresh(Entry& entry, const engine::TextLabel& label, int pixelSize, int wrapWidth,
+                 const ui::TextMaterial* look);
+    /// The text surface with the look's shadow and outline under it, in their colours and the
+    /// label's; null when SDL cannot make it.
+    static SDL_Surface* Bake(SDL_Surface* text, const ui::TextMaterial& look, const glm::vec3& colour,
+                             float pixelsPerUnit, int& margin);
+
 
     SDL_Renderer* _renderer;
     FontLibrary& _fonts;
+    const ui::FontsConfigAsset* _looks = nullptr;
     std::unordered_map<const engine::TextLabel*, Entry> _entries;
     std::string _sanitised;
     std::uint64_t _frame = 0;

@@ -73,7 +73,14 @@ class CharacterCollection;
 class ProjectilePool;
 }  // namespace gravetap::combat
 
+namespace gravetap::fx {
+class FXManager;
+}  // namespace gravetap::fx
+
 namespace gravetap::ui {
+class FontsConfigAsset;
+class MainUIController;
+class SpriteConfigAsset;
 class WindowsManager;
 }  // namespace gravetap::ui
 
@@ -93,6 +100,7 @@ public:
     /// Drawing order of the game's own canvases: the frame-rate label over the battlefield's
     /// interface, the windows over everything.
     static constexpr int FpsSortingOrder = 900;
+    static constexpr int HudSortingOrder = 500;
     static constexpr int WindowsSortingOrder = 1000;
     /// An advertisement covers everything, the windows too.
     static constexpr int AdsSortingOrder = 2000;
@@ -159,6 +167,12 @@ public:
     [[nodiscard]] boosts::NightManager& GetNightManager() noexcept;
     [[nodiscard]] progression::UpgradeManager& GetUpgradeManager() noexcept;
     [[nodiscard]] progression::PuzzleManager& GetPuzzleManager() noexcept;
+    /// The interface's pictures and text looks, for the windows and the renderer.
+    [[nodiscard]] const ui::SpriteConfigAsset& GetSpriteConfig() const noexcept;
+    [[nodiscard]] const ui::FontsConfigAsset& GetFontsConfig() const noexcept;
+    [[nodiscard]] ui::MainUIController& GetMainUI() noexcept;
+    /// The medal shower (the night splash plays it) and the ricochet sparks.
+    [[nodiscard]] fx::FXManager& GetFXManager() noexcept;
     [[nodiscard]] progression::NightCycle& GetNightCycle() noexcept;
     [[nodiscard]] services::AdsManager& GetAdsManager() noexcept;
     [[nodiscard]] services::RewardedBoosts& GetRewardedBoosts() noexcept;

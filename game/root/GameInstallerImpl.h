@@ -33,6 +33,8 @@
 #include "game/config/UpgradesConfigAsset.h"
 #include "game/config/ZombieConfig.h"
 #include "game/config/ZombieFXConfig.h"
+#include "game/fx/FXConfig.h"
+#include "game/fx/FXManager.h"
 #include "game/progression/MacroUpgradeTable.h"
 #include "game/progression/NightCycle.h"
 #include "game/progression/PuzzleManager.h"
@@ -61,6 +63,11 @@
 #include "game/shared/ObjectPoolContainers.h"
 #include "game/shared/PoolContainer.h"
 #include "game/shared/Signals.h"
+#include "game/ui/FontsConfigAsset.h"
+#include "game/ui/IHudTutorial.h"
+#include "game/ui/MainUIController.h"
+#include "game/ui/MainUIView.h"
+#include "game/ui/SpriteConfigAsset.h"
 #include "game/ui/WindowsManager.h"
 #include "game/waves/ZombieFactory.h"
 #include "game/waves/ZombieManager.h"
@@ -118,6 +125,10 @@ struct GameInstaller::Impl {
     /// The sound controller, a scene object, with the cues that reach it from the interface.
     void BindSound();
     void BuildFpsLabel();
+    /// The HUD on its canvas under the windows; the game is bound to it once it stands.
+    void BuildHud();
+    /// The medal shower on the HUD and the ricochet sparks on the field.
+    void BuildEffects();
     void BindBarricades(engine::SceneObject* barricadesObject);
     void BindZombies(world::MapData& mapData);
     /// The projectiles, the defenders on their places, the Hand and the collection of them all.
@@ -159,6 +170,8 @@ struct GameInstaller::Impl {
     std::unique_ptr<engine::AnimationClipSet> defenderClips;
     std::unique_ptr<config::UpgradesConfigAsset> upgradesConfig;
     std::unique_ptr<config::PuzzleConfigAsset> puzzleConfig;
+    std::unique_ptr<ui::SpriteConfigAsset> spriteConfig;
+    std::unique_ptr<ui::FontsConfigAsset> fontsConfig;
     engine::Localisation localisation;
     std::unique_ptr<services::SoundConfig> soundConfig;
     std::unique_ptr<engine::Random> soundRandom;
@@ -170,6 +183,11 @@ struct GameInstaller::Impl {
     ui::WindowsManager* windowsManager = nullptr;
     std::unique_ptr<windows::BarricadesBrokenWindowOpener> barricadesBrokenWindow;
     std::unique_ptr<windows::FPSShower> fps;
+    std::unique_ptr<ui::OpenHudTutorial> hudTutorial;
+    std::unique_ptr<ui::MainUIView> hudView;
+    ui::MainUIController* mainUI = nullptr;
+    std::unique_ptr<fx::FXConfig> fxConfig;
+    std::unique_ptr<fx::FXManager> fxManager;
     shared::PoolContainer pools;
     std::unique_ptr<zombies::AnimationObjectPool> animationObjectPool;
     shared::DamageInfo::Factory damageInfoFactory;

@@ -38,9 +38,10 @@ const std::vector<std::string> SaveFileNames = {
 };
 
 const std::vector<std::string> ConfigFileNames = {
-    "adnetwork.json",  "build.json",  "characters.json", "defenders.json", "game.json",     "macroupgrades.json",
-    "online.json",     "pools.json",  "projectiles.json", "puzzles.json",   "sound.json",    "upgrades.json",
-    "zombiefx.json",   "zombies.json",
+    "adnetwork.json",   "build.json",   "characters.json",    "defenders.json", "fonts.json",
+    "fx.json",          "game.json",    "macroupgrades.json", "online.json",    "pools.json",
+    "projectiles.json", "puzzles.json", "sound.json",         "sprites.json",   "upgrades.json",
+    "zombiefx.json",    "zombies.json",
 };
 
 /// "profile.json" names its case "profile".
@@ -101,7 +102,8 @@ void PlayAMoment(const std::filesystem::path& dataDir, const std::filesystem::pa
 /// Whether the folder still holds `text` under the file's own name or a copy set aside beside it.
 bool HoldsText(const std::filesystem::path& folder, const std::string& name, const std::string& text) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename().string().starts_with(name) && engine::Files::ReadAll(entry.path()) == text) {
+        if (entry.path().filename().string().starts_with(name) &&
+            engine::Files::ReadAll(entry.path()) == text) {
             return true;
         }
     }
