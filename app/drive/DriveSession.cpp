@@ -29,6 +29,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTree.h"
 #include "game/root/GameInstaller.h"
+#include "game/windows/GameWindows.h"
 
 namespace gravetap::app {
 
@@ -119,6 +120,13 @@ json DriveSession::Handle(std::string_view line) {
         } else if (cmd == "boost") {
             RequireStarted();
             reply = BoostOrders(_session).Boost(command);
+        } else if (cmd == "open") {
+            RequireStarted();
+            const std::string window = StringField(command, "window");
+            if (!windows::GameWindows::Open(_session.Game().GetWindowsManager(), window)) {
+                throw CommandError(fmt::format("no window \"{}\" opens from the HUD", window));
+            }
+            reply = json{{"window", window}};
         } else if (cmd == "ad") {
             reply = Ad(command);
         } else if (cmd == "quit") {

@@ -171,6 +171,16 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     timeTravelView->Window().Inject({.gameController = *gameController, .mainUI = nullptr});
     BindProgression(scene);
     BindAds();
+    gameWindows->Inject({.signals = *signals,
+                         .gameConfig = *gameConfig,
+                         .profile = *profileManager,
+                         .roster = *characterCollection,
+                         .puzzles = *puzzleManager,
+                         .upgrades = *upgradeManager,
+                         .nightCycle = *nightCycle,
+                         .night = *nightManager,
+                         .timers = *timersManager,
+                         .boosts = *rewardedBoosts});
 }
 
 void GameInstaller::Impl::BindProgression(const world::SceneReferences& scene) {
@@ -432,6 +442,8 @@ void GameInstaller::Impl::BuildWindows() {
         runtime.GetScene(), canvasObject.GetTransform(), runtime.Tweens(), localisation, *signals);
     timeTravelView = std::make_unique<windows::TimeTravelView>(
         runtime.GetScene(), canvasObject.GetTransform(), runtime.Tweens(), runtime.GetScheduler(), localisation);
+    gameWindows = std::make_unique<windows::GameWindows>(runtime.GetScene(), canvasObject.GetTransform(),
+                                                         runtime.Tweens(), runtime.GetScheduler(), localisation);
     // The sound controller does not exist yet: windows show silently.
     windowsManager = &canvasObject.AddComponent<ui::WindowsManager>(*signals, runtime.Tweens(), nullptr);
     windowsManager->ShowWindow<windows::FakeLoadingScreenWindow>();

@@ -1,0 +1,53 @@
+// One slot of the weapon window: an item of the collection on a button, which can be chosen once
+// the item has left its blocked grade (the empty equipment can always be chosen).
+#pragma once
+
+#include "engine/signals/Connection.h"
+#include "engine/ui/RectLayout.h"
+#include "game/windows/WindowWidgets.h"
+
+namespace gravetap::engine {
+class Button;
+class Image;
+class Scene;
+class SceneObject;
+class TextLabel;
+class Transform;
+}  // namespace gravetap::engine
+namespace gravetap::progression {
+class PuzzleItem;
+}
+namespace gravetap::ui {
+class WindowsManager;
+}
+
+namespace gravetap::windows {
+
+class ChangeWeaponItem {
+public:
+    ChangeWeaponItem(engine::Scene& scene, engine::Transform& parent, const char* name,
+                     const engine::RectPlacement& placement);
+    ChangeWeaponItem(const ChangeWeaponItem&) = delete;
+    ChangeWeaponItem& operator=(const ChangeWeaponItem&) = delete;
+
+    void Init(ui::WindowsManager& windowsManager) noexcept { _windowsManager = &windowsManager; }
+    void UpdateInfo(const progression::PuzzleItem& item);
+    void SetActive(bool active);
+
+    [[nodiscard]] const progression::PuzzleItem* Item() const noexcept { return _item; }
+    [[nodiscard]] bool IsSelectable() const noexcept;
+
+private:
+    explicit ChangeWeaponItem(const WindowWidgets::ButtonWidget& widget);
+    void OnClick(engine::Button& button);
+
+    engine::SceneObject& _object;
+    engine::Button& _button;
+    engine::Image& _back;
+    engine::TextLabel& _puzzleView;
+    const progression::PuzzleItem* _item = nullptr;
+    ui::WindowsManager* _windowsManager = nullptr;
+    engine::Connection _clicked;
+};
+
+}  // namespace gravetap::windows

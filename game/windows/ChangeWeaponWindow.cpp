@@ -1,0 +1,71 @@
+#include "game/windows/ChangeWeaponWindow.h"
+
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "game/config/CharacterBalanceData.h"
+#include "game/progression/PuzzleManager.h"
+#include "game/ui/WindowsManager.h"
+#include "game/windows/WindowFrame.h"
+#include "game/windows/WindowServices.h"
+#include "game/windows/WindowWidgets.h"
+
+namespace gravetap::windows {
+
+ChangeWeaponWindow& ChangeWeaponWindow::Build(engine::Scene& scene, engine::Transform& windowsParent) {
+    const WindowFrame frame = WindowFrame::Build(scene, windowsParent, {.name = "ChangeWeaponWindow"});
+    auto& window = frame.root.AddComponent<ChangeWeaponWindow>(frame, scene);
+    frame.root.SetActive(false);
+    return window;
+}
+
+ChangeWeaponWindow::ChangeWeaponWindow(const WindowFrame& frame, engine::Scene& scene)
+    : UpdatableWindowBase(frame.parts) {
+    _closeClicked = frame.closeButton.Clicked().Connect<&ChangeWeaponWindow::OnCloseButton>(*this);
+    const float height = 0.85F / static_cast<float>(SlotCount);
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const float top = 0.9F - height * static_cast<float>(slot);
+        const std::string name = "Slot" + std::to_string(slot);
+        _items.push_back(std::make_unique<ChangeWeaponItem>(
+            scene, frame.panel, name.c_str(), WindowWidgets::Span({0.1F, top - height * 0.9F}, {0.9F, top})));
+    }
+}
+
+void ChangeWeaponWindow::Inject(const WindowServices& services) {
+    _services = &services;
+    for (const auto& item : _items) {
+        item->Init(Windows());
+    }
+}
+
+void ChangeWeaponWindow::OnUpdateInfo(const ChangeWeaponWindowSettings& settings) {
+    if (settings.CharData == nullptr) {
+        return;
+    }
+    const progression::PuzzleManager& puzzles = _services->puzzles;
+    const shared::Character character = settings.CharData->Character();
+    const bool isEquip = settings.ChangeType == progression::PuzzleType::Equip;
+    const auto& list = isEquip ? puzzles.GetEquipPuzzles(character) : puzzles.GetWeaponPuzzles(character);
+    _items[0]->SetActive(isEquip);
+    if (const progression::PuzzleItem* empty = puzzles.GetPuzzle(progression::PuzzleManager::EmptyId);
+        isEquip && empty != nullptr) {
+        _items[0]->UpdateInfo(*empty);
+    }
+    for (std::size_t slot = 1; slot < _items.size(); ++slot) {
+        const bool filled = slot - 1 < list.size();
+        _items[slot]->SetActive(filled);
+        if (filled) {
+            _items[slot]->UpdateInfo(*list[slot - 1]);
+        }
+    }
+}
+
+void ChangeWeaponWindow::OnHideStart() {
+    Windows().ShowWindow<CharacterInfoWindow>(std::nullopt);
+}
+
+void ChangeWeaponWindow::OnCloseButton(engine::Button& /*button*/) { Hide(); }
+
+}  // namespace gravetap::windows

@@ -1,0 +1,46 @@
+// The player's windows over the battlefield: the units, hire and weapon windows, the Hand's weapon
+// window, the shop, the arsenal and the night's windows. Built hidden under the windows' canvas
+// before the window manager wakes; the game's services are handed over once they stand.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "game/windows/WindowServices.h"
+
+namespace gravetap::engine {
+class Localisation;
+class Scene;
+class Scheduler;
+class Transform;
+class TweenEngine;
+}  // namespace gravetap::engine
+namespace gravetap::ui {
+class WindowsManager;
+}
+
+namespace gravetap::windows {
+
+class ChangeHandWindow;
+class ChangeWeaponWindow;
+class CharacterBuyWindow;
+class CharacterInfoWindow;
+
+class GameWindows {
+public:
+    GameWindows(engine::Scene& scene, engine::Transform& windowsParent, engine::TweenEngine& tweens,
+                engine::Scheduler& scheduler, const engine::Localisation& localisation);
+
+    void Inject(const WindowServices& services);
+
+    /// Opens a window the player opens from the HUD, by its class name; false for any other name.
+    static bool Open(ui::WindowsManager& windowsManager, std::string_view windowName);
+
+private:
+    std::optional<WindowServices> _services;
+    CharacterBuyWindow& _characterBuyWindow;
+    CharacterInfoWindow& _characterInfoWindow;
+    ChangeWeaponWindow& _changeWeaponWindow;
+};
+
+}  // namespace gravetap::windows
