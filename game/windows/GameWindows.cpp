@@ -4,6 +4,8 @@
 #include "game/windows/ChangeWeaponWindow.h"
 #include "game/windows/CharacterBuyWindow.h"
 #include "game/windows/CharacterInfoWindow.h"
+#include "game/windows/PuzzleWindow.h"
+#include "game/windows/UpgradesWindow.h"
 
 namespace gravetap::windows {
 
@@ -11,18 +13,30 @@ GameWindows::GameWindows(engine::Scene& scene, engine::Transform& windowsParent,
                          engine::Scheduler& scheduler, const engine::Localisation& localisation)
     : _characterBuyWindow(CharacterBuyWindow::Build(scene, windowsParent, tweens, scheduler, localisation)),
       _characterInfoWindow(CharacterInfoWindow::Build(scene, windowsParent, localisation)),
-      _changeWeaponWindow(ChangeWeaponWindow::Build(scene, windowsParent)) {}
+      _changeWeaponWindow(ChangeWeaponWindow::Build(scene, windowsParent)),
+      _upgradesWindow(UpgradesWindow::Build(scene, windowsParent, localisation)),
+      _puzzleWindow(PuzzleWindow::Build(scene, windowsParent, tweens, localisation)) {}
 
 void GameWindows::Inject(const WindowServices& services) {
     _services.emplace(services);
     _characterBuyWindow.Inject(*_services);
     _characterInfoWindow.Inject(*_services);
     _changeWeaponWindow.Inject(*_services);
+    _upgradesWindow.Inject(*_services);
+    _puzzleWindow.Inject(*_services);
 }
 
 bool GameWindows::Open(ui::WindowsManager& windowsManager, std::string_view windowName) {
     if (windowName == "CharacterBuyWindow") {
         windowsManager.ShowWindow<CharacterBuyWindow>();
+        return true;
+    }
+    if (windowName == "UpgradesWindow") {
+        windowsManager.ShowWindow<UpgradesWindow>(std::nullopt);
+        return true;
+    }
+    if (windowName == "PuzzleWindow") {
+        windowsManager.ShowWindow<PuzzleWindow>();
         return true;
     }
     return false;

@@ -25,6 +25,8 @@ class ChangeHandWindow;
 class ChangeWeaponWindow;
 class CharacterBuyWindow;
 class CharacterInfoWindow;
+class PuzzleWindow;
+class UpgradesWindow;
 
 class GameWindows {
 public:
@@ -41,6 +43,8 @@ private:
     CharacterBuyWindow& _characterBuyWindow;
     CharacterInfoWindow& _characterInfoWindow;
     ChangeWeaponWindow& _changeWeaponWindow;
+    UpgradesWindow& _upgradesWindow;
+    PuzzleWindow& _puzzleWindow;
 };
 
 }  // namespace gravetap::windows
