@@ -181,6 +181,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                          .night = *nightManager,
                          .timers = *timersManager,
                          .boosts = *rewardedBoosts});
+    zombieManager->BindNightEndWindow(gameWindows->NightEndOpener());
 }
 
 void GameInstaller::Impl::BindProgression(const world::SceneReferences& scene) {

@@ -6,9 +6,6 @@
 #include "engine/ui/TextLabel.h"
 #include "game/progression/PuzzleItem.h"
 #include "game/progression/PuzzleManager.h"
-#include "game/ui/WindowsManager.h"
-#include "game/windows/ChangeWeaponWindow.h"
-#include "game/windows/CharacterInfoWindow.h"
 #include "game/windows/PuzzleItemCaption.h"
 #include "game/windows/WindowWidgets.h"
 
@@ -48,11 +45,9 @@ void ChangeWeaponItem::UpdateInfo(const progression::PuzzleItem& item) {
 void ChangeWeaponItem::SetActive(bool active) { _object.SetActive(active); }
 
 void ChangeWeaponItem::OnClick(engine::Button& /*button*/) {
-    if (_item == nullptr || _windowsManager == nullptr || !IsSelectable()) {
-        return;
+    if (_item != nullptr && _onChosen && IsSelectable()) {
+        _onChosen(*_item);
     }
-    _windowsManager->HideWindow<ChangeWeaponWindow>();
-    _windowsManager->ShowWindow<CharacterInfoWindow>(CharacterInfoArgument{_item});
 }
 
 }  // namespace gravetap::windows

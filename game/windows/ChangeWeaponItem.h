@@ -1,6 +1,8 @@
-// One slot of the weapon window: an item of the collection on a button, which can be chosen once
-// the item has left its blocked grade (the empty equipment can always be chosen).
+// One slot of a weapon window: an item of the collection on a button, which can be chosen once the
+// item has left its blocked grade (the empty equipment can always be chosen).
 #pragma once
+
+#include <functional>
 
 #include "engine/signals/Connection.h"
 #include "engine/ui/RectLayout.h"
@@ -17,9 +19,6 @@ class Transform;
 namespace gravetap::progression {
 class PuzzleItem;
 }
-namespace gravetap::ui {
-class WindowsManager;
-}
 
 namespace gravetap::windows {
 
@@ -30,7 +29,8 @@ public:
     ChangeWeaponItem(const ChangeWeaponItem&) = delete;
     ChangeWeaponItem& operator=(const ChangeWeaponItem&) = delete;
 
-    void Init(ui::WindowsManager& windowsManager) noexcept { _windowsManager = &windowsManager; }
+    /// What a tap on a selectable item does.
+    void SetOnChosen(std::function<void(const progression::PuzzleItem&)> onChosen) { _onChosen = std::move(onChosen); }
     void UpdateInfo(const progression::PuzzleItem& item);
     void SetActive(bool active);
 
@@ -46,7 +46,7 @@ private:
     engine::Image& _back;
     engine::TextLabel& _puzzleView;
     const progression::PuzzleItem* _item = nullptr;
-    ui::WindowsManager* _windowsManager = nullptr;
+    std::function<void(const progression::PuzzleItem&)> _onChosen;
     engine::Connection _clicked;
 };
 

@@ -36,7 +36,10 @@ ChangeWeaponWindow::ChangeWeaponWindow(const WindowFrame& frame, engine::Scene& 
 void ChangeWeaponWindow::Inject(const WindowServices& services) {
     _services = &services;
     for (const auto& item : _items) {
-        item->Init(Windows());
+        item->SetOnChosen([this](const progression::PuzzleItem& chosen) {
+            Hide();
+            Windows().ShowWindow<CharacterInfoWindow>(CharacterInfoArgument{&chosen});
+        });
     }
 }
 

@@ -1,9 +1,13 @@
 #include "game/windows/GameWindows.h"
 
 #include "game/ui/WindowsManager.h"
+#include "game/windows/ChangeHandWindow.h"
 #include "game/windows/ChangeWeaponWindow.h"
 #include "game/windows/CharacterBuyWindow.h"
 #include "game/windows/CharacterInfoWindow.h"
+#include "game/windows/NightEndWindow.h"
+#include "game/windows/NightSplash.h"
+#include "game/windows/NightStartWindow.h"
 #include "game/windows/PuzzleWindow.h"
 #include "game/windows/UpgradesWindow.h"
 
@@ -15,7 +19,13 @@ GameWindows::GameWindows(engine::Scene& scene, engine::Transform& windowsParent,
       _characterInfoWindow(CharacterInfoWindow::Build(scene, windowsParent, localisation)),
       _changeWeaponWindow(ChangeWeaponWindow::Build(scene, windowsParent)),
       _upgradesWindow(UpgradesWindow::Build(scene, windowsParent, localisation)),
-      _puzzleWindow(PuzzleWindow::Build(scene, windowsParent, tweens, localisation)) {}
+      _puzzleWindow(PuzzleWindow::Build(scene, windowsParent, tweens, localisation)),
+      _changeHandWindow(ChangeHandWindow::Build(scene, windowsParent, scheduler, localisation)),
+      _nightStartWindow(NightStartWindow::Build(scene, windowsParent, scheduler, localisation)),
+      _nightEndWindow(NightEndWindow::Build(scene, windowsParent, localisation)),
+      _nightSplash(NightSplash::Build(scene, windowsParent, tweens, localisation)) {}
+
+waves::INightEndWindowOpener& GameWindows::NightEndOpener() noexcept { return _nightEndWindow; }
 
 void GameWindows::Inject(const WindowServices& services) {
     _services.emplace(services);
@@ -24,6 +34,9 @@ void GameWindows::Inject(const WindowServices& services) {
     _changeWeaponWindow.Inject(*_services);
     _upgradesWindow.Inject(*_services);
     _puzzleWindow.Inject(*_services);
+    _changeHandWindow.Inject(*_services);
+    _nightStartWindow.Inject(*_services);
+    _nightEndWindow.Inject(*_services);
 }
 
 bool GameWindows::Open(ui::WindowsManager& windowsManager, std::string_view windowName) {
@@ -33,6 +46,14 @@ bool GameWindows::Open(ui::WindowsManager& windowsManager, std::string_view wind
     }
     if (windowName == "UpgradesWindow") {
         windowsManager.ShowWindow<UpgradesWindow>(std::nullopt);
+        return true;
+    }
+    if (windowName == "ChangeHandWindow") {
+        windowsManager.ShowWindow<ChangeHandWindow>();
+        return true;
+    }
+    if (windowName == "NightStartWindow") {
+        windowsManager.ShowWindow<NightStartWindow>();
         return true;
     }
     if (windowName == "PuzzleWindow") {

@@ -15,6 +15,9 @@ class Scheduler;
 class Transform;
 class TweenEngine;
 }  // namespace gravetap::engine
+namespace gravetap::waves {
+class INightEndWindowOpener;
+}
 namespace gravetap::ui {
 class WindowsManager;
 }
@@ -22,6 +25,9 @@ class WindowsManager;
 namespace gravetap::windows {
 
 class ChangeHandWindow;
+class NightEndWindow;
+class NightSplash;
+class NightStartWindow;
 class ChangeWeaponWindow;
 class CharacterBuyWindow;
 class CharacterInfoWindow;
@@ -35,6 +41,9 @@ public:
 
     void Inject(const WindowServices& services);
 
+    /// What the waves open when the night's last zombie has died.
+    [[nodiscard]] waves::INightEndWindowOpener& NightEndOpener() noexcept;
+
     /// Opens a window the player opens from the HUD, by its class name; false for any other name.
     static bool Open(ui::WindowsManager& windowsManager, std::string_view windowName);
 
@@ -45,6 +54,10 @@ private:
     ChangeWeaponWindow& _changeWeaponWindow;
     UpgradesWindow& _upgradesWindow;
     PuzzleWindow& _puzzleWindow;
+    ChangeHandWindow& _changeHandWindow;
+    NightStartWindow& _nightStartWindow;
+    NightEndWindow& _nightEndWindow;
+    NightSplash& _nightSplash;
 };
 
 }  // namespace gravetap::windows
