@@ -64,6 +64,17 @@ public:
 
     json State() { return Ok({{"cmd", "state"}}); }
 
+    /// Hires the animal as a player does: its button in the units window, then the hire button.
+    void HireByTaps(const std::string& character) {
+        if (!IsOpen("CharacterBuyWindow")) {
+            Open("CharacterBuyWindow");
+        }
+        Click("WindowsCanvas/CharacterBuyWindow/Panel/Buttons/" + character);
+        Advance(0.5);
+        Click("WindowsCanvas/CharacterInfoWindow/Panel/BuyButton");
+        Advance(0.5);
+    }
+
     /// The widget node at `path` in the state report, or null.
     json Widget(const std::string& path) {
         const json state = State();
