@@ -83,6 +83,7 @@ TEST_F(NightWindowsTest, WhileTheLockRunsACountdownTicksAndTheFreeButtonComesWhe
 
 TEST_F(NightWindowsTest, AVideoClosedEarlyLeavesTheOfferOpenAndOneWatchedStartsTheNight) {
     HireFive();
+    drive.WaitForVideo();
     drive.Open("NightStartWindow");
     drive.Click(std::string(Start) + "StartWithAdButton");
     EXPECT_TRUE(drive.State()["ad"]["showing"]);
@@ -92,9 +93,7 @@ TEST_F(NightWindowsTest, AVideoClosedEarlyLeavesTheOfferOpenAndOneWatchedStartsT
     EXPECT_TRUE(drive.IsOpen("NightStartWindow"));
 
     // The next video loads after the last one closed.
-    for (int second = 0; second < 30 && !drive.State()["ad"]["ready"].get<bool>(); ++second) {
-        drive.Advance(1.0);
-    }
+    drive.WaitForVideo();
     drive.Click(std::string(Start) + "StartWithAdButton");
     drive.Ok({{"cmd", "ad"}, {"answer", "watch"}});
     drive.Advance(0.5);

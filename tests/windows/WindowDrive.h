@@ -64,6 +64,26 @@ public:
 
     json State() { return Ok({{"cmd", "state"}}); }
 
+    /// Runs the time until a video is loaded, for a button that asks for one.
+    void WaitForVideo() {
+        for (int second = 0; second < 60 && !State()["ad"]["ready"].get<bool>(); ++second) {
+            Advance(1.0);
+        }
+        ASSERT_TRUE(State()["ad"]["ready"].get<bool>()) << "no video loaded";
+    }
+
+    /// The roster entry of a fighter in the state report.
+    json Fighter(const std::string& character) {
+        const json state = State();
+        for (const json& fighter : state["roster"]) {
+            if (fighter["character"] == character) {
+                return fighter;
+            }
+        }
+        ADD_FAILURE() << character << " is not in the roster";
+        return json{};
+    }
+
     /// Hires the animal as a player does: its button in the units window, then the hire button.
     void HireByTaps(const std::string& character) {
         if (!IsOpen("CharacterBuyWindow")) {
