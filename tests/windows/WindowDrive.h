@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <string>
 
 #include "app/drive/DriveSession.h"
@@ -20,6 +21,9 @@ namespace gravetap::tests {
 class WindowDrive {
 public:
     using json = nlohmann::ordered_json;
+
+    WindowDrive() : WindowDrive(std::make_unique<FakeScreenshotWriter>()) {}
+    explicit WindowDrive(std::unique_ptr<app::IScreenshotWriter> writer) : screenshots(std::move(writer)) {}
 
     json Send(const json& command) { return drive.Handle(command.dump()); }
 
@@ -126,8 +130,8 @@ public:
     [[nodiscard]] std::string Gold() { return game.session.Game().GetProfileManager().Gold().ToFullString(); }
 
     HeadlessGame game;
-    FakeScreenshotWriter screenshots;
-    app::DriveSession drive{game.session, game.clock, screenshots};
+    std::unique_ptr<app::IScreenshotWriter> screenshots;
+    app::DriveSession drive{game.session, game.clock, *screenshots};
 
 private:
     static json Find(const json& node, const std::string& path) {
