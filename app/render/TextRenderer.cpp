@@ -5,12 +5,14 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/render/FontLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Utf8.h"
+#include "game/ui/FontsConfigAsset.h"
 
 namespace gravetap::app {
 
@@ -143,9 +145,39 @@ void TextRenderer::Draw(const engine::TextLabel& label, const engine::UiRect& bo
     // Whole pixels keep the glyphs crisp.
     const SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), entry.width,
                           entry.height};
+    if (const ui::TextMaterial* look = _looks != nullptr ? _looks->FindMaterial(label.MaterialName()) : nullptr) {
+        const glm::vec2 shadow = look->shadowOffset * pixelsPerUnit;
+        if (shadow != glm::vec2{0.0F}) {
+            DrawCopy(entry.texture, target, static_cast<int>(std::lround(shadow.x)),
+                     static_cast<int>(std::lround(shadow.y)), look->shadowColour, colour.a * 0.5F);
+        }
+        if (look->outlineWidth > 0.0F) {
+            const int width = std::max(1, static_cast<int>(std::lround(look->outlineWidth * pixelsPerUnit)));
+            const int diagonal = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * 0.7F)));
+            const std::array<std::array<int, 2>, 8> around{{{width, 0},
+                                                            {-width, 0},
+                                                            {0, width},
+                                                            {0, -width},
+                                                            {diagonal, diagonal},
+                                                            {-diagonal, diagonal},
+                                                            {diagonal, -diagonal},
+                                                            {-diagonal, -diagonal}}};
+            for (const auto& [dx, dy] : around) {
+                DrawCopy(entry.texture, target, dx, dy, look->outlineColour, colour.a);
+            }
+        }
+    }
     SDL_SetTextureColorMod(entry.texture, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b));
     SDL_SetTextureAlphaMod(entry.texture, ToByte(colour.a));
     SDL_RenderCopy(_renderer, entry.texture, nullptr, &target);
+}
+
+void TextRenderer::DrawCopy(SDL_Texture* texture, const SDL_Rect& target, int dx, int dy, const glm::vec3& colour,
+                            float alpha) {
+    SDL_SetTextureColorMod(texture, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(alpha));
+    const SDL_Rect moved{target.x + dx, target.y + dy, target.w, target.h};
+    SDL_RenderCopy(_renderer, texture, nullptr, &moved);
 }
 
 void TextRenderer::EndFrame() {

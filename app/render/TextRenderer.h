@@ -1,5 +1,5 @@
 // Draws text labels with SDL_ttf. Each label's text is rendered once into a white texture that is
-// tinted when drawn, and kept until its text, font, size, wrap width or alignment changes, so that
+// tinted when drawn (and drawn again, offset and tinted, for its look's shadow and outline), and kept until its text, font, size, wrap width or alignment changes, so that
 // steady frames make no textures; textures of labels not drawn for a while are let go.
 #pragma once
 
@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <string>
 #include <unordered_map>
@@ -16,6 +17,10 @@
 
 namespace gravetap::engine {
 class TextLabel;
+}
+
+namespace gravetap::ui {
+class FontsConfigAsset;
 }
 
 namespace gravetap::app {
@@ -37,6 +42,9 @@ public:
     /// pixels, `colour` tints it (with the alpha of the groups above multiplied in).
     void Draw(const engine::TextLabel& label, const engine::UiRect& screenBounds, float pixelsPerUnit,
               const glm::vec4& colour);
+    /// The looks labels name by material: outlines and shadows drawn with the same texture. Null:
+    /// plain text.
+    void SetLooks(const ui::FontsConfigAsset* looks) noexcept { _looks = looks; }
     /// Once per frame, after drawing: frees what has not been drawn for KeepUnusedFrames frames.
     void EndFrame();
 
@@ -64,8 +72,12 @@ private:
     /// Renders the label's text into the entry; false when there is nothing to show.
     bool Refresh(Entry& entry, const engine::TextLabel& label, int pixelSize, int wrapWidth);
 
+    /// The texture again at `offset`, tinted, under the text.
+    void DrawCopy(SDL_Texture* texture, const SDL_Rect& target, int dx, int dy, const glm::vec3& colour, float alpha);
+
     SDL_Renderer* _renderer;
     FontLibrary& _fonts;
+    const ui::FontsConfigAsset* _looks = nullptr;
     std::unordered_map<const engine::TextLabel*, Entry> _entries;
     std::string _sanitised;
     std::uint64_t _frame = 0;

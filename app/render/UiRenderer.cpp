@@ -10,6 +10,7 @@
 #include <numbers>
 #include <utility>
 
+#include "app/render/SpriteAtlas.h"
 #include "app/render/TextRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -54,7 +55,7 @@ glm::vec2 EdgePoint(glm::vec2 half, float degrees) noexcept {
 
 }  // namespace
 
-UiRenderer::UiRenderer(TextRenderer& text) : _text(text) {
+UiRenderer::UiRenderer(TextRenderer& text, SpriteAtlas* atlas) : _text(text), _atlas(atlas), _drawList(atlas) {
     _vertices.reserve(64);
 }
 
@@ -103,6 +104,12 @@ void UiRenderer::DrawImage(SDL_Renderer* renderer, const engine::UiDrawItem& ite
         DrawRadial(renderer, item, colour);
         return;
     }
+    if (_atlas != nullptr && !image.SpriteName().empty()) {
+        if (SDL_Texture* texture = _atlas->Find(image.SpriteName())) {
+            DrawSprite(renderer, item, texture, colour);
+            return;
+        }
+    }
     if (item.rotationDegrees == 0.0F) {
         const SDL_FRect rect{item.bounds.min.x, item.bounds.min.y, item.bounds.Size().x,
                              item.bounds.Size().y};
@@ -115,6 +122,41 @@ void UiRenderer::DrawImage(SDL_Renderer* renderer, const engine::UiDrawItem& ite
         _vertices.push_back(Vertex(item.corners[corner], colour));
     }
     SDL_RenderGeometry(renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
+}
+
+void UiRenderer::DrawSprite(SDL_Renderer* renderer, const engine::UiDrawItem& item, SDL_Texture* texture,
+                            SDL_Color colour) {
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    // The fraction counts from the sprite's bottom; texture rows from its top.
+    const engine::UiRect& part = item.spriteFraction;
+    const float u0 = part.min.x;
+    const float u1 = part.max.x;
+    const float v0 = 1.0F - part.max.y;
+    const float v1 = 1.0F - part.min.y;
+    if (item.rotationDegrees == 0.0F) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        const SDL_Rect source{static_cast<int>(std::lround(u0 * static_cast<float>(width))),
+                              static_cast<int>(std::lround(v0 * static_cast<float>(height))),
+                              std::max(1, static_cast<int>(std::lround((u1 - u0) * static_cast<float>(width)))),
+                              std::max(1, static_cast<int>(std::lround((v1 - v0) * static_cast<float>(height))))};
+        const SDL_FRect target{item.bounds.min.x, item.bounds.min.y, item.bounds.Size().x, item.bounds.Size().y};
+        SDL_RenderCopyF(renderer, texture, &source, &target);
+        return;
+    }
+    const std::array<SDL_FPoint, 4> uv{SDL_FPoint{u0, v1}, SDL_FPoint{u1, v1}, SDL_FPoint{u1, v0}, SDL_FPoint{u0, v0}};
+    // Turned, the vertices carry the tint.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    _vertices.clear();
+    for (const std::size_t corner : {0U, 1U, 2U, 0U, 2U, 3U}) {
+        SDL_Vertex vertex = Vertex(item.corners[corner], colour);
+        vertex.tex_coord = uv[corner];
+        _vertices.push_back(vertex);
+    }
+    SDL_RenderGeometry(renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
 }
 
 void UiRenderer::DrawRadial(SDL_Renderer* renderer, const engine::UiDrawItem& item, SDL_Color colour) {

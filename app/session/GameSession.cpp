@@ -79,6 +79,7 @@ void GameSession::Quit() {
 }
 
 void GameSession::Draw(IFrameRenderer& renderer) const {
+    renderer.SetVisuals(_game.GetSpriteConfig(), _game.GetFontsConfig());
     renderer.Draw(_battlefield.camera, _map.look, Runtime().Meshes(), Canvases(), &Runtime().Particles());
 }
 

@@ -9,6 +9,11 @@ class MeshRegistry;
 class ParticleRegistry;
 }  // namespace gravetap::engine
 
+namespace gravetap::ui {
+class FontsConfigAsset;
+class SpriteConfigAsset;
+}  // namespace gravetap::ui
+
 namespace gravetap::app {
 
 struct SceneLook;
@@ -20,6 +25,12 @@ public:
     /// Without a camera only the interface is drawn, over black; without `particles` no particles.
     virtual void Draw(const engine::Camera* camera, const SceneLook& look, const engine::MeshRegistry& meshes,
                       const engine::CanvasStack& canvases, const engine::ParticleRegistry* particles) = 0;
+    /// The game's pictures and text looks, before its frames; a renderer without them draws plain
+    /// rectangles and plain text. Both outlive the frames drawn with them.
+    virtual void SetVisuals(const ui::SpriteConfigAsset& sprites, const ui::FontsConfigAsset& fonts) {
+        static_cast<void>(sprites);
+        static_cast<void>(fonts);
+    }
 };
 
 }  // namespace gravetap::app

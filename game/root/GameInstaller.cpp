@@ -75,6 +75,8 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
         std::make_unique<config::UpgradesConfigAsset>(config::UpgradesConfigAsset::Load(configFolder));
     puzzleConfig = std::make_unique<config::PuzzleConfigAsset>(
         config::PuzzleConfigAsset::Load(configFolder, *characterConfig));
+    spriteConfig = std::make_unique<ui::SpriteConfigAsset>(ui::SpriteConfigAsset::Load(configFolder, *characterConfig));
+    fontsConfig = std::make_unique<ui::FontsConfigAsset>(ui::FontsConfigAsset::Load(configFolder));
     projectilesConfig =
         std::make_unique<config::ProjectilesConfig>(config::ProjectilesConfig::Load(configFolder));
     defenderLooks = std::make_unique<combat::DefenderLooks>(combat::DefenderLooks::Load(configFolder));
@@ -82,6 +84,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
         engine::ConfigReader::FromFile(platform.animationFolder / DefenderClipsFile)));
     BuildWindows();
     BuildFpsLabel();
+    BuildHud();
 
     root::PoolObjects::BindAll(pools, *objectPoolConfig, *objectPoolContainers);
     animationObjectPool = std::make_unique<zombies::AnimationObjectPool>(
@@ -216,6 +219,11 @@ void GameInstaller::Impl::BindProgression(const world::SceneReferences& scene) {
         .zombieCollection = *zombieCollection,
         .zombieManager = *zombieManager});
     zombieManager->BindNightEndWindow(*nightCycle);
+    mainUI->BindGame(ui::MainUIController::Game{.profile = profileManager.get(),
+                                                 .timers = timersManager.get(),
+                                                 .roster = characterCollection,
+                                                 .upgrades = upgradeManager.get(),
+                                                 .puzzles = puzzleManager.get()});
 }
 
 void GameInstaller::Impl::BindAds() {
@@ -276,7 +284,7 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
                                                                                   .barricades = barricades});
     const combat::CharController::Services defenderServices{
         *charModelFactory, *characterConfig, *animationObjectPool, *characterAnimationQueueFactory,
-        damageInfoFactory, dotItemFactory, *projectilePool, runtime.Physics(), *gameConfig};
+        damageInfoFactory, dotItemFactory, *projectilePool, runtime.Physics(), *gameConfig, mainUI};
     std::vector<combat::CharController*> animals;
     animals.reserve(scene.defenders.size());
     for (const world::DefenderPlace& place : scene.defenders) {
@@ -291,7 +299,7 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
     }
 
     engine::SceneObject& trail = BuildHandTrail();
-    // No HUD, tutorial or analytics yet.
+    // No tutorial or analytics yet.
     characterCollection = &runtime.GetScene().CreateObject("CharacterCollection")
                                 .AddComponent<combat::CharacterCollection>(
                                     combat::CharacterCollection::Services{.storage = platform.storage,
@@ -299,6 +307,7 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
                                                                           .gameConfig = *gameConfig,
                                                                           .characters = *characterConfig,
                                                                           .timers = timersManager.get(),
+                                                                          .hud = mainUI,
                                                                           .timerStarter = timersManager.get()},
                                     combat::CharacterCollection::Parts{.animals = std::move(animals),
                                                                        .tankist = tankist,
@@ -426,7 +435,8 @@ void GameInstaller::Impl::BindBarricades(engine::SceneObject* barricadesObject) 
                                                .scheduler = runtime.GetScheduler(),
                                                .signals = *signals,
                                                .brokenWindow = *barricadesBrokenWindow,
-                                               .random = platform.random},
+                                               .random = platform.random,
+                                               .hud = mainUI},
         combat::BarricadesController::Parts{});
 }
 
@@ -465,6 +475,39 @@ void GameInstaller::Impl::BuildFpsLabel() {
     label.SetFontSize(32.0F);
     fps = std::make_unique<windows::FPSShower>(label);
     fps->Start();
+}
+
+// Under the frame-rate label and the windows, over the battlefield and the tank's countdown.
+void GameInstaller::Impl::BuildHud() {
+    engine::SceneObject& canvasObject = runtime.GetScene().CreateObject("HudCanvas");
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.SetSortingOrder(HudSortingOrder);
+    runtime.Canvases().Add(canvas);
+    hudTutorial = std::make_unique<ui::OpenHudTutorial>();
+    // The badges ask the game, which is bound before the first frame evaluates them.
+    ui::MainUIView::BadgeConditions badges{
+        .shop = [this] { return upgradeManager != nullptr && upgradeManager->CheckForNotify(); },
+        .units = [this] {
+            return characterCollection != nullptr && profileManager != nullptr &&
+                   characterCollection->CheckForNotify(profileManager->Gold());
+        },
+        .arsenal = [this] { return puzzleManager != nullptr && puzzleManager->GetBoxCount() > 0; }};
+    hudView = std::make_unique<ui::MainUIView>(
+        ui::MainUIView::Services{.scene = runtime.GetScene(),
+                                 .tweens = runtime.Tweens(),
+                                 .fxSettings = gameConfig->fxSettings,
+                                 .sprites = *spriteConfig,
+                                 .fonts = *fontsConfig,
+                                 .signals = *signals},
+        canvasObject.GetTransform(), ui::HudTexts::FromTerms(localisation), std::move(badges));
+    mainUI = &canvasObject.AddComponent<ui::MainUIController>(
+        ui::MainUIController::Services{.signals = *signals,
+                                       .windowsManager = *windowsManager,
+                                       .cameraManager = *cameraManager,
+                                       .tutorial = *hudTutorial,
+                                       .sprites = *spriteConfig,
+                                       .localisation = localisation},
+        hudView->Widgets());
 }
 
 void GameInstaller::Initialize() {
@@ -535,6 +578,9 @@ boosts::TimersManager& GameInstaller::GetTimersManager() noexcept { return *_imp
 boosts::NightManager& GameInstaller::GetNightManager() noexcept { return *_impl->nightManager; }
 progression::UpgradeManager& GameInstaller::GetUpgradeManager() noexcept { return *_impl->upgradeManager; }
 progression::PuzzleManager& GameInstaller::GetPuzzleManager() noexcept { return *_impl->puzzleManager; }
+const ui::SpriteConfigAsset& GameInstaller::GetSpriteConfig() const noexcept { return *_impl->spriteConfig; }
+const ui::FontsConfigAsset& GameInstaller::GetFontsConfig() const noexcept { return *_impl->fontsConfig; }
+ui::MainUIController& GameInstaller::GetMainUI() noexcept { return *_impl->mainUI; }
 progression::NightCycle& GameInstaller::GetNightCycle() noexcept { return *_impl->nightCycle; }
 services::AdsManager& GameInstaller::GetAdsManager() noexcept { return *_impl->adsManager; }
 services::RewardedBoosts& GameInstaller::GetRewardedBoosts() noexcept { return *_impl->rewardedBoosts; }

@@ -70,6 +70,9 @@ class ProjectilePool;
 }  // namespace gravetap::combat
 
 namespace gravetap::ui {
+class FontsConfigAsset;
+class MainUIController;
+class SpriteConfigAsset;
 class WindowsManager;
 }  // namespace gravetap::ui
 
@@ -89,6 +92,7 @@ public:
     /// Drawing order of the game's own canvases: the frame-rate label over the battlefield's
     /// interface, the windows over everything.
     static constexpr int FpsSortingOrder = 900;
+    static constexpr int HudSortingOrder = 500;
     static constexpr int WindowsSortingOrder = 1000;
     /// An advertisement covers everything, the windows too.
     static constexpr int AdsSortingOrder = 2000;
@@ -154,6 +158,10 @@ public:
     [[nodiscard]] boosts::NightManager& GetNightManager() noexcept;
     [[nodiscard]] progression::UpgradeManager& GetUpgradeManager() noexcept;
     [[nodiscard]] progression::PuzzleManager& GetPuzzleManager() noexcept;
+    /// The interface's pictures and text looks, for the windows and the renderer.
+    [[nodiscard]] const ui::SpriteConfigAsset& GetSpriteConfig() const noexcept;
+    [[nodiscard]] const ui::FontsConfigAsset& GetFontsConfig() const noexcept;
+    [[nodiscard]] ui::MainUIController& GetMainUI() noexcept;
     [[nodiscard]] progression::NightCycle& GetNightCycle() noexcept;
     [[nodiscard]] services::AdsManager& GetAdsManager() noexcept;
     [[nodiscard]] services::RewardedBoosts& GetRewardedBoosts() noexcept;

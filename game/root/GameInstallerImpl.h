@@ -52,6 +52,11 @@
 #include "game/shared/ObjectPoolContainers.h"
 #include "game/shared/PoolContainer.h"
 #include "game/shared/Signals.h"
+#include "game/ui/FontsConfigAsset.h"
+#include "game/ui/IHudTutorial.h"
+#include "game/ui/MainUIController.h"
+#include "game/ui/MainUIView.h"
+#include "game/ui/SpriteConfigAsset.h"
 #include "game/ui/WindowsManager.h"
 #include "game/waves/ZombieFactory.h"
 #include "game/waves/ZombieManager.h"
@@ -108,6 +113,8 @@ struct GameInstaller::Impl {
     void InstallBindings(const world::SceneReferences& scene);
     void BuildWindows();
     void BuildFpsLabel();
+    /// The HUD on its canvas under the windows; the game is bound to it once it stands.
+    void BuildHud();
     void BindBarricades(engine::SceneObject* barricadesObject);
     void BindZombies(world::MapData& mapData);
     /// The projectiles, the defenders on their places, the Hand and the collection of them all.
@@ -147,6 +154,8 @@ struct GameInstaller::Impl {
     std::unique_ptr<engine::AnimationClipSet> defenderClips;
     std::unique_ptr<config::UpgradesConfigAsset> upgradesConfig;
     std::unique_ptr<config::PuzzleConfigAsset> puzzleConfig;
+    std::unique_ptr<ui::SpriteConfigAsset> spriteConfig;
+    std::unique_ptr<ui::FontsConfigAsset> fontsConfig;
     engine::Localisation localisation;
     std::unique_ptr<windows::FakeLoadingScreenView> loadingScreen;
     std::unique_ptr<windows::BarricadesBrokenView> barricadesBrokenView;
@@ -155,6 +164,9 @@ struct GameInstaller::Impl {
     ui::WindowsManager* windowsManager = nullptr;
     std::unique_ptr<windows::BarricadesBrokenWindowOpener> barricadesBrokenWindow;
     std::unique_ptr<windows::FPSShower> fps;
+    std::unique_ptr<ui::OpenHudTutorial> hudTutorial;
+    std::unique_ptr<ui::MainUIView> hudView;
+    ui::MainUIController* mainUI = nullptr;
     shared::PoolContainer pools;
     std::unique_ptr<zombies::AnimationObjectPool> animationObjectPool;
     shared::DamageInfo::Factory damageInfoFactory;

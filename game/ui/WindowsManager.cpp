@@ -105,6 +105,30 @@ WindowBase* WindowsManager::FindOrReport(const std::type_info& windowClass) cons
     return window;
 }
 
+WindowBase* WindowsManager::FindNamed(std::string_view windowClass) const {
+    for (const auto& entry : _allWindows) {
+        WindowBase* window = entry.second;
+        if (ClassName(typeid(*window)) == windowClass) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+bool WindowsManager::IsWindowRegistered(std::string_view windowClass) const {
+    return FindNamed(windowClass) != nullptr;
+}
+
+void WindowsManager::ShowWindowNamed(std::string_view windowClass) {
+    WindowBase* window = FindNamed(windowClass);
+    if (window == nullptr) {
+        Log::Error("There is NO window with type {}", windowClass);
+        return;
+    }
+    PrepareShow(*window);
+    FinishShow(*window);
+}
+
 // ---- the open list ------------------------------------------------------------------------------
 
 bool WindowsManager::IsOpened(const WindowBase& window) const noexcept {

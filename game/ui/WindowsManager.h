@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -62,6 +63,11 @@ public:
         }
     }
 
+    /// Opens the window whose class is named `windowClass` (without namespace) as ShowWindow<T>()
+    /// does, for callers below the window classes (the HUD's buttons). Logs when none is registered.
+    void ShowWindowNamed(std::string_view windowClass);
+    [[nodiscard]] bool IsWindowRegistered(std::string_view windowClass) const;
+
     template <std::derived_from<WindowBase> T>
     void HideWindow() {
         if (WindowBase* window = FindOrReport(typeid(T))) {
@@ -105,6 +111,7 @@ private:
 
     void Register(WindowBase& window);
     [[nodiscard]] WindowBase* Find(const std::type_info& windowClass) const;
+    [[nodiscard]] WindowBase* FindNamed(std::string_view windowClass) const;
     WindowBase* FindOrReport(const std::type_info& windowClass) const;
     [[nodiscard]] bool IsOpened(const WindowBase& window) const noexcept;
     /// What comes before the window's argument: closing the others if it does so, the open list.

@@ -100,6 +100,10 @@ TEST_P(BattlefieldAfterLoading, ShowsSkyGroundAndRoadWhereTheCameraSeesThem) {
     DrawnGame game(width, height);
     game.RunFrames(120);
     ASSERT_FALSE(game.session.Loading().IsShowing());
+    // The field itself: the HUD over its edges has tests of its own.
+    auto* hud = FindByPath(game.session.GetScene(), "HudCanvas");
+    ASSERT_NE(hud, nullptr);
+    hud->SetActive(false);
 
     OffscreenRenderer renderer(game.fonts);
     const SoftwareCanvas& canvas = renderer.Draw(game.session);

@@ -1,0 +1,75 @@
+// The shown damage is kept beside the label so a repeated update neither formats nor lays out.
+#include "game/ui/CharInfo.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenEngine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "game/ui/SpriteConfigAsset.h"
+#include "game/ui/TMPTextMaterial.h"
+
+namespace gravetap::ui {
+
+namespace {
+/// Room for the longest short form ("999,9 TrlTrlTrl" and more) without growing.
+constexpr std::size_t TextCapacity = 48;
+}  // namespace
+
+CharInfo::CharInfo(shared::Character character, const Parts& parts, engine::TweenEngine& tweens,
+                   const SpriteConfigAsset& sprites)
+    : _character(character), _parts(parts), _tweens(tweens), _sprites(sprites) {
+    _text.reserve(TextCapacity);
+    _parts.progressFast.Owner().SetActive(false);
+}
+
+CharInfo::~CharInfo() {
+    _fastBarSequence.Kill(false);
+}
+
+void CharInfo::UpdateInfo(float cooldownFill, const bignum::InfInt& damage, shared::DamageType damageType) {
+    UpdateInfo(damage, damageType);
+    UpdateInfo(cooldownFill);
+}
+
+void CharInfo::UpdateInfo(const bignum::InfInt& damage, shared::DamageType damageType) {
+    if (_hasDamage && damageType == _shownType && damage == _shownDamage) {
+        return;
+    }
+    _parts.damageTypeImage.SetSpriteName(_sprites.GetCharInfoDamageIcon(damageType));
+    if (damageType != _shownType) {
+        _parts.textMaterial.SetMaterialByDamageType(damageType);
+    }
+    _text.clear();
+    damage.AppendShortString(_text);
+    _parts.damageText.SetText(_text);
+    _shownDamage.Set(damage);
+    _shownType = damageType;
+    _hasDamage = true;
+}
+
+void CharInfo::UpdateInfo(float cooldownFill) {
+    _parts.cooldownProgress.SetFillAmount(cooldownFill);
+}
+
+void CharInfo::ShowFastBar(bool show) {
+    _fastBarActivated = show;
+    _parts.cooldownProgress.Owner().SetActive(!show);
+    _parts.progressFast.Owner().SetActive(show);
+    _fastBarSequence.Kill(false);
+    _fastBarSequence = {};
+    if (show) {
+        _parts.progressFast.SetFillAmount(0.0F);
+        engine::Sequence& sequence = _tweens.CreateSequence();
+        _fastBarSequence = sequence.Append(engine::Tween::Fill(_parts.progressFast, 1.0F, FastBarSeconds))
+                               .SetLoops(-1)
+                               .Play();
+    }
+}
+
+void CharInfo::Reset() {
+    ShowFastBar(false);
+}
+
+}  // namespace gravetap::ui
