@@ -29,7 +29,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiTree.h"
 #include "game/root/GameInstaller.h"
-#include "game/windows/GameWindows.h"
+#include "game/ui/WindowsManager.h"
 
 namespace gravetap::app {
 
@@ -123,9 +123,11 @@ json DriveSession::Handle(std::string_view line) {
         } else if (cmd == "open") {
             RequireStarted();
             const std::string window = StringField(command, "window");
-            if (!windows::GameWindows::Open(_session.Game().GetWindowsManager(), window)) {
-                throw CommandError(fmt::format("no window \"{}\" opens from the HUD", window));
+            ui::WindowsManager& windowsManager = _session.Game().GetWindowsManager();
+            if (!windowsManager.IsWindowRegistered(window)) {
+                throw CommandError(fmt::format("there is no window \"{}\"", window));
             }
+            windowsManager.ShowWindowNamed(window);
             reply = json{{"window", window}};
         } else if (cmd == "ad") {
             reply = Ad(command);

@@ -454,7 +454,8 @@ void GameInstaller::Impl::BuildWindows() {
     timeTravelView = std::make_unique<windows::TimeTravelView>(
         runtime.GetScene(), canvasObject.GetTransform(), runtime.Tweens(), runtime.GetScheduler(), localisation);
     gameWindows = std::make_unique<windows::GameWindows>(runtime.GetScene(), canvasObject.GetTransform(),
-                                                         runtime.Tweens(), runtime.GetScheduler(), localisation);
+                                                         runtime.Tweens(), runtime.GetScheduler(), localisation,
+                                                         *signals);
     // The sound controller does not exist yet: windows show silently.
     windowsManager = &canvasObject.AddComponent<ui::WindowsManager>(*signals, runtime.Tweens(), nullptr);
     windowsManager->ShowWindow<windows::FakeLoadingScreenWindow>();

@@ -1,6 +1,5 @@
 #include "game/windows/GameWindows.h"
 
-#include "game/ui/WindowsManager.h"
 #include "game/windows/ChangeHandWindow.h"
 #include "game/windows/ChangeWeaponWindow.h"
 #include "game/windows/CharacterBuyWindow.h"
@@ -14,12 +13,13 @@
 namespace gravetap::windows {
 
 GameWindows::GameWindows(engine::Scene& scene, engine::Transform& windowsParent, engine::TweenEngine& tweens,
-                         engine::Scheduler& scheduler, const engine::Localisation& localisation)
+                         engine::Scheduler& scheduler, const engine::Localisation& localisation,
+                         shared::Signals& signals)
     : _characterBuyWindow(CharacterBuyWindow::Build(scene, windowsParent, tweens, scheduler, localisation)),
       _characterInfoWindow(CharacterInfoWindow::Build(scene, windowsParent, localisation)),
       _changeWeaponWindow(ChangeWeaponWindow::Build(scene, windowsParent)),
-      _upgradesWindow(UpgradesWindow::Build(scene, windowsParent, localisation)),
-      _puzzleWindow(PuzzleWindow::Build(scene, windowsParent, tweens, localisation)),
+      _upgradesWindow(UpgradesWindow::Build(scene, windowsParent, localisation, signals)),
+      _puzzleWindow(PuzzleWindow::Build(scene, windowsParent, tweens, localisation, signals)),
       _changeHandWindow(ChangeHandWindow::Build(scene, windowsParent, scheduler, localisation)),
       _nightStartWindow(NightStartWindow::Build(scene, windowsParent, scheduler, localisation)),
       _nightEndWindow(NightEndWindow::Build(scene, windowsParent, localisation)),
@@ -37,30 +37,6 @@ void GameWindows::Inject(const WindowServices& services) {
     _changeHandWindow.Inject(*_services);
     _nightStartWindow.Inject(*_services);
     _nightEndWindow.Inject(*_services);
-}
-
-bool GameWindows::Open(ui::WindowsManager& windowsManager, std::string_view windowName) {
-    if (windowName == "CharacterBuyWindow") {
-        windowsManager.ShowWindow<CharacterBuyWindow>();
-        return true;
-    }
-    if (windowName == "UpgradesWindow") {
-        windowsManager.ShowWindow<UpgradesWindow>(std::nullopt);
-        return true;
-    }
-    if (windowName == "ChangeHandWindow") {
-        windowsManager.ShowWindow<ChangeHandWindow>();
-        return true;
-    }
-    if (windowName == "NightStartWindow") {
-        windowsManager.ShowWindow<NightStartWindow>();
-        return true;
-    }
-    if (windowName == "PuzzleWindow") {
-        windowsManager.ShowWindow<PuzzleWindow>();
-        return true;
-    }
-    return false;
 }
 
 }  // namespace gravetap::windows

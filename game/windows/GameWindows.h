@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "game/windows/WindowServices.h"
 
@@ -17,9 +16,6 @@ class TweenEngine;
 }  // namespace gravetap::engine
 namespace gravetap::waves {
 class INightEndWindowOpener;
-}
-namespace gravetap::ui {
-class WindowsManager;
 }
 
 namespace gravetap::windows {
@@ -37,15 +33,13 @@ class UpgradesWindow;
 class GameWindows {
 public:
     GameWindows(engine::Scene& scene, engine::Transform& windowsParent, engine::TweenEngine& tweens,
-                engine::Scheduler& scheduler, const engine::Localisation& localisation);
+                engine::Scheduler& scheduler, const engine::Localisation& localisation, shared::Signals& signals);
 
     void Inject(const WindowServices& services);
 
     /// What the waves open when the night's last zombie has died.
     [[nodiscard]] waves::INightEndWindowOpener& NightEndOpener() noexcept;
 
-    /// Opens a window the player opens from the HUD, by its class name; false for any other name.
-    static bool Open(ui::WindowsManager& windowsManager, std::string_view windowName);
 
 private:
     std::optional<WindowServices> _services;

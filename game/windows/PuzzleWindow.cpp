@@ -15,6 +15,7 @@
 #include "game/progression/UpgradeManager.h"
 #include "game/save/ProfileManager.h"
 #include "game/shared/Signals.h"
+#include "game/ui/UITabs.h"
 #include "game/windows/GradeColours.h"
 #include "game/windows/WindowFrame.h"
 #include "game/windows/WindowServices.h"
@@ -38,15 +39,15 @@ shared::Character PageCharacter(int page) noexcept { return static_cast<shared::
 }  // namespace
 
 PuzzleWindow& PuzzleWindow::Build(engine::Scene& scene, engine::Transform& windowsParent, engine::TweenEngine& tweens,
-                                  const engine::Localisation& localisation) {
+                                  const engine::Localisation& localisation, shared::Signals& signals) {
     const WindowFrame frame = WindowFrame::Build(scene, windowsParent, {.name = "PuzzleWindow"});
-    auto& window = frame.root.AddComponent<PuzzleWindow>(frame, scene, tweens, localisation);
+    auto& window = frame.root.AddComponent<PuzzleWindow>(frame, scene, tweens, localisation, signals);
     frame.root.SetActive(false);
     return window;
 }
 
 PuzzleWindow::PuzzleWindow(const WindowFrame& frame, engine::Scene& scene, engine::TweenEngine& tweens,
-                           const engine::Localisation& localisation)
+                           const engine::Localisation& localisation, shared::Signals& signals)
     : WindowBase(frame.parts),
       _goldText(WindowWidgets::AddText(scene, "GoldText", frame.panel, Span({0.03F, 0.86F}, {0.45F, 0.91F}), 40.0F)),
       _gasolineText(
@@ -58,6 +59,8 @@ PuzzleWindow::PuzzleWindow(const WindowFrame& frame, engine::Scene& scene, engin
                                            Span({0.05F, 0.85F}, {0.45F, 0.98F}), 56.0F)),
       _boxOpenButton(WindowWidgets::AddButton(scene, "BoxOpenButton", _boxTab.GetTransform(),
                                               Span({0.5F, 0.85F}, {0.95F, 0.98F}), "Open", 48.0F)),
+      _tabsControl(TabRow::Build(scene, frame.panel, Span({0.03F, 0.81F}, {0.97F, 0.85F}),
+                                 std::array<const char*, 4>{"BoxTab", "WeaponTab", "EquipTab", "HandTab"}, signals)),
       _boxContentView(scene, frame.panel, tweens) {
     frame.title.SetText(localisation.GetTerm("PuzzleWindowTitle"));
     _closeClicked = frame.closeButton.Clicked().Connect<&PuzzleWindow::OnCloseButton>(*this);
@@ -95,17 +98,6 @@ PuzzleWindow::PuzzleWindow(const WindowFrame& frame, engine::Scene& scene, engin
             Span({left + 0.01F, top - 0.24F}, {left + 0.49F, top}), localisation));
     }
 
-    engine::Transform& row =
-        WindowWidgets::AddImage(scene, "Tabs", frame.panel, Span({0.03F, 0.81F}, {0.97F, 0.85F}), glm::vec4{0.0F})
-            .Owner()
-            .GetTransform();
-    const std::array tabs{
-        WindowTabs::Tab{"BoxTab", static_cast<int>(PuzzleWindowTab::BoxTab), &_boxTab},
-        WindowTabs::Tab{"WeaponTab", static_cast<int>(PuzzleWindowTab::WeaponTab), &_pagesContainer},
-        WindowTabs::Tab{"EquipTab", static_cast<int>(PuzzleWindowTab::EquipTab), &_pagesContainer},
-        WindowTabs::Tab{"HandTab", static_cast<int>(PuzzleWindowTab::HandTab), &_handTab},
-    };
-    _tabsControl = std::make_unique<WindowTabs>(scene, row, tabs);
     // The reveal is drawn above the tabs' contents.
     _boxContentView.BringToFront();
 }
@@ -115,17 +107,22 @@ void PuzzleWindow::Inject(const WindowServices& services) {
     for (const auto& item : _boxItemList) {
         item->Init(services);
     }
-    _tabsControl->Bind([this](int tab) { OnTabChanged(tab); }, &services.signals.Get<shared::TabChangedSignal>());
     services.puzzles.SetReveal(this);
 }
 
-void PuzzleWindow::Init() { _tabsControl->Init(); }
+void PuzzleWindow::Init() {
+    _tabsControl.tabs.Init();
+    for (engine::SceneObject* content : {&_boxTab, &_pagesContainer, &_handTab}) {
+        content->SetActive(false);
+    }
+}
 
 void PuzzleWindow::OnGOEnable() {
     if (_services == nullptr) {
         return;
     }
     shared::Signals& signals = _services->signals;
+    _tabChanged = signals.Get<shared::TabChangedSignal>().Connect<&PuzzleWindow::OnTabChanged>(*this);
     _boxCountChanged = signals.Get<shared::BoxCountChangedSingal>().Connect<&PuzzleWindow::RefreshBoxTab>(*this);
     _goldChanged = signals.Get<shared::ProfileGoldChangedSignal>().Connect<&PuzzleWindow::OnBalanceChanged>(*this);
     _gasolineChanged =
@@ -134,6 +131,7 @@ void PuzzleWindow::OnGOEnable() {
 }
 
 void PuzzleWindow::OnGODisable() {
+    _tabChanged = {};
     _boxCountChanged = {};
     _goldChanged = {};
     _gasolineChanged = {};
@@ -146,12 +144,18 @@ void PuzzleWindow::OnShowStart() {
     }
     UpdateTexts();
     RefreshBoxTab();
-    _tabsControl->ChangeTab(static_cast<int>(PuzzleWindowTab::WeaponTab));
+    _tabsControl.tabs.ChangeTab(static_cast<int>(PuzzleWindowTab::WeaponTab));
 }
 
 void PuzzleWindow::OnTabChanged(int tab) {
+    if (!_tabsControl.IsSelected(tab)) {
+        return;  // another window's tabs
+    }
     UpdateTexts();
     const auto chosen = static_cast<PuzzleWindowTab>(tab);
+    _boxTab.SetActive(chosen == PuzzleWindowTab::BoxTab);
+    _pagesContainer.SetActive(chosen == PuzzleWindowTab::WeaponTab || chosen == PuzzleWindowTab::EquipTab);
+    _handTab.SetActive(chosen == PuzzleWindowTab::HandTab);
     if (chosen == PuzzleWindowTab::BoxTab) {
         RefreshBoxTab();
     } else if (chosen == PuzzleWindowTab::WeaponTab || chosen == PuzzleWindowTab::EquipTab) {

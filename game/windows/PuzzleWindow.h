@@ -14,7 +14,7 @@
 #include "game/windows/BoxContentView.h"
 #include "game/windows/PuzzlePage.h"
 #include "game/windows/UpgradeItemUI.h"
-#include "game/windows/WindowTabs.h"
+#include "game/windows/TabRow.h"
 
 namespace gravetap::config {
 struct UpgradeBalanceData;
@@ -32,10 +32,10 @@ public:
     static constexpr int PageCount = 8;
 
     static PuzzleWindow& Build(engine::Scene& scene, engine::Transform& windowsParent, engine::TweenEngine& tweens,
-                               const engine::Localisation& localisation);
+                               const engine::Localisation& localisation, shared::Signals& signals);
 
     PuzzleWindow(const WindowFrame& frame, engine::Scene& scene, engine::TweenEngine& tweens,
-                 const engine::Localisation& localisation);
+                 const engine::Localisation& localisation, shared::Signals& signals);
 
     void Inject(const WindowServices& services);
 
@@ -71,7 +71,7 @@ private:
     std::array<engine::TextLabel*, CounterCount> _counters{};
     std::vector<std::unique_ptr<UpgradeItemUI>> _boxItemList;
     std::vector<std::unique_ptr<PuzzlePage>> _weaponPages;
-    std::unique_ptr<WindowTabs> _tabsControl;
+    TabRow _tabsControl;
     BoxContentView _boxContentView;
     const WindowServices* _services = nullptr;
     engine::Connection _closeClicked;
@@ -80,6 +80,7 @@ private:
     engine::Connection _goldChanged;
     engine::Connection _gasolineChanged;
     engine::Connection _purchased;
+    engine::Connection _tabChanged;
 };
 
 }  // namespace gravetap::windows

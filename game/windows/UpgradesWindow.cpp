@@ -15,6 +15,7 @@
 #include "game/progression/UpgradeManager.h"
 #include "game/save/ProfileManager.h"
 #include "game/shared/Signals.h"
+#include "game/ui/UITabs.h"
 #include "game/windows/WindowFrame.h"
 #include "game/windows/WindowServices.h"
 
@@ -52,15 +53,15 @@ shared::ResourceType CurrencyOf(UpgradeTab tab) noexcept {
 }  // namespace
 
 UpgradesWindow& UpgradesWindow::Build(engine::Scene& scene, engine::Transform& windowsParent,
-                                      const engine::Localisation& localisation) {
+                                      const engine::Localisation& localisation, shared::Signals& signals) {
     const WindowFrame frame = WindowFrame::Build(scene, windowsParent, {.name = "UpgradesWindow"});
-    auto& window = frame.root.AddComponent<UpgradesWindow>(frame, scene, localisation);
+    auto& window = frame.root.AddComponent<UpgradesWindow>(frame, scene, localisation, signals);
     frame.root.SetActive(false);
     return window;
 }
 
 UpgradesWindow::UpgradesWindow(const WindowFrame& frame, engine::Scene& scene,
-                               const engine::Localisation& localisation)
+                               const engine::Localisation& localisation, shared::Signals& signals)
     : UpdatableWindowBase(frame.parts),
       _goldText(WindowWidgets::AddText(scene, "GoldText", frame.panel, Span({0.03F, 0.86F}, {0.33F, 0.91F}), 40.0F)),
       _medalsText(
@@ -68,22 +69,16 @@ UpgradesWindow::UpgradesWindow(const WindowFrame& frame, engine::Scene& scene,
       _gasolineText(
           WindowWidgets::AddText(scene, "GasolineText", frame.panel, Span({0.67F, 0.86F}, {0.97F, 0.91F}), 40.0F)),
       _actualContainer(AddContainer(scene, "ActualContainer", frame.panel)),
-      _otherContainer(AddContainer(scene, "OtherContainer", frame.panel)) {
+      _otherContainer(AddContainer(scene, "OtherContainer", frame.panel)),
+      // Tab 1 has no page: the currency tabs keep the indexes of their currencies' names.
+      _tabsControl(TabRow::Build(scene, frame.panel, Span({0.03F, 0.79F}, {0.97F, 0.85F}),
+                                 std::array<const char*, 5>{"Actual", "", "Gold", "Medals", "Gasoline"}, signals)) {
     frame.title.SetText(localisation.GetTerm("UpgradesWindowTitle"));
     _closeClicked = frame.closeButton.Clicked().Connect<&UpgradesWindow::OnCloseButton>(*this);
     FillColumn(scene, _actualContainer.GetTransform(), 3, localisation, _actualItems);
     FillColumn(scene, _otherContainer.GetTransform(), OtherItemsCount, localisation, _otherItems);
-    engine::Transform& row =
-        WindowWidgets::AddImage(scene, "Tabs", frame.panel, Span({0.03F, 0.79F}, {0.97F, 0.85F}), glm::vec4{0.0F})
-            .Owner()
-            .GetTransform();
-    const std::array tabs{
-        WindowTabs::Tab{"Actual", static_cast<int>(UpgradeTab::Actual), &_actualContainer},
-        WindowTabs::Tab{"Gold", static_cast<int>(UpgradeTab::Gold), &_otherContainer},
-        WindowTabs::Tab{"Medals", static_cast<int>(UpgradeTab::Medals), &_otherContainer},
-        WindowTabs::Tab{"Gasoline", static_cast<int>(UpgradeTab::Gasoline), &_otherContainer},
-    };
-    _tabsControl = std::make_unique<WindowTabs>(scene, row, tabs);
+    _actualContainer.SetActive(false);
+    _otherContainer.SetActive(false);
 }
 
 void UpgradesWindow::Inject(const WindowServices& services) {
@@ -94,12 +89,11 @@ void UpgradesWindow::Inject(const WindowServices& services) {
     for (const auto& item : _otherItems) {
         item->Init(services);
     }
-    _tabsControl->Bind([this](int tab) { OnTabChanged(tab); }, &services.signals.Get<shared::TabChangedSignal>());
 }
 
 void UpgradesWindow::Init() {
     _onShowTab = UpgradeTab::Actual;
-    _tabsControl->Init();
+    _tabsControl.tabs.Init();
 }
 
 void UpgradesWindow::OnGOEnable() {
@@ -107,6 +101,7 @@ void UpgradesWindow::OnGOEnable() {
         return;
     }
     shared::Signals& signals = _services->signals;
+    _tabChanged = signals.Get<shared::TabChangedSignal>().Connect<&UpgradesWindow::OnTabChanged>(*this);
     _purchased = signals.Get<shared::UpgradePurchasedSignal>().Connect<&UpgradesWindow::OnUpgradePurchased>(*this);
     _goldChanged = signals.Get<shared::ProfileGoldChangedSignal>().Connect<&UpgradesWindow::OnBalanceChanged>(*this);
     _medalsChanged =
@@ -116,6 +111,7 @@ void UpgradesWindow::OnGOEnable() {
 }
 
 void UpgradesWindow::OnGODisable() {
+    _tabChanged = {};
     _purchased = {};
     _goldChanged = {};
     _medalsChanged = {};
@@ -127,12 +123,20 @@ void UpgradesWindow::OnShowStart() {
         return;
     }
     UpdateBalances();
-    _tabsControl->ChangeTab(static_cast<int>(_onShowTab));
+    _tabsControl.tabs.ChangeTab(static_cast<int>(_onShowTab));
 }
 
 void UpgradesWindow::OnHideStart() { _onShowTab = UpgradeTab::Actual; }
 
-void UpgradesWindow::OnTabChanged(int tab) { UpdateScroll(static_cast<UpgradeTab>(tab)); }
+void UpgradesWindow::OnTabChanged(int tab) {
+    if (!_tabsControl.IsSelected(tab)) {
+        return;  // another window's tabs
+    }
+    _currentTab = static_cast<UpgradeTab>(tab);
+    _actualContainer.SetActive(_currentTab == UpgradeTab::Actual);
+    _otherContainer.SetActive(_currentTab != UpgradeTab::Actual);
+    UpdateScroll(_currentTab);
+}
 
 void UpgradesWindow::UpdateScroll(UpgradeTab tab) {
     progression::UpgradeManager& shop = _services->upgrades;
@@ -176,8 +180,8 @@ void UpgradesWindow::OnUpgradePurchased(const config::UpgradeBalanceData& /*reco
     // The actual offers are filled again whatever was bought: a hidden view must not keep an offer the
     // shop has let go.
     UpdateScroll(UpgradeTab::Actual);
-    if (const int current = _tabsControl->CurrentIndex(); current != static_cast<int>(UpgradeTab::Actual)) {
-        UpdateScroll(static_cast<UpgradeTab>(current));
+    if (_currentTab != UpgradeTab::Actual) {
+        UpdateScroll(_currentTab);
     }
 }
 

@@ -10,7 +10,7 @@
 #include "game/progression/UpgradeTab.h"
 #include "game/ui/UpdatableWindowBase.h"
 #include "game/windows/UpgradeItemUI.h"
-#include "game/windows/WindowTabs.h"
+#include "game/windows/TabRow.h"
 
 namespace gravetap::config {
 struct UpgradeBalanceData;
@@ -26,9 +26,10 @@ public:
     static constexpr int OtherItemsCount = 8;
 
     static UpgradesWindow& Build(engine::Scene& scene, engine::Transform& windowsParent,
-                                 const engine::Localisation& localisation);
+                                 const engine::Localisation& localisation, shared::Signals& signals);
 
-    UpgradesWindow(const WindowFrame& frame, engine::Scene& scene, const engine::Localisation& localisation);
+    UpgradesWindow(const WindowFrame& frame, engine::Scene& scene, const engine::Localisation& localisation,
+                   shared::Signals& signals);
 
     void Inject(const WindowServices& services);
 
@@ -63,7 +64,8 @@ private:
     engine::SceneObject& _otherContainer;
     std::vector<std::unique_ptr<UpgradeItemUI>> _actualItems;
     std::vector<std::unique_ptr<UpgradeItemUI>> _otherItems;
-    std::unique_ptr<WindowTabs> _tabsControl;
+    TabRow _tabsControl;
+    progression::UpgradeTab _currentTab = progression::UpgradeTab::Actual;
     progression::UpgradeTab _onShowTab = progression::UpgradeTab::Actual;
     const WindowServices* _services = nullptr;
     engine::Connection _closeClicked;
@@ -71,6 +73,7 @@ private:
     engine::Connection _goldChanged;
     engine::Connection _medalsChanged;
     engine::Connection _gasolineChanged;
+    engine::Connection _tabChanged;
 };
 
 }  // namespace gravetap::windows

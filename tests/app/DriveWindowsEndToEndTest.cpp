@@ -79,7 +79,7 @@ TEST_F(DriveWindowsEndToEnd, ThePlayersLoopByTapsAloneWithTheWindowsOnThePicture
 
     // The shop: the first gold offer bought from its tab.
     player.Open("UpgradesWindow");
-    player.Click("WindowsCanvas/UpgradesWindow/Panel/Tabs/Gold");
+    player.Click("WindowsCanvas/UpgradesWindow/Panel/TabRow/Tabs/Gold");
     const json goldBefore = player.State()["upgrades"]["gold"];
     const std::string gold = player.Gold();
     player.Click("WindowsCanvas/UpgradesWindow/Panel/OtherContainer/Item0/PriceButton");
@@ -90,7 +90,7 @@ TEST_F(DriveWindowsEndToEnd, ThePlayersLoopByTapsAloneWithTheWindowsOnThePicture
 
     // The arsenal: a box opened, its reveal on screen.
     player.Open("PuzzleWindow");
-    player.Click("WindowsCanvas/PuzzleWindow/Panel/Tabs/BoxTab");
+    player.Click("WindowsCanvas/PuzzleWindow/Panel/TabRow/Tabs/BoxTab");
     const int boxes = player.State()["collection"]["boxes"]["GiftboxSuper"].get<int>() +
                       player.State()["collection"]["boxes"]["Giftbox"].get<int>();
     ASSERT_GT(boxes, 0) << "the game starts with a box";

@@ -49,7 +49,7 @@ TEST_F(PuzzleWindowTest, OpensOnTheWeaponPagesWithEachAnimalsItems) {
     EXPECT_EQ(Widget("Pages/Page0/Item0/Caption")["text"].get<std::string>().rfind(pandaWeapons[0]->Id(), 0), 0U)
         << "the first page is the Panda's";
 
-    drive.Click(std::string(Arsenal) + "Tabs/EquipTab");
+    drive.Click(std::string(Arsenal) + "TabRow/Tabs/EquipTab");
     const auto& pandaEquip = Puzzles().GetEquipPuzzles(shared::Character::Panda);
     ASSERT_FALSE(pandaEquip.empty());
     EXPECT_EQ(Widget("Pages/Page0/Item0/Caption")["text"].get<std::string>().rfind(pandaEquip[0]->Id(), 0), 0U);
@@ -59,7 +59,7 @@ TEST_F(PuzzleWindowTest, WithoutBoxesTheOpenButtonIsOffAndTheCountHidden) {
     drive.Start();
     EmptyBoxes();
     drive.Open("PuzzleWindow");
-    drive.Click(std::string(Arsenal) + "Tabs/BoxTab");
+    drive.Click(std::string(Arsenal) + "TabRow/Tabs/BoxTab");
     EXPECT_EQ(Widget("BoxTab/BoxOpenButton")["button"]["interactable"], false);
     EXPECT_FALSE(Widget("BoxTab/BoxCountText")["active"]);
 
@@ -73,7 +73,7 @@ TEST_F(PuzzleWindowTest, TheOpenButtonOpensABoxAndTheRevealPopsInAndFades) {
     EmptyBoxes();
     Puzzles().AddBox(shared::UpgradeType::Giftbox, 1);
     drive.Open("PuzzleWindow");
-    drive.Click(std::string(Arsenal) + "Tabs/BoxTab");
+    drive.Click(std::string(Arsenal) + "TabRow/Tabs/BoxTab");
     const json before = drive.State()["collection"];
 
     drive.Click(std::string(Arsenal) + "BoxTab/BoxOpenButton");

@@ -42,7 +42,7 @@ TEST_F(UpgradesWindowTest, OpensOnTheActualTabAndSwitchesTabsByTapping) {
         EXPECT_EQ(Window().ActualItems()[index]->Offer(), actual[index]) << "actual view " << index;
     }
 
-    drive.Click(std::string(Shop) + "Tabs/Gold");
+    drive.Click(std::string(Shop) + "TabRow/Tabs/Gold");
     EXPECT_FALSE(Active("ActualContainer"));
     EXPECT_TRUE(Active("OtherContainer"));
     const auto* gold = ShopLogic().FindList(shared::ResourceType::Gold);
@@ -74,7 +74,7 @@ TEST_F(UpgradesWindowTest, BuyingFromTheGoldTabPaysAndRefillsTheViews) {
     drive.Start();
     drive.SetGold(bignum::InfInt("1000000000000"));
     drive.Open("UpgradesWindow");
-    drive.Click(std::string(Shop) + "Tabs/Gold");
+    drive.Click(std::string(Shop) + "TabRow/Tabs/Gold");
     const progression::UpgradeInfo* first = Window().OtherItems()[0]->Offer();
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->Price().has_value());
@@ -95,7 +95,7 @@ TEST_F(UpgradesWindowTest, AnOfferThatCannotBePaidIsGreyAndATapBuysNothing) {
     drive.Start();
     drive.SetGold(bignum::InfInt(0));
     drive.Open("UpgradesWindow");
-    drive.Click(std::string(Shop) + "Tabs/Gold");
+    drive.Click(std::string(Shop) + "TabRow/Tabs/Gold");
     const json price = drive.Widget(std::string(Shop) + "OtherContainer/Item0/PriceButton");
     EXPECT_EQ(price["button"]["interactable"], false);
     const progression::UpgradeInfo* offer = Window().OtherItems()[0]->Offer();
@@ -111,7 +111,7 @@ TEST_F(UpgradesWindowTest, AnOfferThatCannotBePaidIsGreyAndATapBuysNothing) {
 TEST_F(UpgradesWindowTest, TheGasolineTabListsEveryGasolineOfferAndHidesTheRestOfTheViews) {
     drive.Start();
     drive.Open("UpgradesWindow");
-    drive.Click(std::string(Shop) + "Tabs/Gasoline");
+    drive.Click(std::string(Shop) + "TabRow/Tabs/Gasoline");
     const auto* gasoline = ShopLogic().FindList(shared::ResourceType::Gasoline);
     ASSERT_NE(gasoline, nullptr);
     for (std::size_t index = 0; index < Window().OtherItems().size(); ++index) {
