@@ -183,7 +183,8 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                          .nightCycle = *nightCycle,
                          .night = *nightManager,
                          .timers = *timersManager,
-                         .boosts = *rewardedBoosts});
+                         .boosts = *rewardedBoosts,
+                         .sprites = *spriteConfig});
     zombieManager->BindNightEndWindow(gameWindows->NightEndOpener());
 }
 

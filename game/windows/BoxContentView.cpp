@@ -19,7 +19,8 @@
 #include "engine/ui/TextLabel.h"
 #include "game/progression/OpenedBox.h"
 #include "game/progression/PuzzleItem.h"
-#include "game/windows/GradeColours.h"
+#include "game/ui/SpriteConfigAsset.h"
+#include "game/windows/WindowSprites.h"
 #include "game/windows/WindowWidgets.h"
 
 namespace gravetap::windows {
@@ -63,7 +64,8 @@ const engine::SceneObject& BoxContentView::Gasoline() const noexcept { return _g
 const engine::SceneObject& BoxContentView::Puzzle() const noexcept { return _icon.Owner(); }
 glm::vec4 BoxContentView::BackColour() const noexcept { return _back.Colour(); }
 
-void BoxContentView::Play(const progression::OpenedBox& opened, const progression::PuzzleItem* item) {
+void BoxContentView::Play(const progression::OpenedBox& opened, const progression::PuzzleItem* item,
+                          const ui::SpriteConfigAsset& sprites) {
     _sequence.Kill(true);
     _root.SetActive(false);
     _root.GetTransform().SetLocalScale(glm::vec3(0.0F));
@@ -76,7 +78,7 @@ void BoxContentView::Play(const progression::OpenedBox& opened, const progressio
     _back.Owner().SetActive(showsPart);
     _gasolineText.SetText(fmt::format("+{}", opened.gasoline));
     if (showsPart) {
-        ShowPart(opened, *item);
+        ShowPart(opened, *item, sprites);
     } else {
         _itemText.SetText(opened.part ? opened.part->id : std::string());
     }
@@ -87,17 +89,24 @@ void BoxContentView::Play(const progression::OpenedBox& opened, const progressio
                     .Play();
 }
 
-void BoxContentView::ShowPart(const progression::OpenedBox& opened, const progression::PuzzleItem& item) {
+void BoxContentView::ShowPart(const progression::OpenedBox& opened, const progression::PuzzleItem& item,
+                              const ui::SpriteConfigAsset& sprites) {
     const auto& next = item.NextLevelData();
     // A part that completed its grade is no longer among the opened ones of the next.
     const bool completed = !next.has_value() || !item.HasOpenedPart(opened.part->part);
     const shared::PuzzleLevel grade = completed ? item.Level() : next->level;
     const int partsCount = completed ? item.CurrentLevelData().partsCountToOpen : next->partsCountToOpen;
-    _back.SetColour(GradeColours::Of(grade));
+    _back.SetColour(WindowSprites::GradeColour(sprites, grade));
     _piece = PuzzlePiece::Of(partsCount, opened.part->part);
     _pieceImage.Owner().GetComponent<engine::RectTransform>()->SetPlacement(
         Span({_piece.x, _piece.y}, {_piece.x + _piece.width, _piece.y + _piece.height}));
     _itemText.SetText(item.Id());
+    // The whole picture dimmed, its piece as drawn on top.
+    if (const std::string* texture = sprites.GetPuzzleIconTexture(item.Id())) {
+        _icon.SetSpriteName(*texture);
+        _icon.SetColour(IconColour);
+        WindowSprites::Show(_pieceImage, fmt::format("{}/part/{}of{}", *texture, opened.part->part, partsCount));
+    }
 }
 
 }  // namespace gravetap::windows

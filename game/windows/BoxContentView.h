@@ -21,6 +21,9 @@ namespace gravetap::progression {
 class PuzzleItem;
 struct OpenedBox;
 }  // namespace gravetap::progression
+namespace gravetap::ui {
+class SpriteConfigAsset;
+}
 
 namespace gravetap::windows {
 
@@ -36,7 +39,8 @@ public:
     BoxContentView& operator=(const BoxContentView&) = delete;
 
     /// `item` is the opened part's item, null when none was drawn.
-    void Play(const progression::OpenedBox& opened, const progression::PuzzleItem* item);
+    void Play(const progression::OpenedBox& opened, const progression::PuzzleItem* item,
+              const ui::SpriteConfigAsset& sprites);
 
     /// Drawn above what was built after it.
     void BringToFront();
@@ -48,7 +52,8 @@ public:
     [[nodiscard]] glm::vec4 BackColour() const noexcept;
 
 private:
-    void ShowPart(const progression::OpenedBox& opened, const progression::PuzzleItem& item);
+    void ShowPart(const progression::OpenedBox& opened, const progression::PuzzleItem& item,
+                  const ui::SpriteConfigAsset& sprites);
 
     engine::TweenEngine& _tweens;
     engine::SceneObject& _root;

@@ -24,7 +24,8 @@
 #include "game/shared/ResourceType.h"
 #include "game/ui/WidgetFactory.h"
 #include "game/windows/CharacterBuyWindow.h"
-#include "game/windows/FighterLooks.h"
+#include "game/ui/SpriteConfigAsset.h"
+#include "game/windows/WindowSprites.h"
 #include "game/windows/WindowServices.h"
 #include "game/windows/WindowWidgets.h"
 
@@ -62,8 +63,10 @@ CharacterBuyButton::CharacterBuyButton(engine::Scene& scene, engine::Transform& 
       _buyPriceText(WindowWidgets::AddText(scene, "BuyPriceText", _buyInfo.GetTransform(),
                                            engine::RectPlacement::FillParent(), 44.0F)),
       _upgradeInfo(AddGroup(scene, "UpgradeInfo", _transform)),
-      _damageTypeText(WindowWidgets::AddText(scene, "DamageTypeImage", _upgradeInfo.GetTransform(),
-                                             Span({0.0F, 0.55F}, {0.3F, 1.0F}), 30.0F)),
+      _portrait(WindowWidgets::AddImage(scene, "Portrait", _transform, Span({0.02F, 0.1F}, {0.26F, 0.9F}),
+                                        glm::vec4{1.0F})),
+      _damageTypeImage(WindowWidgets::AddImage(scene, "DamageTypeImage", _upgradeInfo.GetTransform(),
+                                               Span({0.0F, 0.55F}, {0.12F, 1.0F}), glm::vec4{1.0F})),
       _damageBonusText(WindowWidgets::AddText(scene, "DamageBonusText", _upgradeInfo.GetTransform(),
                                               Span({0.3F, 0.55F}, {0.75F, 1.0F}), 34.0F)),
       _upgradePriceText(WindowWidgets::AddText(scene, "UpgradePriceText", _upgradeInfo.GetTransform(),
@@ -72,8 +75,6 @@ CharacterBuyButton::CharacterBuyButton(engine::Scene& scene, engine::Transform& 
                                                     Span({0.0F, 0.0F}, {1.0F, 0.12F}), ProgressColour)),
       _levelText(WindowWidgets::AddText(scene, "LevelText", _upgradeInfo.GetTransform(),
                                         Span({0.75F, 0.55F}, {1.0F, 1.0F}), 40.0F)) {
-    WindowWidgets::AddImage(scene, "Portrait", _transform, Span({0.02F, 0.1F}, {0.26F, 0.9F}),
-                            FighterLooks::PortraitColour(character));
     _macroUpgradeProgress.SetFill(engine::FillMethod::Horizontal, engine::FillOrigin::Left);
     _clicked = _button.Clicked().Connect<&CharacterBuyButton::OnButtonClick>(*this);
     _pressed = _button.Pressed().Connect<&CharacterBuyButton::OnButtonDown>(*this);
@@ -91,6 +92,7 @@ void CharacterBuyButton::UpdateInfo(const config::CharacterBalanceData& charData
     _balanceData = &charData;
     _buyInfo.SetActive(true);
     _upgradeInfo.SetActive(false);
+    WindowSprites::Show(_portrait, _services->sprites.GetCharacterPortrait(_character));
     _price.Set(charData.HirePrice());
     _buyPriceText.SetText(_price.ToString());
 }
@@ -99,7 +101,11 @@ void CharacterBuyButton::UpdateInfo(const combat::CharacterUpgradeData& upgradeD
     _balanceData = nullptr;
     _buyInfo.SetActive(false);
     _upgradeInfo.SetActive(true);
-    _damageTypeText.SetText(engine::EnumName(upgradeData.DamageType));
+    WindowSprites::Show(_portrait, _services->sprites.GetCharacterPortrait(_character));
+    if (upgradeData.DamageType != shared::DamageType::None) {
+        WindowSprites::Show(_damageTypeImage, _services->sprites.GetCharBuyButtonDamageTypeIcon(upgradeData.DamageType));
+    }
+    _damageTypeImage.Owner().SetActive(upgradeData.DamageType != shared::DamageType::None);
     _price.Set(upgradeData.UpgradePrice);
     _upgradePriceText.SetText(_price.ToString());
     _damageBonusText.SetText(_localisation.Format(DamageBonusTerm, upgradeData.DamageBonus.ToString()));
@@ -115,7 +121,11 @@ bool CharacterBuyButton::CanPay() const {
 }
 
 void CharacterBuyButton::OnGoldChanged() {
-    _back.SetColour(CanPay() ? FighterLooks::ButtonBack(_character) : WindowWidgets::DisabledColour);
+    const ui::CharBuyButtonBacks& backs = _services->sprites.charBuyButtonBacks;
+    const std::string& back = !CanPay()                               ? backs.disableBack
+                              : _character == shared::Character::Hand ? backs.handBack
+                                                                      : backs.charBack;
+    WindowSprites::Show(_back, back);
 }
 
 void CharacterBuyButton::OnButtonClick(engine::Button& /*button*/) {

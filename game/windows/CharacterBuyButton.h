@@ -83,7 +83,8 @@ private:
     engine::SceneObject& _buyInfo;
     engine::TextLabel& _buyPriceText;
     engine::SceneObject& _upgradeInfo;
-    engine::TextLabel& _damageTypeText;
+    engine::Image& _portrait;
+    engine::Image& _damageTypeImage;
     engine::TextLabel& _damageBonusText;
     engine::TextLabel& _upgradePriceText;
     engine::Image& _macroUpgradeProgress;

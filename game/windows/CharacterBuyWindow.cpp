@@ -17,9 +17,10 @@
 #include "game/shared/Signals.h"
 #include "game/ui/WindowsManager.h"
 #include "game/windows/CharacterInfoWindow.h"
-#include "game/windows/FighterLooks.h"
+#include "game/ui/SpriteConfigAsset.h"
 #include "game/windows/WindowFrame.h"
 #include "game/windows/WindowServices.h"
+#include "game/windows/WindowSprites.h"
 #include "game/windows/WindowWidgets.h"
 
 namespace gravetap::windows {
@@ -74,7 +75,7 @@ CharacterBuyWindow::CharacterBuyWindow(const WindowFrame& frame, engine::Scene& 
         _characterPictures[character] =
             &WindowWidgets::AddImage(scene, engine::EnumName(character).c_str(), pictures,
                                      Span({left + 0.01F, 0.0F}, {left + pictureWidth - 0.01F, 1.0F}),
-                                     FighterLooks::PortraitColour(character))
+                                     glm::vec4{1.0F})
                  .Owner();
     }
 }
@@ -83,6 +84,9 @@ void CharacterBuyWindow::Inject(const WindowServices& services) {
     _services = &services;
     for (const auto& button : _buttons) {
         button->Init(*this, services);
+    }
+    for (const auto& [character, picture] : _characterPictures) {
+        WindowSprites::Show(*picture->GetComponent<engine::Image>(), services.sprites.GetCharacterPortrait(character));
     }
 }
 

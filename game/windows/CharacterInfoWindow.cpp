@@ -21,10 +21,11 @@
 #include "game/ui/WindowsManager.h"
 #include "game/windows/ChangeWeaponWindow.h"
 #include "game/windows/CharacterBuyWindow.h"
-#include "game/windows/FighterLooks.h"
+#include "game/ui/SpriteConfigAsset.h"
 #include "game/windows/PuzzleItemCaption.h"
 #include "game/windows/WindowFrame.h"
 #include "game/windows/WindowServices.h"
+#include "game/windows/WindowSprites.h"
 #include "game/windows/WindowWidgets.h"
 
 namespace gravetap::windows {
@@ -76,8 +77,15 @@ CharacterInfoWindow::CharacterInfoWindow(const WindowFrame& frame, engine::Scene
         const shared::Character character = CharacterBuyWindow::Fighters[index];
         _characters[character] = &WindowWidgets::AddImage(scene, engine::EnumName(character).c_str(), pictures,
                                                           engine::RectPlacement::FillParent(),
-                                                          FighterLooks::PortraitColour(character))
+                                                          glm::vec4{1.0F})
                                       .Owner();
+    }
+}
+
+void CharacterInfoWindow::Inject(const WindowServices& services) {
+    _services = &services;
+    for (const auto& [character, picture] : _characters) {
+        WindowSprites::Show(*picture->GetComponent<engine::Image>(), services.sprites.GetCharacterPortrait(character));
     }
 }
 

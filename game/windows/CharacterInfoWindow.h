@@ -54,7 +54,7 @@ public:
 
     CharacterInfoWindow(const WindowFrame& frame, engine::Scene& scene, const engine::Localisation& localisation);
 
-    void Inject(const WindowServices& services) noexcept { _services = &services; }
+    void Inject(const WindowServices& services);
 
     [[nodiscard]] const config::WeaponData* ChosenWeapon() const noexcept { return _weaponData; }
     [[nodiscard]] const progression::PuzzleItem* ChosenEquip() const noexcept { return _equipItem; }

@@ -10,8 +10,9 @@
 #include "engine/ui/TextLabel.h"
 #include "game/progression/PuzzleItem.h"
 #include "game/progression/PuzzleManager.h"
-#include "game/windows/GradeColours.h"
+#include "game/ui/SpriteConfigAsset.h"
 #include "game/windows/PuzzleItemCaption.h"
+#include "game/windows/WindowSprites.h"
 #include "game/windows/WindowWidgets.h"
 
 namespace gravetap::windows {
@@ -27,6 +28,13 @@ constexpr float GridLeft = 0.02F;
 constexpr float GridRight = 0.40F;
 constexpr float GridBottom = 0.05F;
 constexpr float GridTop = 0.95F;
+
+/// The parts lie over the item's picture, which shows through them.
+glm::vec4 PartTint(const ui::SpriteConfigAsset& sprites, PuzzleLevel level) noexcept {
+    glm::vec4 colour = WindowSprites::GradeColour(sprites, level);
+    colour.a = 0.55F;
+    return colour;
+}
 
 engine::RectPlacement Cell(int index, int side) {
     const float width = (GridRight - GridLeft) / static_cast<float>(side);
@@ -44,9 +52,13 @@ PuzzleItemView::PuzzleItemView(engine::Scene& scene, engine::Transform& parent, 
     : _localisation(localisation),
       _object(WindowWidgets::AddImage(scene, name, parent, placement, FrameColour).Owner()),
       _caption(WindowWidgets::AddText(scene, "Caption", _object.GetTransform(), Span({0.42F, 0.55F}, {0.98F, 0.95F}),
-                                      26.0F)),
+                                      17.0F)),
       _description(WindowWidgets::AddText(scene, "Description", _object.GetTransform(),
-                                          Span({0.42F, 0.05F}, {0.98F, 0.5F}), 22.0F)) {
+                                          Span({0.42F, 0.05F}, {0.98F, 0.5F}), 15.0F)),
+      _icon(WindowWidgets::AddImage(scene, "Icon", _object.GetTransform(), Span({GridLeft, GridBottom}, {GridRight, GridTop}),
+                                    glm::vec4{1.0F})) {
+    _caption.SetWraps(true);
+    _description.SetWraps(true);
     engine::Transform& parts = WindowWidgets::AddImage(scene, "Parts", _object.GetTransform(),
                                                        engine::RectPlacement::FillParent(), glm::vec4{0.0F})
                                    .Owner()
@@ -77,23 +89,31 @@ void PuzzleItemView::LayOut(int gridSize) {
     }
 }
 
-void PuzzleItemView::UpdateInfo(const progression::PuzzleItem& item) {
+void PuzzleItemView::UpdateInfo(const progression::PuzzleItem& item, const ui::SpriteConfigAsset& sprites) {
+    const std::string* picture = sprites.GetPuzzleIconSprite(item.Id());
+    _icon.Owner().SetActive(picture != nullptr);
+    if (picture != nullptr) {
+        WindowSprites::Show(_icon, *picture);
+    }
     _caption.SetText(PuzzleItemCaption(item));
-    _description.SetText(_localisation.GetTerm("Puzzles/" + item.Id()));
+    // An item without a text of its own shows none rather than its key.
+    const std::string term = "Puzzles/" + item.Id();
+    const bool described = _localisation.HasTerm(term);
+    _description.SetText(described ? _localisation.GetTerm(term) : std::string());
     const PuzzleLevel level = item.Level();
     const auto& next = item.NextLevelData();
     const bool blocked = level == PuzzleLevel::Blocked && item.Id() != progression::PuzzleManager::EmptyId;
-    _description.Owner().SetActive(!blocked);
+    _description.Owner().SetActive(!blocked && described);
     if (!next.has_value()) {
         LayOut(CoverCount);
         for (int index = 0; index < CoverCount; ++index) {
-            _parts[static_cast<std::size_t>(index)]->SetColour(GradeColours::Of(PuzzleLevel::Diamond));
+            _parts[static_cast<std::size_t>(index)]->SetColour(PartTint(sprites, PuzzleLevel::Diamond));
         }
     } else {
         LayOut(std::min(next->partsCountToOpen, MaxParts));
         for (int index = 0; index < _gridSize; ++index) {
             _parts[static_cast<std::size_t>(index)]->SetColour(
-                GradeColours::Of(item.HasOpenedPart(index) ? next->level : level));
+                PartTint(sprites, item.HasOpenedPart(index) ? next->level : level));
         }
     }
     for (int index = 0; index < CoverCount; ++index) {

@@ -18,6 +18,9 @@ class Transform;
 namespace gravetap::progression {
 class PuzzleItem;
 }
+namespace gravetap::ui {
+class SpriteConfigAsset;
+}
 
 namespace gravetap::windows {
 
@@ -31,7 +34,7 @@ public:
     PuzzleItemView(const PuzzleItemView&) = delete;
     PuzzleItemView& operator=(const PuzzleItemView&) = delete;
 
-    void UpdateInfo(const progression::PuzzleItem& item);
+    void UpdateInfo(const progression::PuzzleItem& item, const ui::SpriteConfigAsset& sprites);
     void SetActive(bool active);
 
     /// The parts shown: the grid of the next grade, four at the top grade.
@@ -48,6 +51,7 @@ private:
     engine::SceneObject& _object;
     engine::TextLabel& _caption;
     engine::TextLabel& _description;
+    engine::Image& _icon;
     std::array<engine::Image*, MaxParts> _parts{};
     std::array<engine::SceneObject*, CoverCount> _covers{};
     int _gridSize = 0;

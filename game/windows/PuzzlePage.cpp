@@ -7,7 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/windows/FighterLooks.h"
+#include "game/ui/SpriteConfigAsset.h"
+#include "game/windows/WindowSprites.h"
 #include "game/windows/WindowWidgets.h"
 
 namespace gravetap::windows {
@@ -33,14 +34,15 @@ PuzzlePage::PuzzlePage(engine::Scene& scene, engine::Transform& parent, const ch
     }
 }
 
-void PuzzlePage::UpdateInfo(shared::Character character, const std::vector<progression::PuzzleItem*>& items) {
+void PuzzlePage::UpdateInfo(shared::Character character, const std::vector<progression::PuzzleItem*>& items,
+                            const ui::SpriteConfigAsset& sprites) {
     _charName.SetText(_localisation.GetTerm("Characters/" + engine::EnumName(character)));
-    _charAvatar.SetColour(FighterLooks::PortraitColour(character));
+    WindowSprites::Show(_charAvatar, sprites.GetCharacterPortrait(character));
     for (std::size_t index = 0; index < _puzzleItems.size(); ++index) {
         const bool filled = index < items.size();
         _puzzleItems[index]->SetActive(filled);
         if (filled) {
-            _puzzleItems[index]->UpdateInfo(*items[index]);
+            _puzzleItems[index]->UpdateInfo(*items[index], sprites);
         }
     }
 }

@@ -18,7 +18,8 @@ public:
                const engine::RectPlacement& placement, const engine::Localisation& localisation);
 
     /// Views beyond the items are hidden.
-    void UpdateInfo(shared::Character character, const std::vector<progression::PuzzleItem*>& items);
+    void UpdateInfo(shared::Character character, const std::vector<progression::PuzzleItem*>& items,
+                    const ui::SpriteConfigAsset& sprites);
     [[nodiscard]] const PuzzleItemView& Item(int index) const noexcept {
         return *_puzzleItems[static_cast<std::size_t>(index)];
     }

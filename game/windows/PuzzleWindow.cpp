@@ -16,7 +16,8 @@
 #include "game/save/ProfileManager.h"
 #include "game/shared/Signals.h"
 #include "game/ui/UITabs.h"
-#include "game/windows/GradeColours.h"
+#include "game/ui/SpriteConfigAsset.h"
+#include "game/windows/WindowSprites.h"
 #include "game/windows/WindowFrame.h"
 #include "game/windows/WindowServices.h"
 
@@ -87,7 +88,6 @@ PuzzleWindow::PuzzleWindow(const WindowFrame& frame, engine::Scene& scene, engin
         _counters[static_cast<std::size_t>(index)] =
             &WindowWidgets::AddText(scene, ("Counter" + std::to_string(index)).c_str(), counters,
                                     Span({left, 0.0F}, {left + width, 1.0F}), 36.0F);
-        _counters[static_cast<std::size_t>(index)]->SetColour(GradeColours::Of(static_cast<PuzzleLevel>(index + 1)));
     }
 
     for (int page = 0; page < PageCount; ++page) {
@@ -108,6 +108,10 @@ void PuzzleWindow::Inject(const WindowServices& services) {
         item->Init(services);
     }
     services.puzzles.SetReveal(this);
+    for (int index = 0; index < CounterCount; ++index) {
+        _counters[static_cast<std::size_t>(index)]->SetColour(
+            WindowSprites::GradeColour(services.sprites, static_cast<PuzzleLevel>(index + 1)));
+    }
 }
 
 void PuzzleWindow::Init() {
@@ -196,7 +200,8 @@ void PuzzleWindow::FillPages(PuzzleWindowTab tab) {
         const shared::Character character = PageCharacter(page);
         _weaponPages[static_cast<std::size_t>(page)]->UpdateInfo(
             character, tab == PuzzleWindowTab::WeaponTab ? puzzles.GetWeaponPuzzles(character)
-                                                         : puzzles.GetEquipPuzzles(character));
+                                                         : puzzles.GetEquipPuzzles(character),
+            _services->sprites);
     }
 }
 
@@ -227,7 +232,9 @@ void PuzzleWindow::OnOpenBoxButtonClick(engine::Button& /*button*/) {
 void PuzzleWindow::PlayReveal(const progression::OpenedBox& opened) {
     const progression::PuzzleItem* item =
         opened.part && _services != nullptr ? _services->puzzles.GetPuzzle(opened.part->id) : nullptr;
-    _boxContentView.Play(opened, item);
+    if (_services != nullptr) {
+        _boxContentView.Play(opened, item, _services->sprites);
+    }
 }
 
 void PuzzleWindow::OnCloseButton(engine::Button& /*button*/) { Hide(); }

@@ -11,7 +11,8 @@
 #include "game/progression/UpgradeInfo.h"
 #include "game/progression/UpgradeManager.h"
 #include "game/save/ProfileManager.h"
-#include "game/windows/FighterLooks.h"
+#include "game/ui/SpriteConfigAsset.h"
+#include "game/windows/WindowSprites.h"
 #include "game/windows/UpgradeOfferTexts.h"
 #include "game/windows/WindowServices.h"
 
@@ -22,15 +23,6 @@ namespace {
 using WindowWidgets::Span;
 
 constexpr glm::vec4 ItemColour{0.20F, 0.24F, 0.34F, 1.0F};
-constexpr glm::vec4 KindIconColour{0.55F, 0.45F, 0.85F, 1.0F};
-
-glm::vec4 CurrencyColour(shared::ResourceType type) noexcept {
-    switch (type) {
-        case shared::ResourceType::Gold: return {0.96F, 0.80F, 0.25F, 1.0F};
-        case shared::ResourceType::Medals: return {0.85F, 0.35F, 0.30F, 1.0F};
-        default: return {0.35F, 0.75F, 0.90F, 1.0F};
-    }
-}
 
 }  // namespace
 
@@ -45,13 +37,11 @@ UpgradeItemUI::UpgradeItemUI(engine::Scene& scene, engine::Transform& parent, co
       _description(WindowWidgets::AddText(scene, "Description", _item.object.GetTransform(),
                                           Span({0.22F, 0.05F}, {0.7F, 0.5F}), 28.0F)),
       _icon(WindowWidgets::AddImage(scene, "Icon", _item.object.GetTransform(), Span({0.02F, 0.1F}, {0.2F, 0.9F}),
-                                    KindIconColour)),
+                                    glm::vec4{1.0F})),
       _portrait(WindowWidgets::AddImage(scene, "Portrait", _item.object.GetTransform(),
                                         Span({0.02F, 0.1F}, {0.2F, 0.9F}), glm::vec4{1.0F})),
       _priceIcon(WindowWidgets::AddImage(scene, "PriceIcon", _priceButton.object.GetTransform(),
                                          Span({0.02F, 0.2F}, {0.25F, 0.8F}), glm::vec4{1.0F})),
-      _kindText(WindowWidgets::AddText(scene, "Kind", _icon.Owner().GetTransform(),
-                                       engine::RectPlacement::FillParent(), 24.0F)),
       _lockPriceObject(WindowWidgets::AddText(scene, "LockPrice", _item.object.GetTransform(),
                                               Span({0.72F, 0.15F}, {0.98F, 0.85F}), 36.0F)
                            .Owner()) {
@@ -74,10 +64,14 @@ void UpgradeItemUI::UpdateInfo(progression::UpgradeInfo& offer) {
     const UpgradeOfferTexts texts = UpgradeOfferTexts::Of(data, !_upgradeEnabled, _localisation);
     _title.SetText(texts.title);
     _description.SetText(texts.description);
-    _kindText.SetText(texts.icon == UpgradeOfferTexts::PortraitIcon ? std::string() : std::to_string(texts.icon));
+    if (texts.icon != UpgradeOfferTexts::PortraitIcon) {
+        WindowSprites::Show(_icon, _services->sprites.GetUpgradeIcon(static_cast<std::size_t>(texts.icon)));
+    }
     _icon.Owner().SetActive(texts.showsKindIcon);
     _portrait.Owner().SetActive(!texts.showsKindIcon);
-    _portrait.SetColour(FighterLooks::PortraitColour(data.Character));
+    if (!texts.showsKindIcon) {
+        WindowSprites::Show(_portrait, _services->sprites.GetCharacterPortrait(data.Character));
+    }
 }
 
 void UpgradeItemUI::UpdatePrice() {
@@ -99,7 +93,8 @@ void UpgradeItemUI::UpdatePrice() {
     const bool canPay = isGasoline ? _services->profile.CanSpendResource(currency, offer.PriceGasoline())
                                    : offer.Price().has_value() &&
                                          _services->profile.CanSpendResource(currency, *offer.Price());
-    _priceIcon.SetColour(canPay ? CurrencyColour(currency) : WindowWidgets::DisabledColour);
+    const ui::PriceIcon& icon = _services->sprites.GetPriceIcon(currency);
+    WindowSprites::Show(_priceIcon, canPay ? icon.coloredIcon : icon.grayscaledIcon);
     _priceButton.back.SetColour(canPay ? WindowWidgets::ButtonColour : WindowWidgets::DisabledColour);
     _item.button.SetInteractable(canPay);
     _priceButton.button.SetInteractable(canPay);

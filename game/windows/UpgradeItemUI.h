@@ -50,7 +50,6 @@ private:
     engine::Image& _icon;
     engine::Image& _portrait;
     engine::Image& _priceIcon;
-    engine::TextLabel& _kindText;
     engine::SceneObject& _lockPriceObject;
     progression::UpgradeInfo* _upgradeInfo = nullptr;
     bool _upgradeEnabled = false;

@@ -26,6 +26,9 @@ class RewardedBoosts;
 namespace gravetap::shared {
 class Signals;
 }
+namespace gravetap::ui {
+class SpriteConfigAsset;
+}
 
 namespace gravetap::windows {
 
@@ -40,6 +43,7 @@ struct WindowServices {
     boosts::NightManager& night;
     boosts::TimersManager& timers;
     services::RewardedBoosts& boosts;
+    const ui::SpriteConfigAsset& sprites;
 };
 
 }  // namespace gravetap::windows

@@ -10,7 +10,8 @@
 #include "game/progression/PuzzleItem.h"
 #include "game/progression/PuzzleManager.h"
 #include "game/ui/WindowsManager.h"
-#include "game/windows/GradeColours.h"
+#include "game/ui/SpriteConfigAsset.h"
+#include "game/windows/WindowSprites.h"
 #include "game/windows/PuzzlePiece.h"
 #include "game/windows/PuzzleWindow.h"
 #include "tests/windows/WindowDrive.h"
@@ -28,6 +29,9 @@ protected:
     progression::PuzzleManager& Puzzles() { return drive.game.session.Game().GetPuzzleManager(); }
     PuzzleWindow& Window() { return *drive.game.session.Game().GetWindowsManager().GetWindow<PuzzleWindow>(); }
     json Widget(const std::string& path) { return drive.Widget(std::string(Arsenal) + path); }
+    glm::vec4 GradeColour(PuzzleLevel level) {
+        return WindowSprites::GradeColour(drive.game.session.Game().GetSpriteConfig(), level);
+    }
 
     /// Opens every box there is, so that the tab starts empty.
     void EmptyBoxes() {
@@ -110,7 +114,7 @@ TEST_F(PuzzleWindowTest, ANewPartLightsItsPieceOnTheColourOfTheGradeItCollectsTo
     Window().PlayReveal(progression::OpenedBox{.kind = shared::UpgradeType::Giftbox,
                                                .part = progression::PuzzlePart{"HandFire", 1}});
     EXPECT_TRUE(Window().Reveal().Puzzle().ActiveSelf());
-    EXPECT_EQ(Window().Reveal().BackColour(), GradeColours::Of(PuzzleLevel::Simple));
+    EXPECT_EQ(Window().Reveal().BackColour(), GradeColour(PuzzleLevel::Simple));
     const PuzzlePiece& piece = Window().Reveal().Piece();
     EXPECT_FLOAT_EQ(piece.x, 0.5F) << "part 1 of four is the top right";
     EXPECT_FLOAT_EQ(piece.y, 0.5F);
@@ -149,7 +153,7 @@ TEST_F(PuzzleWindowTest, ABlockedItemShowsCoversOverThePartsItLacks) {
     EXPECT_EQ(view.GridSize(), 4);
     for (int part = 0; part < 4; ++part) {
         EXPECT_EQ(view.Cover(part).ActiveSelf(), part != 2) << "cover " << part;
-        EXPECT_EQ(view.Part(part).Colour(), GradeColours::Of(PuzzleLevel::Simple));
+        EXPECT_EQ(glm::vec3(view.Part(part).Colour()), glm::vec3(GradeColour(PuzzleLevel::Simple)));
     }
     EXPECT_FALSE(Widget("Pages/Page0/Item1/Description")["active"]) << "a blocked item says nothing yet";
 }
