@@ -4,9 +4,8 @@
 
 #include <fmt/format.h>
 
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -43,26 +42,36 @@ BoxContentView::BoxContentView(engine::Scene& scene, engine::Transform& parent, 
       _canvasGroup(_root.AddComponent<engine::CanvasGroup>()),
       _back(WindowWidgets::AddImage(scene, "Back", _root.GetTransform(), Span({0.05F, 0.05F}, {0.95F, 0.95F}),
                                     glm::vec4{1.0F})),
-      _gasoline(WindowWidgets::AddImage(scene, "Gasoline", _root.GetTransform(), Span({0.2F, 0.2F}, {0.8F, 0.8F}),
-                                        GasolineColour)),
+      _gasoline(WindowWidgets::AddImage(scene, "Gasoline", _root.GetTransform(),
+                                        Span({0.2F, 0.2F}, {0.8F, 0.8F}), GasolineColour)),
       _gasolineText(WindowWidgets::AddText(scene, "Text", _gasoline.Owner().GetTransform(),
                                            engine::RectPlacement::FillParent(), 48.0F)),
       _icon(WindowWidgets::AddImage(scene, "Puzzle", _root.GetTransform(), Span({0.2F, 0.2F}, {0.8F, 0.8F}),
                                     IconColour)),
       _pieceImage(WindowWidgets::AddImage(scene, "Piece", _icon.Owner().GetTransform(),
                                           engine::RectPlacement::FillParent(), PieceColour)),
-      _itemText(WindowWidgets::AddText(scene, "ItemText", _root.GetTransform(), Span({0.05F, 0.0F}, {0.95F, 0.2F}),
-                                       36.0F)) {
+      _itemText(WindowWidgets::AddText(scene, "ItemText", _root.GetTransform(),
+                                       Span({0.05F, 0.0F}, {0.95F, 0.2F}), 36.0F)) {
     _root.SetActive(false);
 }
 
-BoxContentView::~BoxContentView() { _sequence.Kill(false); }
+BoxContentView::~BoxContentView() {
+    _sequence.Kill(false);
+}
 
-void BoxContentView::BringToFront() { _root.GetTransform().SetAsLastSibling(); }
+void BoxContentView::BringToFront() {
+    _root.GetTransform().SetAsLastSibling();
+}
 
-const engine::SceneObject& BoxContentView::Gasoline() const noexcept { return _gasoline.Owner(); }
-const engine::SceneObject& BoxContentView::Puzzle() const noexcept { return _icon.Owner(); }
-glm::vec4 BoxContentView::BackColour() const noexcept { return _back.Colour(); }
+const engine::SceneObject& BoxContentView::Gasoline() const noexcept {
+    return _gasoline.Owner();
+}
+const engine::SceneObject& BoxContentView::Puzzle() const noexcept {
+    return _icon.Owner();
+}
+glm::vec4 BoxContentView::BackColour() const noexcept {
+    return _back.Colour();
+}
 
 void BoxContentView::Play(const progression::OpenedBox& opened, const progression::PuzzleItem* item,
                           const ui::SpriteConfigAsset& sprites) {
@@ -105,7 +114,8 @@ void BoxContentView::ShowPart(const progression::OpenedBox& opened, const progre
     if (const std::string* texture = sprites.GetPuzzleIconTexture(item.Id())) {
         _icon.SetSpriteName(*texture);
         _icon.SetColour(IconColour);
-        WindowSprites::Show(_pieceImage, fmt::format("{}/part/{}of{}", *texture, opened.part->part, partsCount));
+        WindowSprites::Show(_pieceImage,
+                            fmt::format("{}/part/{}of{}", *texture, opened.part->part, partsCount));
     }
 }
 

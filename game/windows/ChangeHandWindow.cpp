@@ -25,38 +25,39 @@ using WindowWidgets::Span;
 }
 
 ChangeHandWindow& ChangeHandWindow::Build(engine::Scene& scene, engine::Transform& windowsParent,
-                                          engine::Scheduler& scheduler, const engine::Localisation& localisation) {
-    const WindowFrame frame = WindowFrame::Build(scene, windowsParent, {.name = "ChangeHandWindow"});
-    auto& window = frame.root.AddComponent<ChangeHandWindow>(frame, scene, scheduler, localisation);
-    frame.root.SetActive(false);
-    return window;
+                                          engine::Scheduler& scheduler,
+                                          const engine::Localisation& localisation) {
+    return WindowFrame::BuildWindow<ChangeHandWindow>(scene, windowsParent, {.name = "ChangeHandWindow"},
+                                                      scheduler, localisation);
 }
 
-ChangeHandWindow::ChangeHandWindow(const WindowFrame& frame, engine::Scene& scene, engine::Scheduler& scheduler,
-                                   const engine::Localisation& localisation)
+ChangeHandWindow::ChangeHandWindow(const WindowFrame& frame, engine::Scene& scene,
+                                   engine::Scheduler& scheduler, const engine::Localisation& localisation)
     : WindowBase(frame.parts),
       _scheduler(scheduler),
-      _timerText(
-          WindowWidgets::AddText(scene, "TimerText", frame.panel, Span({0.05F, 0.2F}, {0.95F, 0.27F}), 44.0F)) {
+      _timerText(WindowWidgets::AddText(scene, "TimerText", frame.panel, Span({0.05F, 0.2F}, {0.95F, 0.27F}),
+                                        44.0F)) {
     frame.title.SetText(localisation.GetTerm("ChangeHandWindowTitle"));
     _closeClicked = frame.closeButton.Clicked().Connect<&ChangeHandWindow::OnCloseButton>(*this);
-    engine::Transform& container = WindowWidgets::AddImage(scene, "PuzzlesContainer", frame.panel,
-                                                           Span({0.05F, 0.3F}, {0.95F, 0.9F}), glm::vec4{0.0F})
-                                       .Owner()
-                                       .GetTransform();
-    const float height = 1.0F / static_cast<float>(ItemCount);
+    engine::Transform& container =
+        WindowWidgets::AddImage(scene, "PuzzlesContainer", frame.panel, Span({0.05F, 0.3F}, {0.95F, 0.9F}),
+                                glm::vec4{0.0F})
+            .Owner()
+            .GetTransform();
     for (int index = 0; index < ItemCount; ++index) {
-        const float top = 1.0F - height * static_cast<float>(index);
-        _puzzleItems.push_back(std::make_unique<ChangeWeaponItem>(
-            scene, container, ("Item" + std::to_string(index)).c_str(), Span({0.0F, top - height * 0.9F}, {1.0F, top})));
+        _puzzleItems.push_back(std::make_unique<ChangeWeaponItem>(scene, container,
+                                                                  ("Item" + std::to_string(index)).c_str(),
+                                                                  WindowWidgets::Row(index, ItemCount)));
     }
-    _startClicked = WindowWidgets::AddButton(scene, "StartButton", frame.panel, Span({0.2F, 0.05F}, {0.8F, 0.18F}),
-                                             "Double damage", 48.0F)
+    _startClicked = WindowWidgets::AddButton(scene, "StartButton", frame.panel,
+                                             Span({0.2F, 0.05F}, {0.8F, 0.18F}), "Double damage", 48.0F)
                         .button.Clicked()
                         .Connect<&ChangeHandWindow::OnStartButton>(*this);
 }
 
-ChangeHandWindow::~ChangeHandWindow() { StopTimer(); }
+ChangeHandWindow::~ChangeHandWindow() {
+    StopTimer();
+}
 
 void ChangeHandWindow::Inject(const WindowServices& services) {
     _services = &services;
@@ -70,7 +71,8 @@ void ChangeHandWindow::OnGOEnable() {
         return;
     }
     _adFinished =
-        _services->signals.Get<shared::RewardedAdFinishedSignal>().Connect<&ChangeHandWindow::OnAdFinished>(*this);
+        _services->signals.Get<shared::RewardedAdFinishedSignal>().Connect<&ChangeHandWindow::OnAdFinished>(
+            *this);
     StartTimer();
 }
 
@@ -127,7 +129,8 @@ void ChangeHandWindow::Tick() {
         _timerText.Owner().SetActive(false);
         return;
     }
-    _timerText.SetText(shared::Helper::TimeSpanToHHMMSS(_services->timers.GetTimeToEnd(shared::TimerType::HandDD)));
+    _timerText.SetText(
+        shared::Helper::TimeSpanToHHMMSS(_services->timers.GetTimeToEnd(shared::TimerType::HandDD)));
 }
 
 void ChangeHandWindow::StopTimer() {
@@ -137,6 +140,8 @@ void ChangeHandWindow::StopTimer() {
     }
 }
 
-void ChangeHandWindow::OnCloseButton(engine::Button& /*button*/) { Hide(); }
+void ChangeHandWindow::OnCloseButton(engine::Button& /*button*/) {
+    Hide();
+}
 
 }  // namespace gravetap::windows

@@ -30,8 +30,8 @@ ChangeWeaponItem::ChangeWeaponItem(const WindowWidgets::ButtonWidget& widget)
 }
 
 bool ChangeWeaponItem::IsSelectable() const noexcept {
-    return _item != nullptr &&
-           (_item->Level() > shared::PuzzleLevel::Blocked || _item->Id() == progression::PuzzleManager::EmptyId);
+    return _item != nullptr && (_item->Level() > shared::PuzzleLevel::Blocked ||
+                                _item->Id() == progression::PuzzleManager::EmptyId);
 }
 
 void ChangeWeaponItem::UpdateInfo(const progression::PuzzleItem& item) {
@@ -42,7 +42,9 @@ void ChangeWeaponItem::UpdateInfo(const progression::PuzzleItem& item) {
     _back.SetColour(selectable ? WindowWidgets::ButtonColour : WindowWidgets::DisabledColour);
 }
 
-void ChangeWeaponItem::SetActive(bool active) { _object.SetActive(active); }
+void ChangeWeaponItem::SetActive(bool active) {
+    _object.SetActive(active);
+}
 
 void ChangeWeaponItem::OnClick(engine::Button& /*button*/) {
     if (_item != nullptr && _onChosen && IsSelectable()) {

@@ -30,7 +30,9 @@ public:
     ChangeWeaponItem& operator=(const ChangeWeaponItem&) = delete;
 
     /// What a tap on a selectable item does.
-    void SetOnChosen(std::function<void(const progression::PuzzleItem&)> onChosen) { _onChosen = std::move(onChosen); }
+    void SetOnChosen(std::function<void(const progression::PuzzleItem&)> onChosen) {
+        _onChosen = std::move(onChosen);
+    }
     void UpdateInfo(const progression::PuzzleItem& item);
     void SetActive(bool active);
 

@@ -15,21 +15,16 @@
 namespace gravetap::windows {
 
 ChangeWeaponWindow& ChangeWeaponWindow::Build(engine::Scene& scene, engine::Transform& windowsParent) {
-    const WindowFrame frame = WindowFrame::Build(scene, windowsParent, {.name = "ChangeWeaponWindow"});
-    auto& window = frame.root.AddComponent<ChangeWeaponWindow>(frame, scene);
-    frame.root.SetActive(false);
-    return window;
+    return WindowFrame::BuildWindow<ChangeWeaponWindow>(scene, windowsParent, {.name = "ChangeWeaponWindow"});
 }
 
 ChangeWeaponWindow::ChangeWeaponWindow(const WindowFrame& frame, engine::Scene& scene)
     : UpdatableWindowBase(frame.parts) {
     _closeClicked = frame.closeButton.Clicked().Connect<&ChangeWeaponWindow::OnCloseButton>(*this);
-    const float height = 0.85F / static_cast<float>(SlotCount);
     for (int slot = 0; slot < SlotCount; ++slot) {
-        const float top = 0.9F - height * static_cast<float>(slot);
         const std::string name = "Slot" + std::to_string(slot);
         _items.push_back(std::make_unique<ChangeWeaponItem>(
-            scene, frame.panel, name.c_str(), WindowWidgets::Span({0.1F, top - height * 0.9F}, {0.9F, top})));
+            scene, frame.panel, name.c_str(), WindowWidgets::Row(slot, SlotCount, 0.05F, 0.9F)));
     }
 }
 
@@ -69,6 +64,8 @@ void ChangeWeaponWindow::OnHideStart() {
     Windows().ShowWindow<CharacterInfoWindow>(std::nullopt);
 }
 
-void ChangeWeaponWindow::OnCloseButton(engine::Button& /*button*/) { Hide(); }
+void ChangeWeaponWindow::OnCloseButton(engine::Button& /*button*/) {
+    Hide();
+}
 
 }  // namespace gravetap::windows

@@ -8,8 +8,8 @@
 
 #include "engine/signals/Connection.h"
 #include "game/ui/UpdatableWindowBase.h"
-#include "game/windows/CharacterInfoWindow.h"
 #include "game/windows/ChangeWeaponItem.h"
+#include "game/windows/CharacterInfoWindow.h"
 
 namespace gravetap::windows {
 
@@ -24,7 +24,9 @@ public:
 
     void Inject(const WindowServices& services);
 
-    [[nodiscard]] const std::vector<std::unique_ptr<ChangeWeaponItem>>& Items() const noexcept { return _items; }
+    [[nodiscard]] const std::vector<std::unique_ptr<ChangeWeaponItem>>& Items() const noexcept {
+        return _items;
+    }
 
 protected:
     void OnUpdateInfo(const ChangeWeaponWindowSettings& settings) override;

@@ -22,11 +22,11 @@
 #include "game/config/GameConfig.h"
 #include "game/save/ProfileManager.h"
 #include "game/shared/ResourceType.h"
+#include "game/ui/SpriteConfigAsset.h"
 #include "game/ui/WidgetFactory.h"
 #include "game/windows/CharacterBuyWindow.h"
-#include "game/ui/SpriteConfigAsset.h"
-#include "game/windows/WindowSprites.h"
 #include "game/windows/WindowServices.h"
+#include "game/windows/WindowSprites.h"
 #include "game/windows/WindowWidgets.h"
 
 namespace gravetap::windows {
@@ -39,7 +39,8 @@ constexpr glm::vec4 ProgressColour{0.95F, 0.75F, 0.20F, 1.0F};
 
 engine::Transform& AddRoot(engine::Scene& scene, engine::Transform& parent, shared::Character character,
                            const engine::RectPlacement& placement) {
-    return ui::WidgetFactory::AddWidget(scene, engine::EnumName(character).c_str(), parent, placement).GetTransform();
+    return ui::WidgetFactory::AddWidget(scene, engine::EnumName(character).c_str(), parent, placement)
+        .GetTransform();
 }
 
 engine::SceneObject& AddGroup(engine::Scene& scene, const char* name, engine::Transform& parent) {
@@ -49,8 +50,9 @@ engine::SceneObject& AddGroup(engine::Scene& scene, const char* name, engine::Tr
 
 }  // namespace
 
-CharacterBuyButton::CharacterBuyButton(engine::Scene& scene, engine::Transform& parent, shared::Character character,
-                                       const engine::RectPlacement& placement, engine::TweenEngine& tweens, engine::Scheduler& scheduler,
+CharacterBuyButton::CharacterBuyButton(engine::Scene& scene, engine::Transform& parent,
+                                       shared::Character character, const engine::RectPlacement& placement,
+                                       engine::TweenEngine& tweens, engine::Scheduler& scheduler,
                                        const engine::Localisation& localisation)
     : _character(character),
       _tweens(tweens),
@@ -71,7 +73,8 @@ CharacterBuyButton::CharacterBuyButton(engine::Scene& scene, engine::Transform& 
                                               Span({0.3F, 0.55F}, {0.75F, 1.0F}), 34.0F)),
       _upgradePriceText(WindowWidgets::AddText(scene, "UpgradePriceText", _upgradeInfo.GetTransform(),
                                                Span({0.3F, 0.15F}, {1.0F, 0.55F}), 44.0F)),
-      _macroUpgradeProgress(WindowWidgets::AddImage(scene, "MacroUpgradeProgress", _upgradeInfo.GetTransform(),
+      _macroUpgradeProgress(WindowWidgets::AddImage(scene, "MacroUpgradeProgress",
+                                                    _upgradeInfo.GetTransform(),
                                                     Span({0.0F, 0.0F}, {1.0F, 0.12F}), ProgressColour)),
       _levelText(WindowWidgets::AddText(scene, "LevelText", _upgradeInfo.GetTransform(),
                                         Span({0.75F, 0.55F}, {1.0F, 1.0F}), 40.0F)) {
@@ -81,7 +84,9 @@ CharacterBuyButton::CharacterBuyButton(engine::Scene& scene, engine::Transform& 
     _released = _button.Released().Connect<&CharacterBuyButton::OnButtonUp>(*this);
 }
 
-CharacterBuyButton::~CharacterBuyButton() { StopAutoUpgrade(); }
+CharacterBuyButton::~CharacterBuyButton() {
+    StopAutoUpgrade();
+}
 
 void CharacterBuyButton::Init(CharacterBuyWindow& window, const WindowServices& services) noexcept {
     _window = &window;
@@ -103,7 +108,8 @@ void CharacterBuyButton::UpdateInfo(const combat::CharacterUpgradeData& upgradeD
     _upgradeInfo.SetActive(true);
     WindowSprites::Show(_portrait, _services->sprites.GetCharacterPortrait(_character));
     if (upgradeData.DamageType != shared::DamageType::None) {
-        WindowSprites::Show(_damageTypeImage, _services->sprites.GetCharBuyButtonDamageTypeIcon(upgradeData.DamageType));
+        WindowSprites::Show(_damageTypeImage,
+                            _services->sprites.GetCharBuyButtonDamageTypeIcon(upgradeData.DamageType));
     }
     _damageTypeImage.Owner().SetActive(upgradeData.DamageType != shared::DamageType::None);
     _price.Set(upgradeData.UpgradePrice);
@@ -112,7 +118,8 @@ void CharacterBuyButton::UpdateInfo(const combat::CharacterUpgradeData& upgradeD
     _levelText.SetText(std::to_string(upgradeData.Level));
     const int span = upgradeData.NextMacroUpgradeLevel - upgradeData.PrevMacroUpgradeLevel;
     _macroUpgradeProgress.SetFillAmount(
-        span > 0 ? static_cast<float>(upgradeData.Level - upgradeData.PrevMacroUpgradeLevel) / static_cast<float>(span)
+        span > 0 ? static_cast<float>(upgradeData.Level - upgradeData.PrevMacroUpgradeLevel) /
+                       static_cast<float>(span)
                  : 1.0F);
 }
 

@@ -6,8 +6,8 @@
 
 #include "engine/scheduling/Scheduler.h"
 #include "engine/signals/Connection.h"
-#include "engine/ui/RectLayout.h"
 #include "engine/tween/SequenceHandle.h"
+#include "engine/ui/RectLayout.h"
 #include "game/bignum/InfInt.h"
 #include "game/shared/Character.h"
 
@@ -41,8 +41,8 @@ public:
 
     /// Builds the button's widgets under `parent`, named after the fighter.
     CharacterBuyButton(engine::Scene& scene, engine::Transform& parent, shared::Character character,
-                       const engine::RectPlacement& placement, engine::TweenEngine& tweens, engine::Scheduler& scheduler,
-                       const engine::Localisation& localisation);
+                       const engine::RectPlacement& placement, engine::TweenEngine& tweens,
+                       engine::Scheduler& scheduler, const engine::Localisation& localisation);
     ~CharacterBuyButton();
     CharacterBuyButton(const CharacterBuyButton&) = delete;
     CharacterBuyButton& operator=(const CharacterBuyButton&) = delete;
@@ -60,7 +60,9 @@ public:
     [[nodiscard]] shared::Character Character() const noexcept { return _character; }
     [[nodiscard]] bool IsHireMode() const noexcept { return _balanceData != nullptr; }
     [[nodiscard]] const bignum::InfInt& Price() const noexcept { return _price; }
-    [[nodiscard]] bool IsAutoUpgrading() const noexcept { return _autoUpgradeTask != engine::ScheduleHandle{}; }
+    [[nodiscard]] bool IsAutoUpgrading() const noexcept {
+        return _autoUpgradeTask != engine::ScheduleHandle{};
+    }
     [[nodiscard]] engine::Transform& GetTransform() const noexcept { return _transform; }
 
 private:

@@ -15,9 +15,9 @@
 #include "game/save/ProfileManager.h"
 #include "game/shared/ResourceType.h"
 #include "game/shared/Signals.h"
+#include "game/ui/SpriteConfigAsset.h"
 #include "game/ui/WindowsManager.h"
 #include "game/windows/CharacterInfoWindow.h"
-#include "game/ui/SpriteConfigAsset.h"
 #include "game/windows/WindowFrame.h"
 #include "game/windows/WindowServices.h"
 #include "game/windows/WindowSprites.h"
@@ -37,16 +37,16 @@ constexpr float ListBottom = 0.16F;
 CharacterBuyWindow& CharacterBuyWindow::Build(engine::Scene& scene, engine::Transform& windowsParent,
                                               engine::TweenEngine& tweens, engine::Scheduler& scheduler,
                                               const engine::Localisation& localisation) {
-    const WindowFrame frame = WindowFrame::Build(scene, windowsParent, {.name = "CharacterBuyWindow"});
-    auto& window = frame.root.AddComponent<CharacterBuyWindow>(frame, scene, tweens, scheduler, localisation);
-    frame.root.SetActive(false);
-    return window;
+    return WindowFrame::BuildWindow<CharacterBuyWindow>(scene, windowsParent, {.name = "CharacterBuyWindow"},
+                                                        tweens, scheduler, localisation);
 }
 
-CharacterBuyWindow::CharacterBuyWindow(const WindowFrame& frame, engine::Scene& scene, engine::TweenEngine& tweens,
-                                       engine::Scheduler& scheduler, const engine::Localisation& localisation)
+CharacterBuyWindow::CharacterBuyWindow(const WindowFrame& frame, engine::Scene& scene,
+                                       engine::TweenEngine& tweens, engine::Scheduler& scheduler,
+                                       const engine::Localisation& localisation)
     : WindowBase(frame.parts),
-      _goldText(WindowWidgets::AddText(scene, "GoldText", frame.panel, Span({0.05F, 0.88F}, {0.6F, 0.92F}), 48.0F)) {
+      _goldText(WindowWidgets::AddText(scene, "GoldText", frame.panel, Span({0.05F, 0.88F}, {0.6F, 0.92F}),
+                                       48.0F)) {
     frame.title.SetText(localisation.GetTerm("CharacterBuyWindowTitle"));
     _closeClicked = frame.closeButton.Clicked().Connect<&CharacterBuyWindow::OnCloseClicked>(*this);
 
@@ -55,12 +55,11 @@ CharacterBuyWindow::CharacterBuyWindow(const WindowFrame& frame, engine::Scene& 
                                 glm::vec4{0.0F})
             .Owner()
             .GetTransform();
-    const float rowHeight = 1.0F / static_cast<float>(std::size(Fighters));
-    for (std::size_t row = 0; row < std::size(Fighters); ++row) {
-        const float top = 1.0F - rowHeight * static_cast<float>(row);
+    constexpr auto count = static_cast<int>(std::size(Fighters));
+    for (int row = 0; row < count; ++row) {
         _buttons.push_back(std::make_unique<CharacterBuyButton>(
-            scene, list, Fighters[row], Span({0.0F, top - rowHeight * 0.94F}, {1.0F, top}), tweens, scheduler,
-            localisation));
+            scene, list, Fighters[static_cast<std::size_t>(row)], WindowWidgets::Row(row, count), tweens,
+            scheduler, localisation));
     }
 
     engine::Transform& pictures =
@@ -86,7 +85,8 @@ void CharacterBuyWindow::Inject(const WindowServices& services) {
         button->Init(*this, services);
     }
     for (const auto& [character, picture] : _characterPictures) {
-        WindowSprites::Show(*picture->GetComponent<engine::Image>(), services.sprites.GetCharacterPortrait(character));
+        WindowSprites::Show(*picture->GetComponent<engine::Image>(),
+                            services.sprites.GetCharacterPortrait(character));
     }
 }
 
@@ -97,7 +97,9 @@ void CharacterBuyWindow::OnGOEnable() {
     }
 }
 
-void CharacterBuyWindow::OnGODisable() { _goldChanged = {}; }
+void CharacterBuyWindow::OnGODisable() {
+    _goldChanged = {};
+}
 
 void CharacterBuyWindow::OnShowStart() {
     if (_services == nullptr) {
@@ -112,7 +114,8 @@ void CharacterBuyWindow::OnShowStart() {
 void CharacterBuyWindow::UpdateButton(CharacterBuyButton& button) {
     combat::CharacterCollection& roster = _services->roster;
     const shared::Character character = button.Character();
-    const combat::CharController* animal = character == shared::Character::Hand ? nullptr : roster.Find(character);
+    const combat::CharController* animal =
+        character == shared::Character::Hand ? nullptr : roster.Find(character);
     if (character != shared::Character::Hand && animal == nullptr) {
         // Not on this battlefield.
         button.GetTransform().Owner().SetActive(false);
@@ -154,6 +157,8 @@ void CharacterBuyWindow::OnHideStart() {
     }
 }
 
-void CharacterBuyWindow::OnCloseClicked(engine::Button& /*button*/) { Hide(); }
+void CharacterBuyWindow::OnCloseClicked(engine::Button& /*button*/) {
+    Hide();
+}
 
 }  // namespace gravetap::windows

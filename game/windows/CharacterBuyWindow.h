@@ -33,8 +33,8 @@ class CharacterBuyWindow final : public ui::WindowBase {
 public:
     /// The fighters with a button, in order.
     static constexpr shared::Character Fighters[] = {
-        shared::Character::Hand,   shared::Character::Panda, shared::Character::Kitty,
-        shared::Character::Lizard, shared::Character::Racoon, shared::Character::Pig,
+        shared::Character::Hand,     shared::Character::Panda,    shared::Character::Kitty,
+        shared::Character::Lizard,   shared::Character::Racoon,   shared::Character::Pig,
         shared::Character::Hedgehog, shared::Character::Squirrel, shared::Character::Mole};
 
     /// Builds the window hidden, as the last child of `windowsParent`; the scene owns it.

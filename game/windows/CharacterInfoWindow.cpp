@@ -18,10 +18,10 @@
 #include "game/progression/PuzzleManager.h"
 #include "game/save/ProfileManager.h"
 #include "game/shared/ResourceType.h"
+#include "game/ui/SpriteConfigAsset.h"
 #include "game/ui/WindowsManager.h"
 #include "game/windows/ChangeWeaponWindow.h"
 #include "game/windows/CharacterBuyWindow.h"
-#include "game/ui/SpriteConfigAsset.h"
 #include "game/windows/PuzzleItemCaption.h"
 #include "game/windows/WindowFrame.h"
 #include "game/windows/WindowServices.h"
@@ -38,10 +38,8 @@ using WindowWidgets::Span;
 
 CharacterInfoWindow& CharacterInfoWindow::Build(engine::Scene& scene, engine::Transform& windowsParent,
                                                 const engine::Localisation& localisation) {
-    const WindowFrame frame = WindowFrame::Build(scene, windowsParent, {.name = "CharacterInfoWindow"});
-    auto& window = frame.root.AddComponent<CharacterInfoWindow>(frame, scene, localisation);
-    frame.root.SetActive(false);
-    return window;
+    return WindowFrame::BuildWindow<CharacterInfoWindow>(scene, windowsParent,
+                                                         {.name = "CharacterInfoWindow"}, localisation);
 }
 
 CharacterInfoWindow::CharacterInfoWindow(const WindowFrame& frame, engine::Scene& scene,
@@ -49,11 +47,12 @@ CharacterInfoWindow::CharacterInfoWindow(const WindowFrame& frame, engine::Scene
     : UpdatableWindowBase(frame.parts),
       _localisation(localisation),
       _nameText(frame.title),
-      _infoText(WindowWidgets::AddText(scene, "InfoText", frame.panel, Span({0.05F, 0.50F}, {0.95F, 0.66F}), 44.0F)),
-      _weaponItemView(
-          WindowWidgets::AddText(scene, "WeaponItemView", frame.panel, Span({0.05F, 0.38F}, {0.62F, 0.46F}), 40.0F)),
-      _equipItemView(
-          WindowWidgets::AddText(scene, "EquipItemView", frame.panel, Span({0.05F, 0.27F}, {0.62F, 0.35F}), 40.0F)) {
+      _infoText(WindowWidgets::AddText(scene, "InfoText", frame.panel, Span({0.05F, 0.50F}, {0.95F, 0.66F}),
+                                       44.0F)),
+      _weaponItemView(WindowWidgets::AddText(scene, "WeaponItemView", frame.panel,
+                                             Span({0.05F, 0.38F}, {0.62F, 0.46F}), 40.0F)),
+      _equipItemView(WindowWidgets::AddText(scene, "EquipItemView", frame.panel,
+                                            Span({0.05F, 0.27F}, {0.62F, 0.35F}), 40.0F)) {
     _infoText.SetWraps(true);
     _closeClicked = frame.closeButton.Clicked().Connect<&CharacterInfoWindow::OnCloseButton>(*this);
     _weaponClicked = WindowWidgets::AddButton(scene, "ChangeWeaponButton", frame.panel,
@@ -64,28 +63,29 @@ CharacterInfoWindow::CharacterInfoWindow(const WindowFrame& frame, engine::Scene
                                              Span({0.65F, 0.27F}, {0.95F, 0.35F}), "Equipment")
                         .button.Clicked()
                         .Connect<&CharacterInfoWindow::OnChangeEquipButton>(*this);
-    _buyClicked = WindowWidgets::AddButton(scene, "BuyButton", frame.panel, Span({0.25F, 0.06F}, {0.75F, 0.18F}),
-                                           "Hire", 56.0F)
+    _buyClicked = WindowWidgets::AddButton(scene, "BuyButton", frame.panel,
+                                           Span({0.25F, 0.06F}, {0.75F, 0.18F}), "Hire", 56.0F)
                       .button.Clicked()
                       .Connect<&CharacterInfoWindow::OnBuyButton>(*this);
 
-    engine::Transform& pictures =
-        WindowWidgets::AddImage(scene, "Characters", frame.panel, Span({0.3F, 0.68F}, {0.7F, 0.9F}), glm::vec4{0.0F})
-            .Owner()
-            .GetTransform();
+    engine::Transform& pictures = WindowWidgets::AddImage(scene, "Characters", frame.panel,
+                                                          Span({0.3F, 0.68F}, {0.7F, 0.9F}), glm::vec4{0.0F})
+                                      .Owner()
+                                      .GetTransform();
     for (std::size_t index = 1; index < std::size(CharacterBuyWindow::Fighters); ++index) {
         const shared::Character character = CharacterBuyWindow::Fighters[index];
-        _characters[character] = &WindowWidgets::AddImage(scene, engine::EnumName(character).c_str(), pictures,
-                                                          engine::RectPlacement::FillParent(),
-                                                          glm::vec4{1.0F})
-                                      .Owner();
+        _characters[character] =
+            &WindowWidgets::AddImage(scene, engine::EnumName(character).c_str(), pictures,
+                                     engine::RectPlacement::FillParent(), glm::vec4{1.0F})
+                 .Owner();
     }
 }
 
 void CharacterInfoWindow::Inject(const WindowServices& services) {
     _services = &services;
     for (const auto& [character, picture] : _characters) {
-        WindowSprites::Show(*picture->GetComponent<engine::Image>(), services.sprites.GetCharacterPortrait(character));
+        WindowSprites::Show(*picture->GetComponent<engine::Image>(),
+                            services.sprites.GetCharacterPortrait(character));
     }
 }
 
@@ -104,9 +104,10 @@ void CharacterInfoWindow::Describe(const config::CharacterBalanceData& charData)
     const std::string name = engine::EnumName(charData.Character());
     _nameText.SetText(_localisation.GetTerm("Characters/" + name));
     _hirePrice.Set(charData.HirePrice());
-    _infoText.SetText(_localisation.Format("CharacterInfoWindowPrice", _hirePrice.ToString(), "\n") +
-                      _localisation.Format("CharacterInfoWindowDamage", charData.DamageBase().ToString(), "\n") +
-                      _localisation.Format("CharacterInfoWindowCooldown", charData.CooldownSeconds(), "\n"));
+    _infoText.SetText(
+        _localisation.Format("CharacterInfoWindowPrice", _hirePrice.ToString(), "\n") +
+        _localisation.Format("CharacterInfoWindowDamage", charData.DamageBase().ToString(), "\n") +
+        _localisation.Format("CharacterInfoWindowCooldown", charData.CooldownSeconds(), "\n"));
     for (const auto& [character, picture] : _characters) {
         picture->SetActive(character == charData.Character());
     }
@@ -169,7 +170,9 @@ void CharacterInfoWindow::OpenChangeWindow(progression::PuzzleType changeType) {
     Hide();
 }
 
-void CharacterInfoWindow::OnCloseButton(engine::Button& /*button*/) { Hide(); }
+void CharacterInfoWindow::OnCloseButton(engine::Button& /*button*/) {
+    Hide();
+}
 
 void CharacterInfoWindow::OnHideStart() {
     if (!Windows().IsWindowOpened<ChangeWeaponWindow>()) {

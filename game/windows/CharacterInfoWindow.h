@@ -38,21 +38,24 @@ struct ChangeWeaponWindowSettings {
     const config::CharacterBalanceData* CharData = nullptr;
     progression::PuzzleType ChangeType = progression::PuzzleType::Weapon;
 
-    void UpdateInfo(const config::CharacterBalanceData& charData, progression::PuzzleType changeType) noexcept {
+    void UpdateInfo(const config::CharacterBalanceData& charData,
+                    progression::PuzzleType changeType) noexcept {
         CharData = &charData;
         ChangeType = changeType;
     }
 };
 
 /// A fighter to describe afresh, or the item chosen in the weapon window.
-using CharacterInfoArgument = std::variant<const config::CharacterBalanceData*, const progression::PuzzleItem*>;
+using CharacterInfoArgument =
+    std::variant<const config::CharacterBalanceData*, const progression::PuzzleItem*>;
 
 class CharacterInfoWindow final : public ui::UpdatableWindowBase<CharacterInfoArgument> {
 public:
     static CharacterInfoWindow& Build(engine::Scene& scene, engine::Transform& windowsParent,
                                       const engine::Localisation& localisation);
 
-    CharacterInfoWindow(const WindowFrame& frame, engine::Scene& scene, const engine::Localisation& localisation);
+    CharacterInfoWindow(const WindowFrame& frame, engine::Scene& scene,
+                        const engine::Localisation& localisation);
 
     void Inject(const WindowServices& services);
 

@@ -25,7 +25,9 @@ GameWindows::GameWindows(engine::Scene& scene, engine::Transform& windowsParent,
       _nightEndWindow(NightEndWindow::Build(scene, windowsParent, localisation)),
       _nightSplash(NightSplash::Build(scene, windowsParent, tweens, localisation)) {}
 
-waves::INightEndWindowOpener& GameWindows::NightEndOpener() noexcept { return _nightEndWindow; }
+waves::INightEndWindowOpener& GameWindows::NightEndOpener() noexcept {
+    return _nightEndWindow;
+}
 
 void GameWindows::Inject(const WindowServices& services) {
     _services.emplace(services);

@@ -33,13 +33,13 @@ class UpgradesWindow;
 class GameWindows {
 public:
     GameWindows(engine::Scene& scene, engine::Transform& windowsParent, engine::TweenEngine& tweens,
-                engine::Scheduler& scheduler, const engine::Localisation& localisation, shared::Signals& signals);
+                engine::Scheduler& scheduler, const engine::Localisation& localisation,
+                shared::Signals& signals);
 
     void Inject(const WindowServices& services);
 
     /// What the waves open when the night's last zombie has died.
     [[nodiscard]] waves::INightEndWindowOpener& NightEndOpener() noexcept;
-
 
 private:
     std::optional<WindowServices> _services;

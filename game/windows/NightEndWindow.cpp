@@ -16,18 +16,16 @@ namespace gravetap::windows {
 
 NightEndWindow& NightEndWindow::Build(engine::Scene& scene, engine::Transform& windowsParent,
                                       const engine::Localisation& localisation) {
-    const WindowFrame frame =
-        WindowFrame::Build(scene, windowsParent, {.name = "NightEndWindow", .panelSize = {900.0F, 700.0F}});
-    auto& window = frame.root.AddComponent<NightEndWindow>(frame, scene, localisation);
-    frame.root.SetActive(false);
-    return window;
+    return WindowFrame::BuildWindow<NightEndWindow>(
+        scene, windowsParent, {.name = "NightEndWindow", .panelSize = {900.0F, 700.0F}}, localisation);
 }
 
 NightEndWindow::NightEndWindow(const WindowFrame& frame, engine::Scene& scene,
                                const engine::Localisation& localisation)
     : WindowBase(frame.parts) {
     frame.closeButton.Owner().SetActive(false);
-    WindowWidgets::AddText(scene, "Text", frame.panel, WindowWidgets::Span({0.05F, 0.45F}, {0.95F, 0.85F}), 56.0F)
+    WindowWidgets::AddText(scene, "Text", frame.panel, WindowWidgets::Span({0.05F, 0.45F}, {0.95F, 0.85F}),
+                           56.0F)
         .SetText(localisation.GetTerm("NightEndWindowText"));
     _continueClicked = WindowWidgets::AddButton(scene, "ContinueButton", frame.panel,
                                                 WindowWidgets::Span({0.2F, 0.1F}, {0.8F, 0.32F}), "OK", 56.0F)

@@ -33,18 +33,18 @@ constexpr float MedalTextAt = 1.75F;
 
 }  // namespace
 
-NightSplash& NightSplash::Build(engine::Scene& scene, engine::Transform& windowsParent, engine::TweenEngine& tweens,
-                                const engine::Localisation& localisation) {
-    const WindowFrame frame = WindowFrame::Build(
-        scene, windowsParent, {.name = "NightSplash", .panelSize = {1080.0F, 1920.0F}, .panelColour = NightColour});
-    auto& window = frame.root.AddComponent<NightSplash>(frame, scene, tweens, localisation);
-    frame.root.SetActive(false);
-    return window;
+NightSplash& NightSplash::Build(engine::Scene& scene, engine::Transform& windowsParent,
+                                engine::TweenEngine& tweens, const engine::Localisation& localisation) {
+    return WindowFrame::BuildWindow<NightSplash>(
+        scene, windowsParent,
+        {.name = "NightSplash", .panelSize = {1080.0F, 1920.0F}, .panelColour = NightColour}, tweens,
+        localisation);
 }
 
-NightSplash::PopText NightSplash::MakePopText(engine::Scene& scene, const char* name, engine::Transform& panel,
-                                              float y, engine::TextLabel*& label) {
-    engine::TextLabel& text = WindowWidgets::AddText(scene, name, panel, Span({0.05F, y}, {0.95F, y + 0.08F}), 64.0F);
+NightSplash::PopText NightSplash::MakePopText(engine::Scene& scene, const char* name,
+                                              engine::Transform& panel, float y, engine::TextLabel*& label) {
+    engine::TextLabel& text =
+        WindowWidgets::AddText(scene, name, panel, Span({0.05F, y}, {0.95F, y + 0.08F}), 64.0F);
     label = &text;
     return PopText{.object = text.Owner(), .group = text.Owner().AddComponent<engine::CanvasGroup>()};
 }
@@ -53,20 +53,27 @@ NightSplash::NightSplash(const WindowFrame& frame, engine::Scene& scene, engine:
                          const engine::Localisation& localisation)
     : UpdatableWindowBase(frame.parts),
       _tweens(tweens),
-      _moonTransform(WindowWidgets::AddImage(scene, "Moon", frame.panel, Span({0.3F, 0.55F}, {0.7F, 0.8F}), MoonColour)
-                         .Owner()
-                         .GetTransform()),
+      _moonTransform(
+          WindowWidgets::AddImage(scene, "Moon", frame.panel, Span({0.3F, 0.55F}, {0.7F, 0.8F}), MoonColour)
+              .Owner()
+              .GetTransform()),
       _textWithMedal(MakePopText(scene, "MedalsText", frame.panel, 0.3F, _medalsText)),
       _otherTextGroup(MakePopText(scene, "OtherText", frame.panel, 0.42F, _otherText)) {
     frame.closeButton.Owner().SetActive(false);
     _otherText->SetText(localisation.GetTerm("NightSplashText"));
 }
 
-NightSplash::~NightSplash() { _sequence.Kill(false); }
+NightSplash::~NightSplash() {
+    _sequence.Kill(false);
+}
 
-void NightSplash::OnUpdateInfo(const bignum::InfInt& medals) { _medalsText->SetText(fmt::format("+{}", medals.ToString())); }
+void NightSplash::OnUpdateInfo(const bignum::InfInt& medals) {
+    _medalsText->SetText(fmt::format("+{}", medals.ToString()));
+}
 
-void NightSplash::Reset() { PanelCanvasGroup().SetAlpha(0.0F); }
+void NightSplash::Reset() {
+    PanelCanvasGroup().SetAlpha(0.0F);
+}
 
 void NightSplash::OnShowStart() {
     for (const PopText* text : {&_textWithMedal, &_otherTextGroup}) {
@@ -89,7 +96,8 @@ void NightSplash::OnShowEnd() {
     _sequence.Kill(false);
     engine::Sequence& splash = _tweens.CreateSequence();
     splash.Insert(0.0F, Tween::RotateLocalBy(_moonTransform, {0.0F, 0.0F, MoonTurnDegrees}, MoonTurnSeconds));
-    for (const auto& [at, text] : {std::pair{OtherTextAt, &_otherTextGroup}, std::pair{MedalTextAt, &_textWithMedal}}) {
+    for (const auto& [at, text] :
+         {std::pair{OtherTextAt, &_otherTextGroup}, std::pair{MedalTextAt, &_textWithMedal}}) {
         engine::SceneObject& object = text->object;
         engine::CanvasGroup& group = text->group;
         splash.InsertCallback(at, [&object, &group] {

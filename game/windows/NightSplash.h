@@ -29,8 +29,8 @@ public:
     /// From the show's end to the splash hiding itself.
     static constexpr float SplashSeconds = 4.0F;
 
-    static NightSplash& Build(engine::Scene& scene, engine::Transform& windowsParent, engine::TweenEngine& tweens,
-                              const engine::Localisation& localisation);
+    static NightSplash& Build(engine::Scene& scene, engine::Transform& windowsParent,
+                              engine::TweenEngine& tweens, const engine::Localisation& localisation);
 
     NightSplash(const WindowFrame& frame, engine::Scene& scene, engine::TweenEngine& tweens,
                 const engine::Localisation& localisation);

@@ -22,34 +22,37 @@ using WindowWidgets::Span;
 }
 
 NightStartWindow& NightStartWindow::Build(engine::Scene& scene, engine::Transform& windowsParent,
-                                          engine::Scheduler& scheduler, const engine::Localisation& localisation) {
-    const WindowFrame frame =
-        WindowFrame::Build(scene, windowsParent, {.name = "NightStartWindow", .panelSize = {900.0F, 800.0F}});
-    auto& window = frame.root.AddComponent<NightStartWindow>(frame, scene, scheduler, localisation);
-    frame.root.SetActive(false);
-    return window;
+                                          engine::Scheduler& scheduler,
+                                          const engine::Localisation& localisation) {
+    return WindowFrame::BuildWindow<NightStartWindow>(
+        scene, windowsParent, {.name = "NightStartWindow", .panelSize = {900.0F, 800.0F}}, scheduler,
+        localisation);
 }
 
-NightStartWindow::NightStartWindow(const WindowFrame& frame, engine::Scene& scene, engine::Scheduler& scheduler,
-                                   const engine::Localisation& localisation)
+NightStartWindow::NightStartWindow(const WindowFrame& frame, engine::Scene& scene,
+                                   engine::Scheduler& scheduler, const engine::Localisation& localisation)
     : WindowBase(frame.parts),
       _scheduler(scheduler),
       _localisation(localisation),
       _descriptionText(WindowWidgets::AddText(scene, "DescriptionText", frame.panel,
                                               Span({0.05F, 0.5F}, {0.95F, 0.85F}), 48.0F)),
-      _timerText(
-          WindowWidgets::AddText(scene, "TimerText", frame.panel, Span({0.05F, 0.32F}, {0.95F, 0.46F}), 44.0F)),
+      _timerText(WindowWidgets::AddText(scene, "TimerText", frame.panel, Span({0.05F, 0.32F}, {0.95F, 0.46F}),
+                                        44.0F)),
       _startWithAdButton(WindowWidgets::AddButton(scene, "StartWithAdButton", frame.panel,
-                                                  Span({0.2F, 0.08F}, {0.8F, 0.26F}), "Watch a video", 48.0F)),
+                                                  Span({0.2F, 0.08F}, {0.8F, 0.26F}), "Watch a video",
+                                                  48.0F)),
       _startWithoutAdButton(WindowWidgets::AddButton(scene, "StartWithoutAdButton", frame.panel,
                                                      Span({0.2F, 0.08F}, {0.8F, 0.26F}), "Start", 48.0F)) {
     _descriptionText.SetWraps(true);
     _closeClicked = frame.closeButton.Clicked().Connect<&NightStartWindow::OnCloseButton>(*this);
     _adClicked = _startWithAdButton.button.Clicked().Connect<&NightStartWindow::OnStartWithAdButton>(*this);
-    _freeClicked = _startWithoutAdButton.button.Clicked().Connect<&NightStartWindow::OnStartWithoutAdButton>(*this);
+    _freeClicked =
+        _startWithoutAdButton.button.Clicked().Connect<&NightStartWindow::OnStartWithoutAdButton>(*this);
 }
 
-NightStartWindow::~NightStartWindow() { StopTimer(); }
+NightStartWindow::~NightStartWindow() {
+    StopTimer();
+}
 
 void NightStartWindow::OnGOEnable() {
     if (_services != nullptr) {
@@ -63,13 +66,16 @@ void NightStartWindow::OnGODisable() {
     StopTimer();
 }
 
-bool NightStartWindow::IsLockRunning() const { return _services->timers.IsTimerActive(shared::TimerType::Night); }
+bool NightStartWindow::IsLockRunning() const {
+    return _services->timers.IsTimerActive(shared::TimerType::Night);
+}
 
 void NightStartWindow::OnShowStart() {
     if (_services == nullptr) {
         return;
     }
-    _descriptionText.SetText(_localisation.Format(DescriptionTerm, _services->night.CalculateFutureMedals().ToString()));
+    _descriptionText.SetText(
+        _localisation.Format(DescriptionTerm, _services->night.CalculateFutureMedals().ToString()));
     StopTimer();
     ShowButtons(IsLockRunning());
 }
@@ -97,7 +103,8 @@ void NightStartWindow::Tick() {
         return;
     }
     _timerText.SetText(_localisation.Format(
-        TimerTerm, shared::Helper::TimeSpanToHHMMSS(_services->timers.GetTimeToEnd(shared::TimerType::Night))));
+        TimerTerm,
+        shared::Helper::TimeSpanToHHMMSS(_services->timers.GetTimeToEnd(shared::TimerType::Night))));
 }
 
 void NightStartWindow::StopTimer() {
@@ -139,8 +146,12 @@ void NightStartWindow::OnNightStarted() {
     }
 }
 
-void NightStartWindow::OnHideStart() { StopTimer(); }
+void NightStartWindow::OnHideStart() {
+    StopTimer();
+}
 
-void NightStartWindow::OnCloseButton(engine::Button& /*button*/) { Hide(); }
+void NightStartWindow::OnCloseButton(engine::Button& /*button*/) {
+    Hide();
+}
 
 }  // namespace gravetap::windows

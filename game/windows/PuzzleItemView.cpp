@@ -41,22 +41,24 @@ engine::RectPlacement Cell(int index, int side) {
     const float height = (GridTop - GridBottom) / static_cast<float>(side);
     const int column = index % side;
     const int row = index / side;
-    const glm::vec2 from{GridLeft + width * static_cast<float>(column), GridTop - height * static_cast<float>(row + 1)};
+    const glm::vec2 from{GridLeft + width * static_cast<float>(column),
+                         GridTop - height * static_cast<float>(row + 1)};
     return Span(from, from + glm::vec2{width * 0.94F, height * 0.94F});
 }
 
 }  // namespace
 
 PuzzleItemView::PuzzleItemView(engine::Scene& scene, engine::Transform& parent, const char* name,
-                               const engine::RectPlacement& placement, const engine::Localisation& localisation)
+                               const engine::RectPlacement& placement,
+                               const engine::Localisation& localisation)
     : _localisation(localisation),
       _object(WindowWidgets::AddImage(scene, name, parent, placement, FrameColour).Owner()),
-      _caption(WindowWidgets::AddText(scene, "Caption", _object.GetTransform(), Span({0.42F, 0.55F}, {0.98F, 0.95F}),
-                                      17.0F)),
+      _caption(WindowWidgets::AddText(scene, "Caption", _object.GetTransform(),
+                                      Span({0.42F, 0.55F}, {0.98F, 0.95F}), 17.0F)),
       _description(WindowWidgets::AddText(scene, "Description", _object.GetTransform(),
                                           Span({0.42F, 0.05F}, {0.98F, 0.5F}), 15.0F)),
-      _icon(WindowWidgets::AddImage(scene, "Icon", _object.GetTransform(), Span({GridLeft, GridBottom}, {GridRight, GridTop}),
-                                    glm::vec4{1.0F})) {
+      _icon(WindowWidgets::AddImage(scene, "Icon", _object.GetTransform(),
+                                    Span({GridLeft, GridBottom}, {GridRight, GridTop}), glm::vec4{1.0F})) {
     _caption.SetWraps(true);
     _description.SetWraps(true);
     engine::Transform& parts = WindowWidgets::AddImage(scene, "Parts", _object.GetTransform(),
@@ -75,7 +77,9 @@ PuzzleItemView::PuzzleItemView(engine::Scene& scene, engine::Transform& parent, 
     }
 }
 
-void PuzzleItemView::SetActive(bool active) { _object.SetActive(active); }
+void PuzzleItemView::SetActive(bool active) {
+    _object.SetActive(active);
+}
 
 void PuzzleItemView::LayOut(int gridSize) {
     _gridSize = gridSize;

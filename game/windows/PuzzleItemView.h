@@ -39,7 +39,9 @@ public:
 
     /// The parts shown: the grid of the next grade, four at the top grade.
     [[nodiscard]] int GridSize() const noexcept { return _gridSize; }
-    [[nodiscard]] const engine::Image& Part(int index) const noexcept { return *_parts[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] const engine::Image& Part(int index) const noexcept {
+        return *_parts[static_cast<std::size_t>(index)];
+    }
     [[nodiscard]] const engine::SceneObject& Cover(int index) const noexcept {
         return *_covers[static_cast<std::size_t>(index)];
     }

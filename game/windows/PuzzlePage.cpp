@@ -25,12 +25,10 @@ PuzzlePage::PuzzlePage(engine::Scene& scene, engine::Transform& parent, const ch
       _charAvatar(WindowWidgets::AddImage(scene, "CharAvatar", *_charName.Owner().GetTransform().Parent(),
                                           Span({0.0F, 0.82F}, {0.1F, 1.0F}), glm::vec4{1.0F})) {
     engine::Transform& page = *_charName.Owner().GetTransform().Parent();
-    const float height = 0.8F / static_cast<float>(ItemCount);
     for (int index = 0; index < ItemCount; ++index) {
-        const float top = 0.8F - height * static_cast<float>(index);
-        _puzzleItems.push_back(std::make_unique<PuzzleItemView>(scene, page, ("Item" + std::to_string(index)).c_str(),
-                                                                Span({0.0F, top - height * 0.92F}, {1.0F, top}),
-                                                                localisation));
+        _puzzleItems.push_back(
+            std::make_unique<PuzzleItemView>(scene, page, ("Item" + std::to_string(index)).c_str(),
+                                             WindowWidgets::Row(index, ItemCount, 0.0F, 0.8F), localisation));
     }
 }
 

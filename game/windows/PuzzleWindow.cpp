@@ -15,11 +15,11 @@
 #include "game/progression/UpgradeManager.h"
 #include "game/save/ProfileManager.h"
 #include "game/shared/Signals.h"
-#include "game/ui/UITabs.h"
 #include "game/ui/SpriteConfigAsset.h"
-#include "game/windows/WindowSprites.h"
+#include "game/ui/UITabs.h"
 #include "game/windows/WindowFrame.h"
 #include "game/windows/WindowServices.h"
+#include "game/windows/WindowSprites.h"
 
 namespace gravetap::windows {
 
@@ -35,24 +35,26 @@ engine::SceneObject& AddContainer(engine::Scene& scene, const char* name, engine
 }
 
 /// The n-th page is the defender n + 2: Panda first.
-shared::Character PageCharacter(int page) noexcept { return static_cast<shared::Character>(page + 2); }
+shared::Character PageCharacter(int page) noexcept {
+    return static_cast<shared::Character>(page + 2);
+}
 
 }  // namespace
 
-PuzzleWindow& PuzzleWindow::Build(engine::Scene& scene, engine::Transform& windowsParent, engine::TweenEngine& tweens,
-                                  const engine::Localisation& localisation, shared::Signals& signals) {
-    const WindowFrame frame = WindowFrame::Build(scene, windowsParent, {.name = "PuzzleWindow"});
-    auto& window = frame.root.AddComponent<PuzzleWindow>(frame, scene, tweens, localisation, signals);
-    frame.root.SetActive(false);
-    return window;
+PuzzleWindow& PuzzleWindow::Build(engine::Scene& scene, engine::Transform& windowsParent,
+                                  engine::TweenEngine& tweens, const engine::Localisation& localisation,
+                                  shared::Signals& signals) {
+    return WindowFrame::BuildWindow<PuzzleWindow>(scene, windowsParent, {.name = "PuzzleWindow"}, tweens,
+                                                  localisation, signals);
 }
 
 PuzzleWindow::PuzzleWindow(const WindowFrame& frame, engine::Scene& scene, engine::TweenEngine& tweens,
                            const engine::Localisation& localisation, shared::Signals& signals)
     : WindowBase(frame.parts),
-      _goldText(WindowWidgets::AddText(scene, "GoldText", frame.panel, Span({0.03F, 0.86F}, {0.45F, 0.91F}), 40.0F)),
-      _gasolineText(
-          WindowWidgets::AddText(scene, "GasolineText", frame.panel, Span({0.5F, 0.86F}, {0.95F, 0.91F}), 40.0F)),
+      _goldText(WindowWidgets::AddText(scene, "GoldText", frame.panel, Span({0.03F, 0.86F}, {0.45F, 0.91F}),
+                                       40.0F)),
+      _gasolineText(WindowWidgets::AddText(scene, "GasolineText", frame.panel,
+                                           Span({0.5F, 0.86F}, {0.95F, 0.91F}), 40.0F)),
       _boxTab(AddContainer(scene, "BoxTab", frame.panel)),
       _pagesContainer(AddContainer(scene, "Pages", frame.panel)),
       _handTab(AddContainer(scene, "HandTab", frame.panel)),
@@ -61,7 +63,8 @@ PuzzleWindow::PuzzleWindow(const WindowFrame& frame, engine::Scene& scene, engin
       _boxOpenButton(WindowWidgets::AddButton(scene, "BoxOpenButton", _boxTab.GetTransform(),
                                               Span({0.5F, 0.85F}, {0.95F, 0.98F}), "Open", 48.0F)),
       _tabsControl(TabRow::Build(scene, frame.panel, Span({0.03F, 0.81F}, {0.97F, 0.85F}),
-                                 std::array<const char*, 4>{"BoxTab", "WeaponTab", "EquipTab", "HandTab"}, signals)),
+                                 std::array<const char*, 4>{"BoxTab", "WeaponTab", "EquipTab", "HandTab"},
+                                 signals)),
       _boxContentView(scene, frame.panel, tweens) {
     frame.title.SetText(localisation.GetTerm("PuzzleWindowTitle"));
     _closeClicked = frame.closeButton.Clicked().Connect<&PuzzleWindow::OnCloseButton>(*this);
@@ -71,12 +74,10 @@ PuzzleWindow::PuzzleWindow(const WindowFrame& frame, engine::Scene& scene, engin
                                                       Span({0.0F, 0.15F}, {1.0F, 0.83F}), glm::vec4{0.0F})
                                   .Owner()
                                   .GetTransform();
-    const float height = 1.0F / static_cast<float>(BoxOfferCount);
     for (int index = 0; index < BoxOfferCount; ++index) {
-        const float top = 1.0F - height * static_cast<float>(index);
-        _boxItemList.push_back(std::make_unique<UpgradeItemUI>(scene, list, ("Item" + std::to_string(index)).c_str(),
-                                                               Span({0.0F, top - height * 0.94F}, {1.0F, top}),
-                                                               localisation));
+        _boxItemList.push_back(
+            std::make_unique<UpgradeItemUI>(scene, list, ("Item" + std::to_string(index)).c_str(),
+                                            WindowWidgets::Row(index, BoxOfferCount), localisation));
     }
     engine::Transform& counters = WindowWidgets::AddImage(scene, "Counters", _boxTab.GetTransform(),
                                                           Span({0.0F, 0.0F}, {1.0F, 0.13F}), glm::vec4{0.0F})
@@ -127,11 +128,14 @@ void PuzzleWindow::OnGOEnable() {
     }
     shared::Signals& signals = _services->signals;
     _tabChanged = signals.Get<shared::TabChangedSignal>().Connect<&PuzzleWindow::OnTabChanged>(*this);
-    _boxCountChanged = signals.Get<shared::BoxCountChangedSingal>().Connect<&PuzzleWindow::RefreshBoxTab>(*this);
-    _goldChanged = signals.Get<shared::ProfileGoldChangedSignal>().Connect<&PuzzleWindow::OnBalanceChanged>(*this);
+    _boxCountChanged =
+        signals.Get<shared::BoxCountChangedSingal>().Connect<&PuzzleWindow::RefreshBoxTab>(*this);
+    _goldChanged =
+        signals.Get<shared::ProfileGoldChangedSignal>().Connect<&PuzzleWindow::OnBalanceChanged>(*this);
     _gasolineChanged =
         signals.Get<shared::ProfileGasolineChangedSignal>().Connect<&PuzzleWindow::OnBalanceChanged>(*this);
-    _purchased = signals.Get<shared::UpgradePurchasedSignal>().Connect<&PuzzleWindow::OnUpgradePurchased>(*this);
+    _purchased =
+        signals.Get<shared::UpgradePurchasedSignal>().Connect<&PuzzleWindow::OnUpgradePurchased>(*this);
 }
 
 void PuzzleWindow::OnGODisable() {
@@ -198,10 +202,11 @@ void PuzzleWindow::FillPages(PuzzleWindowTab tab) {
     const progression::PuzzleManager& puzzles = _services->puzzles;
     for (int page = 0; page < PageCount; ++page) {
         const shared::Character character = PageCharacter(page);
-        _weaponPages[static_cast<std::size_t>(page)]->UpdateInfo(
-            character, tab == PuzzleWindowTab::WeaponTab ? puzzles.GetWeaponPuzzles(character)
-                                                         : puzzles.GetEquipPuzzles(character),
-            _services->sprites);
+        _weaponPages[static_cast<std::size_t>(page)]->UpdateInfo(character,
+                                                                 tab == PuzzleWindowTab::WeaponTab
+                                                                     ? puzzles.GetWeaponPuzzles(character)
+                                                                     : puzzles.GetEquipPuzzles(character),
+                                                                 _services->sprites);
     }
 }
 
@@ -219,7 +224,9 @@ void PuzzleWindow::OnBalanceChanged() {
     }
 }
 
-void PuzzleWindow::OnUpgradePurchased(const config::UpgradeBalanceData& /*record*/) { RefreshBoxTab(); }
+void PuzzleWindow::OnUpgradePurchased(const config::UpgradeBalanceData& /*record*/) {
+    RefreshBoxTab();
+}
 
 void PuzzleWindow::OnOpenBoxButtonClick(engine::Button& /*button*/) {
     if (_services == nullptr || _services->puzzles.GetBoxCount() == 0) {
@@ -237,6 +244,8 @@ void PuzzleWindow::PlayReveal(const progression::OpenedBox& opened) {
     }
 }
 
-void PuzzleWindow::OnCloseButton(engine::Button& /*button*/) { Hide(); }
+void PuzzleWindow::OnCloseButton(engine::Button& /*button*/) {
+    Hide();
+}
 
 }  // namespace gravetap::windows

@@ -13,8 +13,8 @@
 #include "game/ui/WindowBase.h"
 #include "game/windows/BoxContentView.h"
 #include "game/windows/PuzzlePage.h"
-#include "game/windows/UpgradeItemUI.h"
 #include "game/windows/TabRow.h"
+#include "game/windows/UpgradeItemUI.h"
 
 namespace gravetap::config {
 struct UpgradeBalanceData;
@@ -31,8 +31,9 @@ public:
     static constexpr int CounterCount = 5;
     static constexpr int PageCount = 8;
 
-    static PuzzleWindow& Build(engine::Scene& scene, engine::Transform& windowsParent, engine::TweenEngine& tweens,
-                               const engine::Localisation& localisation, shared::Signals& signals);
+    static PuzzleWindow& Build(engine::Scene& scene, engine::Transform& windowsParent,
+                               engine::TweenEngine& tweens, const engine::Localisation& localisation,
+                               shared::Signals& signals);
 
     PuzzleWindow(const WindowFrame& frame, engine::Scene& scene, engine::TweenEngine& tweens,
                  const engine::Localisation& localisation, shared::Signals& signals);
@@ -43,7 +44,9 @@ public:
     void PlayReveal(const progression::OpenedBox& opened) override;
 
     [[nodiscard]] const BoxContentView& Reveal() const noexcept { return _boxContentView; }
-    [[nodiscard]] const PuzzlePage& Page(int index) const noexcept { return *_weaponPages[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] const PuzzlePage& Page(int index) const noexcept {
+        return *_weaponPages[static_cast<std::size_t>(index)];
+    }
 
 protected:
     void OnGOEnable() override;

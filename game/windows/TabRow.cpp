@@ -14,7 +14,8 @@ constexpr glm::vec4 SelectedColour{0.85F, 0.62F, 0.18F, 0.45F};
 
 TabRow TabRow::Build(engine::Scene& scene, engine::Transform& panel, const engine::RectPlacement& placement,
                      std::span<const char* const> names, shared::Signals& signals) {
-    engine::SceneObject& row = WindowWidgets::AddImage(scene, "TabRow", panel, placement, glm::vec4{0.0F}).Owner();
+    engine::SceneObject& row =
+        WindowWidgets::AddImage(scene, "TabRow", panel, placement, glm::vec4{0.0F}).Owner();
     engine::Transform& buttons = WindowWidgets::AddImage(scene, "Tabs", row.GetTransform(),
                                                          engine::RectPlacement::FillParent(), glm::vec4{0.0F})
                                      .Owner()
@@ -37,7 +38,8 @@ TabRow TabRow::Build(engine::Scene& scene, engine::Transform& panel, const engin
         WindowWidgets::ButtonWidget button =
             WindowWidgets::AddButton(scene, isShown ? name : "Unused", buttons, cell, name, 36.0F);
         button.object.SetActive(isShown);
-        engine::Image& look = WindowWidgets::AddImage(scene, isShown ? name : "Unused", looks, cell, SelectedColour);
+        engine::Image& look =
+            WindowWidgets::AddImage(scene, isShown ? name : "Unused", looks, cell, SelectedColour);
         // Over its button, but touches go through to it.
         look.SetRaycastTarget(false);
         lookObjects.push_back(&look.Owner());
@@ -50,7 +52,8 @@ TabRow TabRow::Build(engine::Scene& scene, engine::Transform& panel, const engin
 }
 
 bool TabRow::IsSelected(int index) const {
-    return index >= 0 && static_cast<std::size_t>(index) < looks.size() && looks[static_cast<std::size_t>(index)]->ActiveSelf();
+    return index >= 0 && static_cast<std::size_t>(index) < looks.size() &&
+           looks[static_cast<std::size_t>(index)]->ActiveSelf();
 }
 
 }  // namespace gravetap::windows

@@ -24,8 +24,9 @@ namespace gravetap::windows {
 
 struct TabRow {
     /// The tab control goes on the row's object and is returned, ready for Init.
-    static TabRow Build(engine::Scene& scene, engine::Transform& panel, const engine::RectPlacement& placement,
-                        std::span<const char* const> names, shared::Signals& signals);
+    static TabRow Build(engine::Scene& scene, engine::Transform& panel,
+                        const engine::RectPlacement& placement, std::span<const char* const> names,
+                        shared::Signals& signals);
 
     /// Whether `index` is the tab this row shows as selected: the tab signal is one for every
     /// window, and this tells a window's own change from another's.

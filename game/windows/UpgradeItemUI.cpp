@@ -12,9 +12,9 @@
 #include "game/progression/UpgradeManager.h"
 #include "game/save/ProfileManager.h"
 #include "game/ui/SpriteConfigAsset.h"
-#include "game/windows/WindowSprites.h"
 #include "game/windows/UpgradeOfferTexts.h"
 #include "game/windows/WindowServices.h"
+#include "game/windows/WindowSprites.h"
 
 namespace gravetap::windows {
 
@@ -32,12 +32,12 @@ UpgradeItemUI::UpgradeItemUI(engine::Scene& scene, engine::Transform& parent, co
       _item(WindowWidgets::AddButton(scene, name, parent, placement, "", 30.0F)),
       _priceButton(WindowWidgets::AddButton(scene, "PriceButton", _item.object.GetTransform(),
                                             Span({0.72F, 0.15F}, {0.98F, 0.85F}), "", 36.0F)),
-      _title(WindowWidgets::AddText(scene, "Title", _item.object.GetTransform(), Span({0.22F, 0.5F}, {0.7F, 0.95F}),
-                                    36.0F)),
+      _title(WindowWidgets::AddText(scene, "Title", _item.object.GetTransform(),
+                                    Span({0.22F, 0.5F}, {0.7F, 0.95F}), 36.0F)),
       _description(WindowWidgets::AddText(scene, "Description", _item.object.GetTransform(),
                                           Span({0.22F, 0.05F}, {0.7F, 0.5F}), 28.0F)),
-      _icon(WindowWidgets::AddImage(scene, "Icon", _item.object.GetTransform(), Span({0.02F, 0.1F}, {0.2F, 0.9F}),
-                                    glm::vec4{1.0F})),
+      _icon(WindowWidgets::AddImage(scene, "Icon", _item.object.GetTransform(),
+                                    Span({0.02F, 0.1F}, {0.2F, 0.9F}), glm::vec4{1.0F})),
       _portrait(WindowWidgets::AddImage(scene, "Portrait", _item.object.GetTransform(),
                                         Span({0.02F, 0.1F}, {0.2F, 0.9F}), glm::vec4{1.0F})),
       _priceIcon(WindowWidgets::AddImage(scene, "PriceIcon", _priceButton.object.GetTransform(),
@@ -52,9 +52,13 @@ UpgradeItemUI::UpgradeItemUI(engine::Scene& scene, engine::Transform& parent, co
     _priceClicked = _priceButton.button.Clicked().Connect<&UpgradeItemUI::OnClick>(*this);
 }
 
-void UpgradeItemUI::SetActive(bool active) { _item.object.SetActive(active); }
+void UpgradeItemUI::SetActive(bool active) {
+    _item.object.SetActive(active);
+}
 
-bool UpgradeItemUI::IsActive() const noexcept { return _item.object.ActiveInHierarchy(); }
+bool UpgradeItemUI::IsActive() const noexcept {
+    return _item.object.ActiveInHierarchy();
+}
 
 void UpgradeItemUI::UpdateInfo(progression::UpgradeInfo& offer) {
     _upgradeInfo = &offer;

@@ -45,7 +45,9 @@ UpgradeOfferTexts UpgradeOfferTexts::Of(const config::UpgradeBalanceData& data, 
                     Name(data, localisation), parameter);
             }
             break;
-        case UpgradeType::SuperMedal: set({"upgrades/SuperMedalTitle", "upgrades/SuperMedalDesc", 6}); break;
+        case UpgradeType::SuperMedal:
+            set({"upgrades/SuperMedalTitle", "upgrades/SuperMedalDesc", 6});
+            break;
         case UpgradeType::TimeTravel:
             if (parameter == 14400) {
                 set({"upgrades/TimeTravelTitle14400", "upgrades/TimeTravelDesc14400", 7});
@@ -55,21 +57,35 @@ UpgradeOfferTexts UpgradeOfferTexts::Of(const config::UpgradeBalanceData& data, 
                 set({"upgrades/TimeTravelTitle604800", "upgrades/TimeTravelDesc604800", 9});
             }
             break;
-        case UpgradeType::MedalProc: set({"upgrades/MedalProcTitle", "upgrades/MedalProcDesc", 3}, parameter); break;
+        case UpgradeType::MedalProc:
+            set({"upgrades/MedalProcTitle", "upgrades/MedalProcDesc", 3}, parameter);
+            break;
         case UpgradeType::Upgrade:
             set({"upgrades/UpgradeTitle", "upgrades/UpgradeDesc", 10}, Name(data, localisation));
             break;
-        case UpgradeType::SpeedUp: set({"upgrades/SpeedUpAllTitle", "upgrades/SpeedUpAllDesc", 5}, parameter); break;
-        case UpgradeType::Giftbox: set({"upgrades/GiftboxTitle", "upgrades/GiftboxDesc", 1}); break;
-        case UpgradeType::GiftboxSuper: set({"upgrades/GiftboxSuperTitle", "upgrades/GiftboxSuperDesc", 2}); break;
-        case UpgradeType::GiftboxWeapon: set({"upgrades/GiftboxWeaponTitle", "upgrades/GiftBoxWeaponDesc", 1}); break;
-        case UpgradeType::GiftboxEquip: set({"upgrades/GiftboxEquipTitle", "upgrades/GiftboxEquipDesc", 1}); break;
-        default: break;
+        case UpgradeType::SpeedUp:
+            set({"upgrades/SpeedUpAllTitle", "upgrades/SpeedUpAllDesc", 5}, parameter);
+            break;
+        case UpgradeType::Giftbox:
+            set({"upgrades/GiftboxTitle", "upgrades/GiftboxDesc", 1});
+            break;
+        case UpgradeType::GiftboxSuper:
+            set({"upgrades/GiftboxSuperTitle", "upgrades/GiftboxSuperDesc", 2});
+            break;
+        case UpgradeType::GiftboxWeapon:
+            set({"upgrades/GiftboxWeaponTitle", "upgrades/GiftBoxWeaponDesc", 1});
+            break;
+        case UpgradeType::GiftboxEquip:
+            set({"upgrades/GiftboxEquipTitle", "upgrades/GiftboxEquipDesc", 1});
+            break;
+        default:
+            break;
     }
     if (isLocked) {
         texts.description = localisation.GetTerm("upgrades/UpgradeNotAccessable");
     }
-    texts.showsKindIcon = data.Character == shared::Character::All || data.UpgradeType == UpgradeType::Upgrade;
+    texts.showsKindIcon =
+        data.Character == shared::Character::All || data.UpgradeType == UpgradeType::Upgrade;
     return texts;
 }
 

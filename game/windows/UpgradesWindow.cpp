@@ -31,22 +31,23 @@ engine::SceneObject& AddContainer(engine::Scene& scene, const char* name, engine
         .Owner();
 }
 
-void FillColumn(engine::Scene& scene, engine::Transform& parent, int count, const engine::Localisation& localisation,
-                std::vector<std::unique_ptr<UpgradeItemUI>>& into) {
-    const float height = 1.0F / static_cast<float>(count);
+void FillColumn(engine::Scene& scene, engine::Transform& parent, int count,
+                const engine::Localisation& localisation, std::vector<std::unique_ptr<UpgradeItemUI>>& into) {
     for (int index = 0; index < count; ++index) {
-        const float top = 1.0F - height * static_cast<float>(index);
         const std::string name = "Item" + std::to_string(index);
         into.push_back(std::make_unique<UpgradeItemUI>(scene, parent, name.c_str(),
-                                                       Span({0.0F, top - height * 0.94F}, {1.0F, top}), localisation));
+                                                       WindowWidgets::Row(index, count), localisation));
     }
 }
 
 shared::ResourceType CurrencyOf(UpgradeTab tab) noexcept {
     switch (tab) {
-        case UpgradeTab::Gold: return shared::ResourceType::Gold;
-        case UpgradeTab::Medals: return shared::ResourceType::Medals;
-        default: return shared::ResourceType::Gasoline;
+        case UpgradeTab::Gold:
+            return shared::ResourceType::Gold;
+        case UpgradeTab::Medals:
+            return shared::ResourceType::Medals;
+        default:
+            return shared::ResourceType::Gasoline;
     }
 }
 
@@ -54,25 +55,25 @@ shared::ResourceType CurrencyOf(UpgradeTab tab) noexcept {
 
 UpgradesWindow& UpgradesWindow::Build(engine::Scene& scene, engine::Transform& windowsParent,
                                       const engine::Localisation& localisation, shared::Signals& signals) {
-    const WindowFrame frame = WindowFrame::Build(scene, windowsParent, {.name = "UpgradesWindow"});
-    auto& window = frame.root.AddComponent<UpgradesWindow>(frame, scene, localisation, signals);
-    frame.root.SetActive(false);
-    return window;
+    return WindowFrame::BuildWindow<UpgradesWindow>(scene, windowsParent, {.name = "UpgradesWindow"},
+                                                    localisation, signals);
 }
 
 UpgradesWindow::UpgradesWindow(const WindowFrame& frame, engine::Scene& scene,
                                const engine::Localisation& localisation, shared::Signals& signals)
     : UpdatableWindowBase(frame.parts),
-      _goldText(WindowWidgets::AddText(scene, "GoldText", frame.panel, Span({0.03F, 0.86F}, {0.33F, 0.91F}), 40.0F)),
-      _medalsText(
-          WindowWidgets::AddText(scene, "MedalsText", frame.panel, Span({0.35F, 0.86F}, {0.65F, 0.91F}), 40.0F)),
-      _gasolineText(
-          WindowWidgets::AddText(scene, "GasolineText", frame.panel, Span({0.67F, 0.86F}, {0.97F, 0.91F}), 40.0F)),
+      _goldText(WindowWidgets::AddText(scene, "GoldText", frame.panel, Span({0.03F, 0.86F}, {0.33F, 0.91F}),
+                                       40.0F)),
+      _medalsText(WindowWidgets::AddText(scene, "MedalsText", frame.panel,
+                                         Span({0.35F, 0.86F}, {0.65F, 0.91F}), 40.0F)),
+      _gasolineText(WindowWidgets::AddText(scene, "GasolineText", frame.panel,
+                                           Span({0.67F, 0.86F}, {0.97F, 0.91F}), 40.0F)),
       _actualContainer(AddContainer(scene, "ActualContainer", frame.panel)),
       _otherContainer(AddContainer(scene, "OtherContainer", frame.panel)),
       // Tab 1 has no page: the currency tabs keep the indexes of their currencies' names.
       _tabsControl(TabRow::Build(scene, frame.panel, Span({0.03F, 0.79F}, {0.97F, 0.85F}),
-                                 std::array<const char*, 5>{"Actual", "", "Gold", "Medals", "Gasoline"}, signals)) {
+                                 std::array<const char*, 5>{"Actual", "", "Gold", "Medals", "Gasoline"},
+                                 signals)) {
     frame.title.SetText(localisation.GetTerm("UpgradesWindowTitle"));
     _closeClicked = frame.closeButton.Clicked().Connect<&UpgradesWindow::OnCloseButton>(*this);
     FillColumn(scene, _actualContainer.GetTransform(), 3, localisation, _actualItems);
@@ -102,8 +103,10 @@ void UpgradesWindow::OnGOEnable() {
     }
     shared::Signals& signals = _services->signals;
     _tabChanged = signals.Get<shared::TabChangedSignal>().Connect<&UpgradesWindow::OnTabChanged>(*this);
-    _purchased = signals.Get<shared::UpgradePurchasedSignal>().Connect<&UpgradesWindow::OnUpgradePurchased>(*this);
-    _goldChanged = signals.Get<shared::ProfileGoldChangedSignal>().Connect<&UpgradesWindow::OnBalanceChanged>(*this);
+    _purchased =
+        signals.Get<shared::UpgradePurchasedSignal>().Connect<&UpgradesWindow::OnUpgradePurchased>(*this);
+    _goldChanged =
+        signals.Get<shared::ProfileGoldChangedSignal>().Connect<&UpgradesWindow::OnBalanceChanged>(*this);
     _medalsChanged =
         signals.Get<shared::ProfileMedalsChangedSignal>().Connect<&UpgradesWindow::OnBalanceChanged>(*this);
     _gasolineChanged =
@@ -126,7 +129,9 @@ void UpgradesWindow::OnShowStart() {
     _tabsControl.tabs.ChangeTab(static_cast<int>(_onShowTab));
 }
 
-void UpgradesWindow::OnHideStart() { _onShowTab = UpgradeTab::Actual; }
+void UpgradesWindow::OnHideStart() {
+    _onShowTab = UpgradeTab::Actual;
+}
 
 void UpgradesWindow::OnTabChanged(int tab) {
     if (!_tabsControl.IsSelected(tab)) {
@@ -206,6 +211,8 @@ void UpgradesWindow::UpdateBalances() {
     _gasolineText.SetText(std::to_string(profile.Gasoline()));
 }
 
-void UpgradesWindow::OnCloseButton(engine::Button& /*button*/) { Hide(); }
+void UpgradesWindow::OnCloseButton(engine::Button& /*button*/) {
+    Hide();
+}
 
 }  // namespace gravetap::windows

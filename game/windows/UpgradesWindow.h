@@ -9,8 +9,8 @@
 #include "engine/signals/Connection.h"
 #include "game/progression/UpgradeTab.h"
 #include "game/ui/UpdatableWindowBase.h"
-#include "game/windows/UpgradeItemUI.h"
 #include "game/windows/TabRow.h"
+#include "game/windows/UpgradeItemUI.h"
 
 namespace gravetap::config {
 struct UpgradeBalanceData;

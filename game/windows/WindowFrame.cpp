@@ -19,19 +19,20 @@ WindowFrame WindowFrame::Build(engine::Scene& scene, engine::Transform& windowsP
     using engine::RectPlacement;
     engine::SceneObject& root =
         ui::WidgetFactory::AddWidget(scene, look.name, windowsParent, RectPlacement::FillParent());
-    engine::Image& blocker =
-        WindowWidgets::AddImage(scene, "Blocker", root.GetTransform(), RectPlacement::FillParent(), BlockerColour);
+    engine::Image& blocker = WindowWidgets::AddImage(scene, "Blocker", root.GetTransform(),
+                                                     RectPlacement::FillParent(), BlockerColour);
     auto& blockGroup = blocker.Owner().AddComponent<engine::CanvasGroup>();
 
-    engine::Image& panel = WindowWidgets::AddImage(scene, "Panel", root.GetTransform(),
-                                                   ui::WidgetFactory::At({0.5F, 0.5F}, look.panelSize),
-                                                   look.panelColour);
+    engine::Image& panel =
+        WindowWidgets::AddImage(scene, "Panel", root.GetTransform(),
+                                ui::WidgetFactory::At({0.5F, 0.5F}, look.panelSize), look.panelColour);
     auto& panelGroup = panel.Owner().AddComponent<engine::CanvasGroup>();
     engine::Transform& panelTransform = panel.Owner().GetTransform();
-    engine::TextLabel& title = WindowWidgets::AddText(scene, "Title", panelTransform,
-                                                      WindowWidgets::Span({0.05F, 0.92F}, {0.85F, 0.99F}), 56.0F);
-    WindowWidgets::ButtonWidget close = WindowWidgets::AddButton(
-        scene, "CloseButton", panelTransform, WindowWidgets::Span({0.88F, 0.93F}, {0.98F, 0.99F}), "X", 56.0F);
+    engine::TextLabel& title = WindowWidgets::AddText(
+        scene, "Title", panelTransform, WindowWidgets::Span({0.05F, 0.92F}, {0.85F, 0.99F}), 56.0F);
+    WindowWidgets::ButtonWidget close =
+        WindowWidgets::AddButton(scene, "CloseButton", panelTransform,
+                                 WindowWidgets::Span({0.88F, 0.93F}, {0.98F, 0.99F}), "X", 56.0F);
     close.back.SetColour(CloseColour);
 
     return WindowFrame{.root = root,

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/scene/SceneObject.h"
 #include "game/ui/WindowBase.h"
 
 namespace gravetap::engine {
@@ -27,7 +28,18 @@ struct WindowFrame {
         glm::vec4 panelColour{0.13F, 0.15F, 0.22F, 1.0F};
     };
 
-    [[nodiscard]] static WindowFrame Build(engine::Scene& scene, engine::Transform& windowsParent, const Look& look);
+    [[nodiscard]] static WindowFrame Build(engine::Scene& scene, engine::Transform& windowsParent,
+                                           const Look& look);
+
+    /// The frame with the window on it, hidden: TWindow is made from the frame, the scene and `args`.
+    template <typename TWindow, typename... TArgs>
+    static TWindow& BuildWindow(engine::Scene& scene, engine::Transform& windowsParent, const Look& look,
+                                TArgs&... args) {
+        const WindowFrame frame = Build(scene, windowsParent, look);
+        auto& window = frame.root.template AddComponent<TWindow>(frame, scene, args...);
+        frame.root.SetActive(false);
+        return window;
+    }
 
     engine::SceneObject& root;
     engine::Transform& panel;

@@ -10,7 +10,8 @@ void WindowSprites::Show(engine::Image& image, std::string_view sprite) {
     image.SetColour(glm::vec4{1.0F});
 }
 
-glm::vec4 WindowSprites::GradeColour(const ui::SpriteConfigAsset& sprites, shared::PuzzleLevel level) noexcept {
+glm::vec4 WindowSprites::GradeColour(const ui::SpriteConfigAsset& sprites,
+                                     shared::PuzzleLevel level) noexcept {
     return glm::vec4{sprites.GetPuzzleLevelColor(level), 1.0F};
 }
 

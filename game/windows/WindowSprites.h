@@ -2,9 +2,8 @@
 // untinted, and a grade's colour as an opaque tint.
 #pragma once
 
-#include <string_view>
-
 #include <glm/vec4.hpp>
+#include <string_view>
 
 #include "game/shared/PuzzleLevel.h"
 

@@ -32,6 +32,9 @@ struct ButtonWidget {
 
 /// A rectangle placed between two fractions of the parent, (0, 0) its bottom left.
 [[nodiscard]] engine::RectPlacement Span(glm::vec2 from, glm::vec2 to) noexcept;
+/// Row `index` of `count` rows stacked from the top of the span between heights `bottom` and `top`
+/// of the parent, across its whole width; a row leaves a small gap below it.
+[[nodiscard]] engine::RectPlacement Row(int index, int count, float bottom = 0.0F, float top = 1.0F) noexcept;
 engine::TextLabel& AddText(engine::Scene& scene, const char* name, engine::Transform& parent,
                            const engine::RectPlacement& placement, float size);
 engine::Image& AddImage(engine::Scene& scene, const char* name, engine::Transform& parent,

@@ -4,12 +4,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <memory>
-#include <string>
 
 #include <glm/vec4.hpp>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/render/SdlScreenshotWriter.h"
 #include "tests/support/TempFolder.h"
@@ -130,8 +129,8 @@ TEST_F(DriveWindowsEndToEnd, OpenNamesTheWindowsItKnows) {
     const json refused = player.Send({{"cmd", "open"}, {"window", "NoSuchWindow"}});
     EXPECT_EQ(refused["ok"], false);
     EXPECT_NE(refused["error"].get<std::string>().find("NoSuchWindow"), std::string::npos);
-    for (const char* window : {"CharacterBuyWindow", "ChangeHandWindow", "UpgradesWindow", "PuzzleWindow",
-                               "NightStartWindow"}) {
+    for (const char* window :
+         {"CharacterBuyWindow", "ChangeHandWindow", "UpgradesWindow", "PuzzleWindow", "NightStartWindow"}) {
         player.Ok({{"cmd", "open"}, {"window", window}});
         EXPECT_TRUE(player.IsOpen(window)) << window;
     }

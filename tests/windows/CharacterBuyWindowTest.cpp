@@ -43,7 +43,9 @@ protected:
         throw std::logic_error("no button");
     }
     int HandLevel() { return Roster().Hand().Model().Level(); }
-    const bignum::InfInt& PandaHirePrice() { return Roster().Find(Character::Panda)->Model().Data()->HirePrice(); }
+    const bignum::InfInt& PandaHirePrice() {
+        return Roster().Find(Character::Panda)->Model().Data()->HirePrice();
+    }
 
     /// The prices of the Hand's next `count` levels, bought in a game of its own.
     static std::vector<bignum::InfInt> NextHandPrices(int count) {
@@ -124,7 +126,8 @@ TEST_F(CharacterBuyWindowTest, HoldingBuysOneLevelAtOnceThenOneAfterTheStartDela
     EXPECT_EQ(HandLevel(), start + 2) << "one at the start delay";
     drive.Advance(3 * delay);
     EXPECT_EQ(HandLevel(), start + 5) << "then one per delay";
-    EXPECT_FLOAT_EQ(Button(Character::Hand).GetTransform().LocalScale().x, Config().fxSettings.buttonClickScale);
+    EXPECT_FLOAT_EQ(Button(Character::Hand).GetTransform().LocalScale().x,
+                    Config().fxSettings.buttonClickScale);
 
     drive.Release();
     drive.Steps(1);

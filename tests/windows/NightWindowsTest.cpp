@@ -105,7 +105,8 @@ TEST_F(NightWindowsTest, ThereIsNoFreeNightWhileTheLockRuns) {
     HireFive();
     drive.Open("NightStartWindow");
     // The free button is hidden, so no tap reaches it.
-    EXPECT_EQ(drive.Send({{"cmd", "click"}, {"path", std::string(Start) + "StartWithoutAdButton"}})["ok"], false);
+    EXPECT_EQ(drive.Send({{"cmd", "click"}, {"path", std::string(Start) + "StartWithoutAdButton"}})["ok"],
+              false);
     EXPECT_FALSE(NightActive());
 }
 

@@ -9,11 +9,11 @@
 #include "game/progression/OpenedBox.h"
 #include "game/progression/PuzzleItem.h"
 #include "game/progression/PuzzleManager.h"
-#include "game/ui/WindowsManager.h"
 #include "game/ui/SpriteConfigAsset.h"
-#include "game/windows/WindowSprites.h"
+#include "game/ui/WindowsManager.h"
 #include "game/windows/PuzzlePiece.h"
 #include "game/windows/PuzzleWindow.h"
+#include "game/windows/WindowSprites.h"
 #include "tests/windows/WindowDrive.h"
 
 namespace gravetap::windows {
@@ -27,7 +27,9 @@ constexpr const char* Arsenal = "WindowsCanvas/PuzzleWindow/Panel/";
 class PuzzleWindowTest : public ::testing::Test {
 protected:
     progression::PuzzleManager& Puzzles() { return drive.game.session.Game().GetPuzzleManager(); }
-    PuzzleWindow& Window() { return *drive.game.session.Game().GetWindowsManager().GetWindow<PuzzleWindow>(); }
+    PuzzleWindow& Window() {
+        return *drive.game.session.Game().GetWindowsManager().GetWindow<PuzzleWindow>();
+    }
     json Widget(const std::string& path) { return drive.Widget(std::string(Arsenal) + path); }
     glm::vec4 GradeColour(PuzzleLevel level) {
         return WindowSprites::GradeColour(drive.game.session.Game().GetSpriteConfig(), level);
@@ -50,13 +52,15 @@ TEST_F(PuzzleWindowTest, OpensOnTheWeaponPagesWithEachAnimalsItems) {
     EXPECT_FALSE(Widget("BoxTab")["active"]);
     const auto& pandaWeapons = Puzzles().GetWeaponPuzzles(shared::Character::Panda);
     ASSERT_FALSE(pandaWeapons.empty());
-    EXPECT_EQ(Widget("Pages/Page0/Item0/Caption")["text"].get<std::string>().rfind(pandaWeapons[0]->Id(), 0), 0U)
+    EXPECT_EQ(Widget("Pages/Page0/Item0/Caption")["text"].get<std::string>().rfind(pandaWeapons[0]->Id(), 0),
+              0U)
         << "the first page is the Panda's";
 
     drive.Click(std::string(Arsenal) + "TabRow/Tabs/EquipTab");
     const auto& pandaEquip = Puzzles().GetEquipPuzzles(shared::Character::Panda);
     ASSERT_FALSE(pandaEquip.empty());
-    EXPECT_EQ(Widget("Pages/Page0/Item0/Caption")["text"].get<std::string>().rfind(pandaEquip[0]->Id(), 0), 0U);
+    EXPECT_EQ(Widget("Pages/Page0/Item0/Caption")["text"].get<std::string>().rfind(pandaEquip[0]->Id(), 0),
+              0U);
 }
 
 TEST_F(PuzzleWindowTest, WithoutBoxesTheOpenButtonIsOffAndTheCountHidden) {
@@ -68,7 +72,8 @@ TEST_F(PuzzleWindowTest, WithoutBoxesTheOpenButtonIsOffAndTheCountHidden) {
     EXPECT_FALSE(Widget("BoxTab/BoxCountText")["active"]);
 
     Puzzles().AddBox(shared::UpgradeType::Giftbox, 2);
-    EXPECT_EQ(Widget("BoxTab/BoxOpenButton")["button"]["interactable"], true) << "the tab follows the box count";
+    EXPECT_EQ(Widget("BoxTab/BoxOpenButton")["button"]["interactable"], true)
+        << "the tab follows the box count";
     EXPECT_EQ(Widget("BoxTab/BoxCountText")["text"], "x2");
 }
 
@@ -129,9 +134,12 @@ TEST(PuzzlePieceTest, APartIsItsPieceCountedRowByRowFromTheTopLeft) {
         float size;
     };
     const Case cases[] = {
-        {9, 0, 0.0F, 2.0F / 3.0F, 1.0F / 3.0F}, {9, 4, 1.0F / 3.0F, 1.0F / 3.0F, 1.0F / 3.0F},
-        {9, 8, 2.0F / 3.0F, 0.0F, 1.0F / 3.0F}, {4, 2, 0.0F, 0.0F, 0.5F},
-        {16, 7, 0.75F, 0.5F, 0.25F},            {0, 0, 0.0F, 0.0F, 1.0F},
+        {9, 0, 0.0F, 2.0F / 3.0F, 1.0F / 3.0F},
+        {9, 4, 1.0F / 3.0F, 1.0F / 3.0F, 1.0F / 3.0F},
+        {9, 8, 2.0F / 3.0F, 0.0F, 1.0F / 3.0F},
+        {4, 2, 0.0F, 0.0F, 0.5F},
+        {16, 7, 0.75F, 0.5F, 0.25F},
+        {0, 0, 0.0F, 0.0F, 1.0F},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.part) + " of " + std::to_string(c.parts));
@@ -145,7 +153,8 @@ TEST(PuzzlePieceTest, APartIsItsPieceCountedRowByRowFromTheTopLeft) {
 
 TEST_F(PuzzleWindowTest, ABlockedItemShowsCoversOverThePartsItLacks) {
     drive.Start();
-    progression::PuzzleItem* item = Puzzles().GetPuzzle(Puzzles().GetWeaponPuzzles(shared::Character::Panda)[1]->Id());
+    progression::PuzzleItem* item =
+        Puzzles().GetPuzzle(Puzzles().GetWeaponPuzzles(shared::Character::Panda)[1]->Id());
     ASSERT_EQ(item->Level(), PuzzleLevel::Blocked);
     ASSERT_TRUE(item->AddPart(2));
     drive.Open("PuzzleWindow");

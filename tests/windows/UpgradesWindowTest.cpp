@@ -27,7 +27,9 @@ protected:
     ui::WindowsManager& Windows() { return drive.game.session.Game().GetWindowsManager(); }
     UpgradesWindow& Window() { return *Windows().GetWindow<UpgradesWindow>(); }
     const progression::UpgradeManager& ShopLogic() { return drive.game.session.Game().GetUpgradeManager(); }
-    bool Active(const std::string& path) { return drive.Widget(std::string(Shop) + path)["active"].get<bool>(); }
+    bool Active(const std::string& path) {
+        return drive.Widget(std::string(Shop) + path)["active"].get<bool>();
+    }
 
     tests::WindowDrive drive;
 };
@@ -104,7 +106,8 @@ TEST_F(UpgradesWindowTest, AnOfferThatCannotBePaidIsGreyAndATapBuysNothing) {
     EXPECT_EQ(Window().OtherItems()[0]->Offer(), offer);
 
     drive.SetGold(*offer->Price());
-    EXPECT_EQ(drive.Widget(std::string(Shop) + "OtherContainer/Item0/PriceButton")["button"]["interactable"], true)
+    EXPECT_EQ(drive.Widget(std::string(Shop) + "OtherContainer/Item0/PriceButton")["button"]["interactable"],
+              true)
         << "the price follows the gold while the view is shown";
 }
 
@@ -139,15 +142,21 @@ TEST(UpgradeOfferTextsTest, EachKindSaysWhatItDoes) {
     using shared::Character;
     using shared::ResourceType;
     using shared::UpgradeType;
-    const engine::Localisation localisation(
-        "Test", {{"Characters/Panda", "Panda"},
-                 {"upgrades/MultiProfitGasTitle", "GasT"}, {"upgrades/MultiProfitGasDesc", "x{0}"},
-                 {"upgrades/MultiProfitAllTitle", "AllT"}, {"upgrades/MultiProfitAllDesc", "all x{0}"},
-                 {"upgrades/MultiProfitTitle", "OneT"}, {"upgrades/MultiProfitDesc", "{0} x{1}"},
-                 {"upgrades/TimeTravelTitle86400", "DayT"}, {"upgrades/TimeTravelDesc86400", "a day"},
-                 {"upgrades/UpgradeTitle", "UpT"}, {"upgrades/UpgradeDesc", "{0} better"},
-                 {"upgrades/GiftboxSuperTitle", "SuperT"}, {"upgrades/GiftboxSuperDesc", "rare"},
-                 {"upgrades/GiftboxWeaponTitle", "WeaponT"}, {"upgrades/GiftBoxWeaponDesc", "weapon part"}});
+    const engine::Localisation localisation("Test", {{"Characters/Panda", "Panda"},
+                                                     {"upgrades/MultiProfitGasTitle", "GasT"},
+                                                     {"upgrades/MultiProfitGasDesc", "x{0}"},
+                                                     {"upgrades/MultiProfitAllTitle", "AllT"},
+                                                     {"upgrades/MultiProfitAllDesc", "all x{0}"},
+                                                     {"upgrades/MultiProfitTitle", "OneT"},
+                                                     {"upgrades/MultiProfitDesc", "{0} x{1}"},
+                                                     {"upgrades/TimeTravelTitle86400", "DayT"},
+                                                     {"upgrades/TimeTravelDesc86400", "a day"},
+                                                     {"upgrades/UpgradeTitle", "UpT"},
+                                                     {"upgrades/UpgradeDesc", "{0} better"},
+                                                     {"upgrades/GiftboxSuperTitle", "SuperT"},
+                                                     {"upgrades/GiftboxSuperDesc", "rare"},
+                                                     {"upgrades/GiftboxWeaponTitle", "WeaponT"},
+                                                     {"upgrades/GiftBoxWeaponDesc", "weapon part"}});
     const TextCase cases[] = {
         {UpgradeType::MultiProfit, Character::All, ResourceType::Gasoline, 3, "GasT", "x3", 0, true},
         {UpgradeType::MultiProfit, Character::All, ResourceType::Gold, 2, "AllT", "all x2", 4, true},
@@ -156,7 +165,8 @@ TEST(UpgradeOfferTextsTest, EachKindSaysWhatItDoes) {
         {UpgradeType::TimeTravel, Character::All, ResourceType::Gasoline, 1234, "TimeTravel", "", -1, true},
         {UpgradeType::Upgrade, Character::Panda, ResourceType::Gold, 1, "UpT", "Panda better", 10, true},
         {UpgradeType::GiftboxSuper, Character::Hand, ResourceType::Gasoline, 1, "SuperT", "rare", 2, false},
-        {UpgradeType::GiftboxWeapon, Character::Hand, ResourceType::Gold, 1, "WeaponT", "weapon part", 1, false},
+        {UpgradeType::GiftboxWeapon, Character::Hand, ResourceType::Gold, 1, "WeaponT", "weapon part", 1,
+         false},
     };
     for (const TextCase& c : cases) {
         config::UpgradeBalanceData data;

@@ -30,7 +30,9 @@ protected:
     ui::WindowsManager& Windows() { return drive.game.session.Game().GetWindowsManager(); }
     progression::PuzzleManager& Puzzles() { return drive.game.session.Game().GetPuzzleManager(); }
     CharacterInfoWindow& InfoWindow() { return *Windows().GetWindow<CharacterInfoWindow>(); }
-    bool Interactable(const std::string& path) { return drive.Widget(path)["button"]["interactable"].get<bool>(); }
+    bool Interactable(const std::string& path) {
+        return drive.Widget(path)["button"]["interactable"].get<bool>();
+    }
 
     /// The Panda's hire window, opened from its units button.
     void OpenPandaHire() {
@@ -106,7 +108,8 @@ TEST_F(WeaponWindowsTest, ClosingTheHireWindowReturnsToTheUnitsWindowAndHiresNob
     drive.Advance(0.5);
     EXPECT_TRUE(drive.IsOpen("CharacterBuyWindow"));
     EXPECT_EQ(drive.Gold(), gold);
-    EXPECT_FALSE(drive.game.session.Game().GetCharacterCollection().IsCharacterPurchased(shared::Character::Panda));
+    EXPECT_FALSE(
+        drive.game.session.Game().GetCharacterCollection().IsCharacterPurchased(shared::Character::Panda));
 }
 
 TEST_F(WeaponWindowsTest, TheHandTakesUpAnUnlockedWeaponAndAWatchedVideoDoublesItsDamage) {

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/drive/DriveSession.h"
@@ -62,9 +62,7 @@ public:
         _pressedAt = {x, y};
     }
 
-    void Release() {
-        Ok({{"cmd", "pointer"}, {"x", _pressedAt[0]}, {"y", _pressedAt[1]}, {"down", false}});
-    }
+    void Release() { Ok({{"cmd", "pointer"}, {"x", _pressedAt[0]}, {"y", _pressedAt[1]}, {"down", false}}); }
 
     json State() { return Ok({{"cmd", "state"}}); }
 
