@@ -62,10 +62,13 @@ void TextRenderer::SanitiseUtf8(std::string_view text, std::string& out) {
     }
 }
 
-bool TextRenderer::Refresh(Entry& entry, const engine::TextLabel& label, int pixelSize, int wrapWidth) {
+bool TextRenderer::Refresh(Entry& entry, const engine::TextLabel& label, int pixelSize, int wrapWidth,
+                           const ui::TextMaterial* look) {
+    const glm::vec3 colour(label.Colour());
     const bool isCurrent = entry.instanceId == label.Owner().GetInstanceID() && entry.text == label.Text() &&
                            entry.fontName == label.FontName() && entry.pixelSize == pixelSize &&
-                           entry.wrapWidth == wrapWidth && entry.alignment == label.HorizontalAlignment();
+                           entry.wrapWidth == wrapWidth && entry.alignment == label.HorizontalAlignment() &&
+                           entry.look == look && (look == nullptr || entry.colour == colour);
     if (isCurrent) {
         return entry.texture != nullptr;
     }
@@ -79,6 +82,9 @@ bool TextRenderer::Refresh(Entry& entry, const engine::TextLabel& label, int pix
     entry.pixelSize = pixelSize;
     entry.wrapWidth = wrapWidth;
     entry.alignment = label.HorizontalAlignment();
+    entry.look = look;
+    entry.colour = colour;
+    entry.margin = 0;
     entry.width = 0;
     entry.height = 0;
 
@@ -93,6 +99,14 @@ bool TextRenderer::Refresh(Entry& entry, const engine::TextLabel& label, int pix
         font, _sanitised.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
     if (surface == nullptr) {
         return false;
+    }
+    if (look != nullptr) {
+        SDL_Surface* baked = Bake(surface, *look, colour, static_cast<float>(pixelSize) / label.FontSize(), entry.margin);
+        SDL_FreeSurface(surface);
+        surface = baked;
+        if (surface == nullptr) {
+            return false;
+        }
     }
     entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
     entry.width = surface->w;
@@ -116,7 +130,10 @@ void TextRenderer::Draw(const engine::TextLabel& label, const engine::UiRect& bo
 
     Entry& entry = _entries[&label];
     entry.lastUsedFrame = _frame;
-    if (!Refresh(entry, label, pixelSize, wrapWidth)) {
+    const ui::TextMaterial* found = _looks != nullptr ? _looks->FindMaterial(label.MaterialName()) : nullptr;
+    const ui::TextMaterial* look =
+        found != nullptr && (found->outlineWidth > 0.0F || found->shadowOffset != glm::vec2{0.0F}) ? found : nullptr;
+    if (!Refresh(entry, label, pixelSize, wrapWidth, look)) {
         return;
     }
 
@@ -125,10 +142,10 @@ void TextRenderer::Draw(const engine::TextLabel& label, const engine::UiRect& bo
         case TextHorizontalAlignment::Left:
             break;
         case TextHorizontalAlignment::Center:
-            x = bounds.Center().x - static_cast<float>(entry.width) * 0.5F;
+            x = bounds.Center().x - static_cast<float>(entry.width - 2 * entry.margin) * 0.5F;
             break;
         case TextHorizontalAlignment::Right:
-            x = bounds.max.x - static_cast<float>(entry.width);
+            x = bounds.max.x - static_cast<float>(entry.width - 2 * entry.margin);
             break;
     }
     float y = bounds.min.y;
@@ -136,48 +153,68 @@ void TextRenderer::Draw(const engine::TextLabel& label, const engine::UiRect& bo
         case TextVerticalAlignment::Top:
             break;
         case TextVerticalAlignment::Middle:
-            y = bounds.Center().y - static_cast<float>(entry.height) * 0.5F;
+            y = bounds.Center().y - static_cast<float>(entry.height - 2 * entry.margin) * 0.5F;
             break;
         case TextVerticalAlignment::Bottom:
-            y = bounds.max.y - static_cast<float>(entry.height);
+            y = bounds.max.y - static_cast<float>(entry.height - 2 * entry.margin);
             break;
     }
     // Whole pixels keep the glyphs crisp.
-    const SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), entry.width,
-                          entry.height};
-    if (const ui::TextMaterial* look = _looks != nullptr ? _looks->FindMaterial(label.MaterialName()) : nullptr) {
-        const glm::vec2 shadow = look->shadowOffset * pixelsPerUnit;
-        if (shadow != glm::vec2{0.0F}) {
-            DrawCopy(entry.texture, target, static_cast<int>(std::lround(shadow.x)),
-                     static_cast<int>(std::lround(shadow.y)), look->shadowColour, colour.a * 0.5F);
-        }
-        if (look->outlineWidth > 0.0F) {
-            const int width = std::max(1, static_cast<int>(std::lround(look->outlineWidth * pixelsPerUnit)));
-            const int diagonal = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * 0.7F)));
-            const std::array<std::array<int, 2>, 8> around{{{width, 0},
-                                                            {-width, 0},
-                                                            {0, width},
-                                                            {0, -width},
-                                                            {diagonal, diagonal},
-                                                            {-diagonal, diagonal},
-                                                            {diagonal, -diagonal},
-                                                            {-diagonal, -diagonal}}};
-            for (const auto& [dx, dy] : around) {
-                DrawCopy(entry.texture, target, dx, dy, look->outlineColour, colour.a);
-            }
-        }
+    const SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                          entry.width - 2 * entry.margin, entry.height - 2 * entry.margin};
+    if (entry.look != nullptr) {
+        // Baked in its colours: only the groups' fading applies.
+        const SDL_Rect baked{target.x - entry.margin, target.y - entry.margin, entry.width, entry.height};
+        SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(entry.texture, ToByte(colour.a));
+        SDL_RenderCopy(_renderer, entry.texture, nullptr, &baked);
+        return;
     }
     SDL_SetTextureColorMod(entry.texture, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b));
     SDL_SetTextureAlphaMod(entry.texture, ToByte(colour.a));
     SDL_RenderCopy(_renderer, entry.texture, nullptr, &target);
 }
 
-void TextRenderer::DrawCopy(SDL_Texture* texture, const SDL_Rect& target, int dx, int dy, const glm::vec3& colour,
-                            float alpha) {
-    SDL_SetTextureColorMod(texture, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b));
-    SDL_SetTextureAlphaMod(texture, ToByte(alpha));
-    const SDL_Rect moved{target.x + dx, target.y + dy, target.w, target.h};
-    SDL_RenderCopy(_renderer, texture, nullptr, &moved);
+SDL_Surface* TextRenderer::Bake(SDL_Surface* text, const ui::TextMaterial& look, const glm::vec3& colour,
+                                float pixelsPerUnit, int& margin) {
+    const int outline = look.outlineWidth > 0.0F
+                            ? std::max(1, static_cast<int>(std::lround(look.outlineWidth * pixelsPerUnit)))
+                            : 0;
+    const int shadowX = static_cast<int>(std::lround(look.shadowOffset.x * pixelsPerUnit));
+    const int shadowY = static_cast<int>(std::lround(look.shadowOffset.y * pixelsPerUnit));
+    margin = outline + std::max(std::abs(shadowX), std::abs(shadowY));
+    SDL_Surface* baked =
+        SDL_CreateRGBSurfaceWithFormat(0, text->w + 2 * margin, text->h + 2 * margin, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (baked == nullptr) {
+        return nullptr;
+    }
+    SDL_FillRect(baked, nullptr, SDL_MapRGBA(baked->format, 0, 0, 0, 0));
+    SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
+    const auto stamp = [&](int dx, int dy, const glm::vec3& tint, float alpha) {
+        SDL_SetSurfaceColorMod(text, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+        SDL_SetSurfaceAlphaMod(text, ToByte(alpha));
+        SDL_Rect at{margin + dx, margin + dy, text->w, text->h};
+        SDL_BlitSurface(text, nullptr, baked, &at);
+    };
+    if (shadowX != 0 || shadowY != 0) {
+        stamp(shadowX, shadowY, look.shadowColour, 0.5F);
+    }
+    if (outline > 0) {
+        const int diagonal = std::max(1, static_cast<int>(std::lround(static_cast<float>(outline) * 0.7F)));
+        const std::array<std::array<int, 2>, 8> around{{{outline, 0},
+                                                        {-outline, 0},
+                                                        {0, outline},
+                                                        {0, -outline},
+                                                        {diagonal, diagonal},
+                                                        {-diagonal, diagonal},
+                                                        {diagonal, -diagonal},
+                                                        {-diagonal, -diagonal}}};
+        for (const auto& [dx, dy] : around) {
+            stamp(dx, dy, look.outlineColour, 1.0F);
+        }
+    }
+    stamp(0, 0, colour, 1.0F);
+    return baked;
 }
 
 void TextRenderer::EndFrame() {

@@ -1,5 +1,5 @@
 // Draws text labels with SDL_ttf. Each label's text is rendered once into a white texture that is
-// tinted when drawn (and drawn again, offset and tinted, for its look's shadow and outline), and kept until its text, font, size, wrap width or alignment changes, so that
+// tinted when drawn (a look's shadow and outline are baked into it, in their colours), and kept until its text, font, size, wrap width or alignment changes, so that
 // steady frames make no textures; textures of labels not drawn for a while are let go.
 #pragma once
 
@@ -21,7 +21,8 @@ class TextLabel;
 
 namespace gravetap::ui {
 class FontsConfigAsset;
-}
+struct TextMaterial;
+}  // namespace gravetap::ui
 
 namespace gravetap::app {
 
@@ -63,6 +64,11 @@ private:
         int pixelSize = 0;
         int wrapWidth = 0;
         engine::TextHorizontalAlignment alignment = engine::TextHorizontalAlignment::Center;
+        /// A look with an outline or a shadow is baked into the texture in its colours, with this
+        /// many pixels of room around the text.
+        const ui::TextMaterial* look = nullptr;
+        glm::vec3 colour{1.0F};
+        int margin = 0;
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
@@ -70,10 +76,13 @@ private:
     };
 
     /// Renders the label's text into the entry; false when there is nothing to show.
-    bool Refresh(Entry& entry, const engine::TextLabel& label, int pixelSize, int wrapWidth);
+    bool Refresh(Entry& entry, const engine::TextLabel& label, int pixelSize, int wrapWidth,
+                 const ui::TextMaterial* look);
+    /// The text surface with the look's shadow and outline under it, in their colours and the
+    /// label's; null when SDL cannot make it.
+    static SDL_Surface* Bake(SDL_Surface* text, const ui::TextMaterial& look, const glm::vec3& colour,
+                             float pixelsPerUnit, int& margin);
 
-    /// The texture again at `offset`, tinted, under the text.
-    void DrawCopy(SDL_Texture* texture, const SDL_Rect& target, int dx, int dy, const glm::vec3& colour, float alpha);
 
     SDL_Renderer* _renderer;
     FontLibrary& _fonts;

@@ -14,6 +14,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/IClock.h"
 #include "engine/time/TimeSpan.h"
+#include "game/fx/INightMedals.h"
 #include "game/bignum/InfInt.h"
 #include "game/boosts/TimerObject.h"
 #include "game/boosts/TimersManager.h"
@@ -29,7 +30,8 @@ namespace gravetap::boosts {
 class NightManager final : public save::SavableCollection,
                            public shared::IInitializable,
                            public waves::INightState,
-                           public save::IProfileNightBookkeeping {
+                           public save::IProfileNightBookkeeping,
+                           public fx::INightMedals {
 public:
     static constexpr std::string_view FileName = "nightManager.json";
     /// The multiplier's value while it is not rolled for this cycle.
@@ -55,9 +57,9 @@ public:
     /// Raises NightActiveChangedSignal on every call, also when the value stays.
     void SetIsNightActive(bool value);
 
-    [[nodiscard]] const bignum::InfInt& MedalsForNight() const noexcept { return _medalsFuture; }
+    [[nodiscard]] const bignum::InfInt& MedalsForNight() const noexcept override { return _medalsFuture; }
     [[nodiscard]] const bignum::InfInt& MedalsFuture() const override { return _medalsFuture; }
-    [[nodiscard]] const bignum::InfInt& MedalsBeforeNight() const noexcept { return _medalsBeforeNight; }
+    [[nodiscard]] const bignum::InfInt& MedalsBeforeNight() const noexcept override { return _medalsBeforeNight; }
     [[nodiscard]] bool FirstNightPassed() const noexcept { return _firstNightPassed; }
     [[nodiscard]] float MedalsRandomMultiplier() const noexcept { return _medalsRandomMultiplier; }
 

@@ -143,6 +143,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                                .storage = platform.storage,
                                                .night = nightManager.get()}));
 
+    BuildEffects();
     BindCharacters(scene);
 
     // No tutorial or HUD yet: the break clears what exists and restarts the waves itself.
@@ -285,7 +286,7 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
                                                                                   .barricades = barricades});
     const combat::CharController::Services defenderServices{
         *charModelFactory, *characterConfig, *animationObjectPool, *characterAnimationQueueFactory,
-        damageInfoFactory, dotItemFactory, *projectilePool, runtime.Physics(), *gameConfig, mainUI};
+        damageInfoFactory, dotItemFactory, *projectilePool, runtime.Physics(), *gameConfig, mainUI, fxManager.get()};
     std::vector<combat::CharController*> animals;
     animals.reserve(scene.defenders.size());
     for (const world::DefenderPlace& place : scene.defenders) {
@@ -372,7 +373,8 @@ std::unique_ptr<combat::HandController> GameInstaller::Impl::MakeHand() {
         .charConfig = *characterConfig,
         .modelFactory = *handModelFactory,
         .damageFactory = damageInfoFactory,
-        .dotFactory = dotItemFactory});
+        .dotFactory = dotItemFactory,
+        .fxManager = fxManager.get()});
 }
 
 // A small bright marker under the finger; it has no collider, so taps pass through it.
@@ -512,6 +514,26 @@ void GameInstaller::Impl::BuildHud() {
         hudView->Widgets());
 }
 
+void GameInstaller::Impl::BuildEffects() {
+    fxConfig = std::make_unique<fx::FXConfig>(fx::FXConfig::Load(platform.configFolder));
+    const ui::MainUIWidgets& hud = hudView->Widgets();
+    fxManager = std::make_unique<fx::FXManager>(
+        fx::FXManager::Services{.scene = runtime.GetScene(),
+                                .tweens = runtime.Tweens(),
+                                .scheduler = runtime.GetScheduler(),
+                                .particles = runtime.Particles(),
+                                .time = runtime.Time(),
+                                .random = platform.random,
+                                .settings = gameConfig->fxSettings,
+                                .looks = *fxConfig,
+                                .profile = *profileManager},
+        fx::FXManager::Counts{.oneRicochet = objectPoolConfig->oneRicochet.count,
+                              .groupRicochet = objectPoolConfig->groupRicochet.count,
+                              .medals = objectPoolConfig->fxMedal.count},
+        fx::FXManager::Places{.medalsLayer = hud.fxLayer.GetTransform(), .medalsSpawn = hud.medalsSpawn});
+    fxManager->Bind(nightManager.get(), mainUI);
+}
+
 void GameInstaller::Initialize() {
     for (shared::IInitializable* service : _impl->initializables) {
         service->Initialize();
@@ -583,6 +605,7 @@ progression::PuzzleManager& GameInstaller::GetPuzzleManager() noexcept { return 
 const ui::SpriteConfigAsset& GameInstaller::GetSpriteConfig() const noexcept { return *_impl->spriteConfig; }
 const ui::FontsConfigAsset& GameInstaller::GetFontsConfig() const noexcept { return *_impl->fontsConfig; }
 ui::MainUIController& GameInstaller::GetMainUI() noexcept { return *_impl->mainUI; }
+fx::FXManager& GameInstaller::GetFXManager() noexcept { return *_impl->fxManager; }
 progression::NightCycle& GameInstaller::GetNightCycle() noexcept { return *_impl->nightCycle; }
 services::AdsManager& GameInstaller::GetAdsManager() noexcept { return *_impl->adsManager; }
 services::RewardedBoosts& GameInstaller::GetRewardedBoosts() noexcept { return *_impl->rewardedBoosts; }

@@ -69,6 +69,10 @@ class CharacterCollection;
 class ProjectilePool;
 }  // namespace gravetap::combat
 
+namespace gravetap::fx {
+class FXManager;
+}  // namespace gravetap::fx
+
 namespace gravetap::ui {
 class FontsConfigAsset;
 class MainUIController;
@@ -162,6 +166,8 @@ public:
     [[nodiscard]] const ui::SpriteConfigAsset& GetSpriteConfig() const noexcept;
     [[nodiscard]] const ui::FontsConfigAsset& GetFontsConfig() const noexcept;
     [[nodiscard]] ui::MainUIController& GetMainUI() noexcept;
+    /// The medal shower (the night splash plays it) and the ricochet sparks.
+    [[nodiscard]] fx::FXManager& GetFXManager() noexcept;
     [[nodiscard]] progression::NightCycle& GetNightCycle() noexcept;
     [[nodiscard]] services::AdsManager& GetAdsManager() noexcept;
     [[nodiscard]] services::RewardedBoosts& GetRewardedBoosts() noexcept;

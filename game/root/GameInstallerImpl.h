@@ -32,6 +32,8 @@
 #include "game/config/UpgradesConfigAsset.h"
 #include "game/config/ZombieConfig.h"
 #include "game/config/ZombieFXConfig.h"
+#include "game/fx/FXConfig.h"
+#include "game/fx/FXManager.h"
 #include "game/progression/MacroUpgradeTable.h"
 #include "game/progression/NightCycle.h"
 #include "game/progression/PuzzleManager.h"
@@ -115,6 +117,8 @@ struct GameInstaller::Impl {
     void BuildFpsLabel();
     /// The HUD on its canvas under the windows; the game is bound to it once it stands.
     void BuildHud();
+    /// The medal shower on the HUD and the ricochet sparks on the field.
+    void BuildEffects();
     void BindBarricades(engine::SceneObject* barricadesObject);
     void BindZombies(world::MapData& mapData);
     /// The projectiles, the defenders on their places, the Hand and the collection of them all.
@@ -167,6 +171,8 @@ struct GameInstaller::Impl {
     std::unique_ptr<ui::OpenHudTutorial> hudTutorial;
     std::unique_ptr<ui::MainUIView> hudView;
     ui::MainUIController* mainUI = nullptr;
+    std::unique_ptr<fx::FXConfig> fxConfig;
+    std::unique_ptr<fx::FXManager> fxManager;
     shared::PoolContainer pools;
     std::unique_ptr<zombies::AnimationObjectPool> animationObjectPool;
     shared::DamageInfo::Factory damageInfoFactory;

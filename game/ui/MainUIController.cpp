@@ -12,6 +12,7 @@
 #include "engine/logging/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/bignum/InfInt.h"
 #include "game/combat/CharacterCollection.h"
@@ -149,6 +150,10 @@ void MainUIController::OnGasolineChanged() {
 
 void MainUIController::SetMedalsLabel(const bignum::InfInt& medals) {
     ShowInfInt(_widgets.medalsText, medals);
+}
+
+engine::RectTransform& MainUIController::MedalsIcon() {
+    return *_widgets.medalsIcon.Owner().GetComponent<engine::RectTransform>();
 }
 
 void MainUIController::OnWaveStarted(int waveNumber, const bignum::InfInt&, shared::ZombieType mainType) {

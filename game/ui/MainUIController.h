@@ -17,6 +17,7 @@
 #include "game/combat/IBarricadesHud.h"
 #include "game/combat/ICharacterHud.h"
 #include "game/combat/IFakeHudInfo.h"
+#include "game/fx/IMedalsCounter.h"
 #include "game/shared/TimerType.h"
 #include "game/shared/ZombieType.h"
 #include "game/tutorial/UIUnlockState.h"
@@ -52,7 +53,8 @@ class WindowsManager;
 class MainUIController final : public engine::Component,
                                public combat::ICharacterHud,
                                public combat::IBarricadesHud,
-                               public combat::IFakeHudInfo {
+                               public combat::IFakeHudInfo,
+                               public fx::IMedalsCounter {
 public:
     /// Cooldowns shorter than this show the running bar instead of the fill.
     static constexpr float FastBarCooldown = 0.5F;
@@ -91,7 +93,8 @@ public:
                            shared::DamageType damageType) override;
     void SetHandWeaponIcon(std::string_view weaponId) override;
     void UpdateBarricadesHP(float hp, float hpMax) override;
-    void SetMedalsLabel(const bignum::InfInt& medals);
+    void SetMedalsLabel(const bignum::InfInt& medals) override;
+    [[nodiscard]] engine::RectTransform& MedalsIcon() override;
     void OnUpdateUiUnlockState(tutorial::UIUnlockState stage);
     void UpdateTutorialText(std::string_view text);
     [[nodiscard]] combat::FakeHudInfo GetFakeHudInfo() const override;

@@ -89,9 +89,12 @@ struct MainUIView::Built {
         T& button = widget.AddComponent<T>(OvButton::Services{services.tweens, services.fxSettings, services.sound},
                                            settings, std::forward<Args>(args)...);
         const glm::vec2 size = placement.sizeDelta;
-        AddImage(Widget("Icon", widget, Anchored({0.5F, 1.0F}, {0.5F, 1.0F}, {0.0F, -8.0F}, glm::vec2{size.y * 0.58F})),
-                 icon, White)
-            .SetPreserveAspect(true);
+        engine::Image& iconImage =
+            AddImage(Widget("Icon", widget, Anchored({0.5F, 1.0F}, {0.5F, 1.0F}, {0.0F, -8.0F}, glm::vec2{size.y * 0.58F})),
+                     icon, White);
+        iconImage.SetPreserveAspect(true);
+        // The button's face takes the touch, not the pictures on it.
+        iconImage.SetRaycastTarget(false);
         if (caption != nullptr) {
             Text(widget, "Label", Anchored({0.5F, 0.0F}, {0.5F, 0.0F}, {0.0F, 6.0F}, {size.x, size.y * 0.3F}),
                  size.y * 0.2F, FontMaterialType::WhiteAndOutline)
@@ -99,7 +102,7 @@ struct MainUIView::Built {
         }
         if (settings.notifyEnabled) {
             SceneObject& badge = Widget("Notify", widget, Anchored({1.0F, 1.0F}, {0.5F, 0.5F}, {-18.0F, -18.0F}, {44.0F, 44.0F}));
-            AddImage(badge, services.sprites.hud.badge, BadgeColour);
+            AddImage(badge, services.sprites.hud.badge, White).SetRaycastTarget(false);
             Notify& notify = badge.AddComponent<Notify>();
             notify.Hide();
             button.SetParts(nullptr, nullptr, &notify);
@@ -289,6 +292,10 @@ MainUIView::MainUIView(const Services& services, engine::Transform& canvas, cons
     OvButton& camera = b.Button<OvButton>(side, "CameraButton", sideSlot(0.0F), {},
                                           services.sprites.preferencesButtons.musicOn, texts.camera.c_str());
 
+    // Last, so it is drawn over the rest.
+    SceneObject& fxLayer = b.Widget("FX", root, RectPlacement::FillParent());
+    SceneObject& spawn = b.Widget("MedalsSpawn", fxLayer, Anchored({0.5F, 0.55F}, {0.5F, 0.5F}, {0.0F, 0.0F}, {10.0F, 10.0F}));
+
     _widgets = std::make_unique<MainUIWidgets>(MainUIWidgets{.root = root,
                                                              .hudContent = content,
                                                              .nightHelpObject = nightHelp,
@@ -305,6 +312,8 @@ MainUIView::MainUIView(const Services& services, engine::Transform& canvas, cons
                                                              .barricadesHPFill = barFill,
                                                              .handWeaponIcon = handIcon,
                                                              .medalsIcon = *medalsIcon,
+                                                             .fxLayer = fxLayer,
+                                                             .medalsSpawn = *spawn.GetComponent<engine::RectTransform>(),
                                                              .gold = gold,
                                                              .medals = medals,
                                                              .gasoline = gasoline,

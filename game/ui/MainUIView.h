@@ -14,6 +14,7 @@
 namespace gravetap::engine {
 class Image;
 class Localisation;
+class RectTransform;
 class Scene;
 class SceneObject;
 class TextLabel;
@@ -66,6 +67,8 @@ struct MainUIWidgets {
     engine::Image& barricadesHPFill;
     engine::Image& handWeaponIcon;
     engine::Image& medalsIcon;  ///< where flying medals land
+    engine::SceneObject& fxLayer;  ///< above everything of the HUD: flying medals
+    engine::RectTransform& medalsSpawn;  ///< the point the night's medals spring up around
     OvButton& gold;
     OvButton& medals;
     OvButton& gasoline;

@@ -28,6 +28,7 @@
 #include "game/ui/FontsConfigAsset.h"
 #include "game/ui/SpriteConfigAsset.h"
 #include "tests/app/HeadlessGame.h"
+#include "tests/app/UiCanvasRig.h"
 #include "tests/support/LogCapture.h"
 
 namespace gravetap::app {
@@ -107,42 +108,11 @@ TEST(SpritePictures, AGreyPriceIsGreyAndPartsMakeTheWhole) {
     EXPECT_NE(PixelsOf("puzzle/equip/PandaVest/part/0of4"), PixelsOf("puzzle/equip/PandaVest/part/3of4"));
 }
 
-class SpriteDrawing : public ::testing::Test {
+class SpriteDrawing : public tests::UiCanvasRig {
 protected:
-    static constexpr int Size = 100;
+    engine::SceneObject& Widget(const char* name, glm::vec2 size) { return AddWidget(name, *root, size); }
 
-    SpriteDrawing() {
-        canvases.SetScreenSize({Size, Size});
-        engine::SceneObject& canvasObject = scene.CreateObject("Canvas");
-        auto& uiCanvas = canvasObject.AddComponent<engine::Canvas>();
-        uiCanvas.SetReferenceResolution({Size, Size});
-        canvases.Add(uiCanvas);
-        root = &canvasObject;
-    }
-
-    engine::SceneObject& Widget(const char* name, glm::vec2 size) {
-        engine::SceneObject& widget = scene.CreateObject(name, &root->GetTransform());
-        widget.AddComponent<engine::RectTransform>(
-            engine::RectPlacement{glm::vec2{0.5F}, glm::vec2{0.5F}, glm::vec2{0.5F}, glm::vec2{0.0F}, size});
-        return widget;
-    }
-
-    const SoftwareCanvas& Draw() {
-        renderer.Draw(nullptr, look, meshes, canvases, nullptr);
-        SDL_RenderPresent(canvas.Renderer());
-        return canvas;
-    }
-
-    SdlLibraries sdl;
-    FontLibrary fonts{tests::DataRoot() / "fonts"};
-    SoftwareCanvas canvas{Size, Size};
-    GameRenderer renderer{canvas.Renderer(), fonts};
     ui::FontsConfigAsset looks = ui::FontsConfigAsset::Load(ConfigFolder());
-    SceneLook look;
-    engine::MeshRegistry meshes;
-    engine::CanvasStack canvases;
-    engine::Scene scene;
-    engine::SceneObject* root = nullptr;
 };
 
 TEST_F(SpriteDrawing, AnImageDrawsItsSpriteTintedAndAnUnknownOneItsColour) {

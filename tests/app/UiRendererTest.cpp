@@ -22,54 +22,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "tests/app/HeadlessGame.h"
+#include "tests/app/UiCanvasRig.h"
 
 namespace gravetap::app {
 namespace {
 
-constexpr int Size = 100;
-constexpr glm::vec4 White{1.0F};
-
-class UiRendererTest : public ::testing::Test {
+class UiRendererTest : public tests::UiCanvasRig {
 protected:
-    UiRendererTest() {
-        canvases.SetScreenSize({Size, Size});
-        engine::SceneObject& canvasObject = scene.CreateObject("Canvas");
-        auto& uiCanvas = canvasObject.AddComponent<engine::Canvas>();
-        uiCanvas.SetReferenceResolution({Size, Size});
-        canvases.Add(uiCanvas);
-        root = &canvasObject;
-    }
-
-    engine::SceneObject& AddWidget(const char* name, engine::SceneObject& parent, glm::vec2 size) {
-        engine::SceneObject& widget = scene.CreateObject(name, &parent.GetTransform());
-        widget.AddComponent<engine::RectTransform>(
-            engine::RectPlacement{glm::vec2{0.5F}, glm::vec2{0.5F}, glm::vec2{0.5F}, glm::vec2{0.0F}, size});
-        return widget;
-    }
-
-    engine::Image& AddImage(const char* name, engine::SceneObject& parent, glm::vec2 size = {Size, Size}) {
-        auto& image = AddWidget(name, parent, size).AddComponent<engine::Image>();
-        image.SetColour(White);
-        return image;
-    }
-
-    const SoftwareCanvas& Draw() {
-        renderer.Draw(nullptr, look, meshes, canvases, nullptr);
-        SDL_RenderPresent(canvas.Renderer());
-        return canvas;
-    }
-
     Uint8 Red(int x, int y) { return canvas.PixelAt(x, y).r; }
-
-    SdlLibraries sdl;
-    FontLibrary fonts{tests::DataRoot() / "fonts"};
-    SoftwareCanvas canvas{Size, Size};
-    GameRenderer renderer{canvas.Renderer(), fonts};
-    SceneLook look;
-    engine::MeshRegistry meshes;
-    engine::CanvasStack canvases;
-    engine::Scene scene;
-    engine::SceneObject* root = nullptr;
 };
 
 struct FillCase {

@@ -149,10 +149,11 @@ protected:
     }
     static bool Shown(const OvButton& button) { return button.Owner().ActiveSelf(); }
 
+    // First, so that it outlives every subscriber in the scene.
+    std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
     engine::TweenEngine tweens;
     engine::Scene scene;
     engine::GameLoop loop{scene};
-    std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
     config::FXSettings fx;
     engine::Localisation localisation{"English", {{"HUDZombiesLeftText", "Zombies: {0}"}}};
     engine::Camera& mainCamera = AddCamera(scene, "Main");

@@ -78,12 +78,13 @@ protected:
 
     static float Scale(const OvButton& button) { return button.Owner().GetTransform().LocalScale().x; }
 
+    // First, so that it outlives every subscriber in the scene.
+    std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
     engine::TweenEngine tweens;
     engine::Scene scene;
     engine::GameLoop loop{scene};
     config::FXSettings fx;
     ClickCounter sound;
-    std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
 };
 
 TEST_F(OvButtonTest, AnAnimatedButtonPopsOutThenInAndEndsAtItsSize) {
