@@ -20,6 +20,7 @@ namespace {
 using json = nlohmann::ordered_json;
 
 constexpr const char* Units = "WindowsCanvas/CharacterBuyWindow/Panel/";
+constexpr const char* HudButtons = "HudCanvas/Hud/HudContent/BottomButtons/";
 
 class DriveWindowsEndToEnd : public ::testing::Test {
 protected:
@@ -56,9 +57,12 @@ protected:
 TEST_F(DriveWindowsEndToEnd, ThePlayersLoopByTapsAloneWithTheWindowsOnThePicture) {
     player.Start();
     player.SetGold(bignum::InfInt("1000000000000000"));
+    player.Advance(4.0);
 
-    // The units window: its picture covers the field where the Hand's button stands.
-    player.Open("CharacterBuyWindow");
+    // The units window, from its HUD button: its picture covers the field where the Hand's button stands.
+    player.Click(std::string(HudButtons) + "UnitsHud/UnitsButton");
+    player.Advance(0.5);
+    ASSERT_TRUE(player.IsOpen("CharacterBuyWindow"));
     const std::string handButton = std::string(Units) + "Buttons/Hand";
     const glm::vec4 withWindow = PixelIn(handButton, 0.28F, 0.2F);
     const glm::vec4 withWindowElsewhere = PixelIn(handButton, 0.7F, 0.85F);
@@ -77,8 +81,11 @@ TEST_F(DriveWindowsEndToEnd, ThePlayersLoopByTapsAloneWithTheWindowsOnThePicture
                  Near(PixelIn(handButton, 0.7F, 0.85F), withWindowElsewhere))
         << "the window was on the picture and is gone from it";
 
-    // The shop: the first gold offer bought from its tab.
-    player.Open("UpgradesWindow");
+    // The shop, from its HUD button: the first gold offer bought from its tab.
+    player.Advance(0.5);
+    player.Click(std::string(HudButtons) + "UpgradesButton");
+    player.Advance(0.5);
+    ASSERT_TRUE(player.IsOpen("UpgradesWindow"));
     player.Click("WindowsCanvas/UpgradesWindow/Panel/TabRow/Tabs/Gold");
     const json goldBefore = player.State()["upgrades"]["gold"];
     const std::string gold = player.Gold();
