@@ -127,6 +127,19 @@ TEST_F(UpgradesWindowTest, TheGasolineTabListsEveryGasolineOfferAndHidesTheRestO
     }
 }
 
+TEST_F(UpgradesWindowTest, AnotherWindowsTabsLeaveTheShopsTabAlone) {
+    drive.Start();
+    drive.Open("UpgradesWindow");
+    drive.Click(std::string(Shop) + "TabRow/Tabs/Gold");
+    const progression::UpgradeInfo* shown = Window().OtherItems()[0]->Offer();
+    // The arsenal's first tab has the index of the shop's actual tab.
+    drive.Open("PuzzleWindow");
+    drive.Click("WindowsCanvas/PuzzleWindow/Panel/TabRow/Tabs/BoxTab");
+    EXPECT_TRUE(Active("OtherContainer"));
+    EXPECT_FALSE(Active("ActualContainer"));
+    EXPECT_EQ(Window().OtherItems()[0]->Offer(), shown);
+}
+
 struct TextCase {
     shared::UpgradeType type;
     shared::Character target;
