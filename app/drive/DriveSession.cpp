@@ -36,6 +36,7 @@
 #include "game/combat/CharacterCollection.h"
 #include "game/combat/HandController.h"
 #include "game/root/GameInstaller.h"
+#include "game/ui/WindowsManager.h"
 
 namespace gravetap::app {
 
@@ -181,6 +182,15 @@ json DriveSession::Handle(std::string_view line) {
         } else if (cmd == "social") {
             RequireStarted();
             reply = SocialOrders(_session.Game()).Social(command);
+        } else if (cmd == "open") {
+            RequireStarted();
+            const std::string window = StringField(command, "window");
+            ui::WindowsManager& windowsManager = _session.Game().GetWindowsManager();
+            if (!windowsManager.IsWindowRegistered(window)) {
+                throw CommandError(fmt::format("there is no window \"{}\"", window));
+            }
+            windowsManager.ShowWindowNamed(window);
+            reply = json{{"window", window}};
         } else if (cmd == "ad") {
             reply = Ad(command);
         } else if (cmd == "sound") {

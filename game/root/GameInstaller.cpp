@@ -189,6 +189,18 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                              .timersManager = *timersManager,
                                              .random = platform.random,
                                              .mainThread = runtime.MainThread()});
+    gameWindows->Inject({.signals = *signals,
+                         .gameConfig = *gameConfig,
+                         .profile = *profileManager,
+                         .roster = *characterCollection,
+                         .puzzles = *puzzleManager,
+                         .upgrades = *upgradeManager,
+                         .nightCycle = *nightCycle,
+                         .night = *nightManager,
+                         .timers = *timersManager,
+                         .boosts = *rewardedBoosts,
+                         .sprites = *spriteConfig});
+    zombieManager->BindNightEndWindow(gameWindows->NightEndOpener());
 }
 
 void GameInstaller::Impl::BindAnalytics() {
@@ -480,6 +492,9 @@ void GameInstaller::Impl::BuildWindows() {
         runtime.GetScene(), canvasObject.GetTransform(), runtime.Tweens(), localisation, *signals);
     timeTravelView = std::make_unique<windows::TimeTravelView>(
         runtime.GetScene(), canvasObject.GetTransform(), runtime.Tweens(), runtime.GetScheduler(), localisation);
+    gameWindows = std::make_unique<windows::GameWindows>(runtime.GetScene(), canvasObject.GetTransform(),
+                                                         runtime.Tweens(), runtime.GetScheduler(), localisation,
+                                                         *signals);
     windowsManager = &canvasObject.AddComponent<ui::WindowsManager>(*signals, runtime.Tweens(), soundCues.get());
     windowsManager->ShowWindow<windows::FakeLoadingScreenWindow>();
 }

@@ -75,6 +75,7 @@
 #include "game/windows/BarricadesBrokenWindowOpener.h"
 #include "game/windows/FPSShower.h"
 #include "game/windows/FakeLoadingScreenView.h"
+#include "game/windows/GameWindows.h"
 #include "game/windows/TimeTravelView.h"
 #include "game/world/CameraManager.h"
 #include "game/world/SceneReferences.h"
@@ -180,6 +181,7 @@ struct GameInstaller::Impl {
     std::unique_ptr<windows::FakeLoadingScreenView> loadingScreen;
     std::unique_ptr<windows::BarricadesBrokenView> barricadesBrokenView;
     std::unique_ptr<windows::TimeTravelView> timeTravelView;
+    std::unique_ptr<windows::GameWindows> gameWindows;
     ui::WindowsManager* windowsManager = nullptr;
     std::unique_ptr<windows::BarricadesBrokenWindowOpener> barricadesBrokenWindow;
     std::unique_ptr<windows::FPSShower> fps;

@@ -10,6 +10,8 @@
 #include "app/drive/DriveSession.h"
 #include "app/render/SdlScreenshotWriter.h"
 #include "engine/render/Camera.h"
+#include "game/root/GameInstaller.h"
+#include "game/ui/WindowsManager.h"
 #include "tests/app/HeadlessGame.h"
 #include "tests/support/TempFolder.h"
 
@@ -123,6 +125,9 @@ TEST_F(DriveHud, AHeldButtonSqueezesInTheStateAndThePictureAndComesBack) {
 
     Send({{"cmd", "pointer"}, {"x", click["at"][0]}, {"y", click["at"][1]}, {"down", false}});
     Send({{"cmd", "advance"}, {"seconds", 0.3}});
+    // The taps opened the units window, which the HUD's buttons give way to until it closes.
+    game.session.Game().GetWindowsManager().CloseAllWindows();
+    Send({{"cmd", "advance"}, {"seconds", 0.5}});
     EXPECT_EQ(Widget(UnitsButton)["rect"], rest["rect"]);
 }
 

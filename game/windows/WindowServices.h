@@ -1,0 +1,49 @@
+// The game's services the windows work with; they exist only after the windows are in place, so the
+// composition root hands them over once the game stands. Everything must outlive the windows.
+#pragma once
+
+namespace gravetap::boosts {
+class NightManager;
+class TimersManager;
+}  // namespace gravetap::boosts
+namespace gravetap::combat {
+class CharacterCollection;
+}
+namespace gravetap::config {
+struct GameConfig;
+}
+namespace gravetap::progression {
+class NightCycle;
+class PuzzleManager;
+class UpgradeManager;
+}  // namespace gravetap::progression
+namespace gravetap::save {
+class ProfileManager;
+}
+namespace gravetap::services {
+class RewardedBoosts;
+}
+namespace gravetap::shared {
+class Signals;
+}
+namespace gravetap::ui {
+class SpriteConfigAsset;
+}
+
+namespace gravetap::windows {
+
+struct WindowServices {
+    shared::Signals& signals;
+    const config::GameConfig& gameConfig;
+    save::ProfileManager& profile;
+    combat::CharacterCollection& roster;
+    progression::PuzzleManager& puzzles;
+    progression::UpgradeManager& upgrades;
+    progression::NightCycle& nightCycle;
+    boosts::NightManager& night;
+    boosts::TimersManager& timers;
+    services::RewardedBoosts& boosts;
+    const ui::SpriteConfigAsset& sprites;
+};
+
+}  // namespace gravetap::windows
