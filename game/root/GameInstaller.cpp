@@ -152,7 +152,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     BuildEffects();
     BindCharacters(scene);
 
-    // No tutorial or HUD yet: the break clears what exists and restarts the waves itself.
+    // No tutorial yet: the break clears what exists and restarts the waves itself.
     barricadesBrokenView->Window().Inject({.mapData = *scene.mapData,
                                             .characterCollection = characterCollection,
                                             .zombieManager = *zombieManager,
@@ -160,7 +160,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                             .zombieCollection = *zombieCollection,
                                             .barricades = *barricades,
                                             .tutorial = nullptr,
-                                            .mainUI = nullptr});
+                                            .mainUI = mainUI});
 
     gameController = &gameScene.CreateObject("GameController")
                            .AddComponent<GameController>(GameController::Services{
@@ -177,8 +177,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                .barricades = barricades,
                                .night = nightManager.get(),
                                .timers = timersManager.get()});
-    // No HUD yet: the window's copy of the currencies stays empty.
-    timeTravelView->Window().Inject({.gameController = *gameController, .mainUI = nullptr});
+    timeTravelView->Window().Inject({.gameController = *gameController, .mainUI = mainUI});
     BindProgression(scene);
     BindAds();
     socialController = std::make_unique<services::SocialController>(
