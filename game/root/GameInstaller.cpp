@@ -198,7 +198,9 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                          .night = *nightManager,
                          .timers = *timersManager,
                          .boosts = *rewardedBoosts,
-                         .sprites = *spriteConfig});
+                         .sprites = *spriteConfig,
+                         .effects = fxManager.get(),
+                         .medalShowerSize = objectPoolConfig->fxMedal.count});
     zombieManager->BindNightEndWindow(gameWindows->NightEndOpener());
 }
 

@@ -39,6 +39,7 @@ void GameWindows::Inject(const WindowServices& services) {
     _changeHandWindow.Inject(*_services);
     _nightStartWindow.Inject(*_services);
     _nightEndWindow.Inject(*_services);
+    _nightSplash.Inject(*_services);
 }
 
 }  // namespace gravetap::windows

@@ -16,7 +16,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/fx/FXManager.h"
 #include "game/windows/WindowFrame.h"
+#include "game/windows/WindowServices.h"
 #include "game/windows/WindowWidgets.h"
 
 namespace gravetap::windows {
@@ -118,6 +120,12 @@ void NightSplash::PlayHideAnimation() {
         .Join(Tween::Fade(BlockCanvasGroup(), 0.0F, FadeSeconds))
         .OnComplete([this] { EndHide(); })
         .Play();
+}
+
+void NightSplash::OnHideEnd() {
+    if (_services != nullptr && _services->effects != nullptr) {
+        _services->effects->PlayMedalFX(_services->medalShowerSize);
+    }
 }
 
 }  // namespace gravetap::windows

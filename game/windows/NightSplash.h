@@ -19,6 +19,7 @@ class TweenEngine;
 namespace gravetap::windows {
 
 struct WindowFrame;
+struct WindowServices;
 
 class NightSplash final : public ui::UpdatableWindowBase<bignum::InfInt> {
 public:
@@ -36,6 +37,8 @@ public:
                 const engine::Localisation& localisation);
     ~NightSplash() override;
 
+    void Inject(const WindowServices& services) noexcept { _services = &services; }
+
 protected:
     void OnUpdateInfo(const bignum::InfInt& medals) override;
     void Reset() override;
@@ -43,6 +46,8 @@ protected:
     void OnShowEnd() override;
     void PlayShowAnimation() override;
     void PlayHideAnimation() override;
+    /// The medals gained fly to the HUD's counter as the day begins.
+    void OnHideEnd() override;
 
 private:
     struct PopText {
@@ -60,6 +65,7 @@ private:
     PopText _textWithMedal;
     PopText _otherTextGroup;
     engine::SequenceHandle _sequence;
+    const WindowServices* _services = nullptr;
 };
 
 }  // namespace gravetap::windows

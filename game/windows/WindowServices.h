@@ -12,6 +12,9 @@ class CharacterCollection;
 namespace gravetap::config {
 struct GameConfig;
 }
+namespace gravetap::fx {
+class FXManager;
+}
 namespace gravetap::progression {
 class NightCycle;
 class PuzzleManager;
@@ -44,6 +47,8 @@ struct WindowServices {
     boosts::TimersManager& timers;
     services::RewardedBoosts& boosts;
     const ui::SpriteConfigAsset& sprites;
+    fx::FXManager* effects = nullptr;  ///< null: the night's medals do not fly
+    int medalShowerSize = 0;           ///< medals flying to the counter after a night
 };
 
 }  // namespace gravetap::windows

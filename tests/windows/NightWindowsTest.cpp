@@ -7,6 +7,7 @@
 #include "engine/time/TimeSpan.h"
 #include "game/boosts/NightManager.h"
 #include "game/boosts/TimersManager.h"
+#include "game/fx/FXManager.h"
 #include "game/progression/NightCycle.h"
 #include "game/progression/PuzzleManager.h"
 #include "game/ui/WindowsManager.h"
@@ -134,9 +135,12 @@ TEST_F(NightWindowsTest, AWonNightEndsThroughTheEndWindowAndTheSplashPaysItsBoxe
     drive.Advance(2.5);
     EXPECT_TRUE(Active("WindowsCanvas/NightSplash/Panel/MedalsText"));
     EXPECT_EQ(drive.Widget("WindowsCanvas/NightSplash/Panel/MedalsText")["text"], "+" + promised);
+    const std::size_t restingMedals = drive.game.session.Game().GetFXManager().FreeMedals();
     drive.Advance(3.0);
     EXPECT_FALSE(drive.IsOpen("NightSplash")) << "the splash goes by itself";
     EXPECT_FALSE(NightActive());
+    EXPECT_LT(drive.game.session.Game().GetFXManager().FreeMedals(), restingMedals)
+        << "the medals fly to the HUD's counter as the splash goes";
 }
 
 }  // namespace
