@@ -199,6 +199,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                          .timers = *timersManager,
                          .boosts = *rewardedBoosts,
                          .sprites = *spriteConfig,
+                         .hud = mainUI,
                          .effects = fxManager.get(),
                          .medalShowerSize = objectPoolConfig->fxMedal.count});
     zombieManager->BindNightEndWindow(gameWindows->NightEndOpener());

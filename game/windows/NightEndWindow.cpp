@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/progression/NightCycle.h"
+#include "game/ui/MainUIController.h"
 #include "game/ui/WindowsManager.h"
 #include "game/windows/NightSplash.h"
 #include "game/windows/WindowFrame.h"
@@ -46,6 +47,9 @@ void NightEndWindow::OnContinueButton(engine::Button& /*button*/) {
     // The night may have been ended some other way while the window stood open.
     if (cycle.GetStage() == progression::NightCycle::Stage::Won) {
         cycle.Finish();
+        if (_services->hud != nullptr) {
+            _services->hud->ResetOnNight();
+        }
         Windows().ShowWindow<NightSplash>(bignum::InfInt(cycle.MedalsGained()));
     }
     Hide();

@@ -30,8 +30,9 @@ namespace gravetap::shared {
 class Signals;
 }
 namespace gravetap::ui {
+class MainUIController;
 class SpriteConfigAsset;
-}
+}  // namespace gravetap::ui
 
 namespace gravetap::windows {
 
@@ -47,8 +48,9 @@ struct WindowServices {
     boosts::TimersManager& timers;
     services::RewardedBoosts& boosts;
     const ui::SpriteConfigAsset& sprites;
-    fx::FXManager* effects = nullptr;  ///< null: the night's medals do not fly
-    int medalShowerSize = 0;           ///< medals flying to the counter after a night
+    ui::MainUIController* hud = nullptr;  ///< null: no fighter lines to clear after a night
+    fx::FXManager* effects = nullptr;     ///< null: the night's medals do not fly
+    int medalShowerSize = 0;              ///< medals flying to the counter after a night
 };
 
 }  // namespace gravetap::windows

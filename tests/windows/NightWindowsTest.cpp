@@ -141,6 +141,9 @@ TEST_F(NightWindowsTest, AWonNightEndsThroughTheEndWindowAndTheSplashPaysItsBoxe
     EXPECT_FALSE(NightActive());
     EXPECT_LT(drive.game.session.Game().GetFXManager().FreeMedals(), restingMedals)
         << "the medals fly to the HUD's counter as the splash goes";
+    EXPECT_TRUE(Active("HudCanvas/Hud/HudContent/CharactersInfo/CharInfoHand"));
+    EXPECT_FALSE(Active("HudCanvas/Hud/HudContent/CharactersInfo/CharInfoPanda"))
+        << "the fighters went with the night, and so do their lines";
 }
 
 }  // namespace
