@@ -48,6 +48,8 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     engine::Scene& gameScene = runtime.GetScene();
     logHandler = std::make_unique<shared::LogHandler>(platform.storage, platform.clock, platform.logToFile);
     signals = shared::Signals::BindAllSignals();
+    // First to start: the ads and the collection read its switches.
+    RegisterWithInterfaces(cheatManager, std::make_unique<services::CheatManager>(platform.storage));
 
     objectPoolContainers =
         &gameScene.CreateObject("ObjectPoolContainers").AddComponent<shared::ObjectPoolContainers>();
@@ -117,7 +119,8 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                                                     .puzzles = *puzzleConfig,
                                                                     .gameConfig = *gameConfig,
                                                                     .signals = *signals,
-                                                                    .random = platform.random}));
+                                                                    .random = platform.random,
+                                                                    .cheats = cheatManager.get()}));
     zombieFactory = std::make_unique<waves::ZombieFactory>(
         waves::ZombieFactory::Services{.config = *zombieConfig,
                                        .mapData = *scene.mapData,
@@ -218,14 +221,15 @@ void GameInstaller::Impl::BindAds() {
                                     .panelParent = canvasObject.GetTransform(),
                                     .scheduler = runtime.GetScheduler()},
         "DejaVuSans");
-    // No analytics or cheats yet: nothing is reported and ads are on.
+    // No analytics yet: nothing is reported.
     RegisterWithInterfaces(adsManager, std::make_unique<services::AdsManager>(services::AdsManager::Services{
                                            .buildConfig = *buildConfig,
                                            .clock = platform.clock,
                                            .signals = *signals,
                                            .network = *adNetwork,
                                            .mainThread = runtime.MainThread(),
-                                           .scheduler = runtime.GetScheduler()}));
+                                           .scheduler = runtime.GetScheduler(),
+                                           .cheats = cheatManager.get()}));
     RegisterWithInterfaces(rewardedBoosts, std::make_unique<services::RewardedBoosts>(services::RewardedBoosts::Services{
                                                .signals = *signals,
                                                .ads = *adsManager,
@@ -523,6 +527,7 @@ boosts::NightManager& GameInstaller::GetNightManager() noexcept { return *_impl-
 progression::UpgradeManager& GameInstaller::GetUpgradeManager() noexcept { return *_impl->upgradeManager; }
 progression::PuzzleManager& GameInstaller::GetPuzzleManager() noexcept { return *_impl->puzzleManager; }
 progression::NightCycle& GameInstaller::GetNightCycle() noexcept { return *_impl->nightCycle; }
+services::CheatManager& GameInstaller::GetCheatManager() noexcept { return *_impl->cheatManager; }
 services::AdsManager& GameInstaller::GetAdsManager() noexcept { return *_impl->adsManager; }
 services::RewardedBoosts& GameInstaller::GetRewardedBoosts() noexcept { return *_impl->rewardedBoosts; }
 const std::vector<shared::IInitializable*>& GameInstaller::Initializables() const noexcept {

@@ -39,6 +39,7 @@ class UpgradeManager;
 
 namespace gravetap::services {
 class AdsManager;
+class CheatManager;
 class RewardedBoosts;
 }  // namespace gravetap::services
 
@@ -155,6 +156,7 @@ public:
     [[nodiscard]] progression::UpgradeManager& GetUpgradeManager() noexcept;
     [[nodiscard]] progression::PuzzleManager& GetPuzzleManager() noexcept;
     [[nodiscard]] progression::NightCycle& GetNightCycle() noexcept;
+    [[nodiscard]] services::CheatManager& GetCheatManager() noexcept;
     [[nodiscard]] services::AdsManager& GetAdsManager() noexcept;
     [[nodiscard]] services::RewardedBoosts& GetRewardedBoosts() noexcept;
     /// Services in the order their Initialize runs.

@@ -43,6 +43,7 @@
 #include "game/save/ProfileManager.h"
 #include "game/save/SaveManager.h"
 #include "game/services/AdsManager.h"
+#include "game/services/CheatManager.h"
 #include "game/services/RewardedBoosts.h"
 #include "game/shared/DamageInfo.h"
 #include "game/shared/DotItem.h"
@@ -131,6 +132,7 @@ struct GameInstaller::Impl {
     // subscriber.
     std::unique_ptr<shared::LogHandler> logHandler;
     std::unique_ptr<shared::Signals> signals;
+    std::unique_ptr<services::CheatManager> cheatManager;
     shared::ObjectPoolContainers* objectPoolContainers = nullptr;
     std::unique_ptr<world::CameraManager> cameraManager;
     std::unique_ptr<config::GameConfig> gameConfig;
