@@ -69,6 +69,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     zombieClips = std::make_unique<engine::AnimationClipSet>(engine::AnimationClipSet::Read(
         engine::ConfigReader::FromFile(platform.animationFolder / ZombieClipsFile)));
     localisation = engine::Localisation::Load(configFolder.parent_path() / LocalisationFolder);
+    RegisterWithInterfaces(languageSetting, std::make_unique<windows::LanguageSetting>(platform.storage, localisation));
     characterConfig =
         std::make_unique<config::CharacterConfigAsset>(config::CharacterConfigAsset::Load(configFolder));
     macroUpgrades = std::make_unique<progression::MacroUpgradeTable>(
@@ -84,6 +85,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
         engine::ConfigReader::FromFile(platform.animationFolder / DefenderClipsFile)));
     BuildWindows();
     BuildFpsLabel();
+    BuildPreferencesCorner();
 
     root::PoolObjects::BindAll(pools, *objectPoolConfig, *objectPoolContainers);
     animationObjectPool = std::make_unique<zombies::AnimationObjectPool>(
@@ -154,6 +156,16 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                             .barricades = *barricades,
                                             .tutorial = nullptr,
                                             .mainUI = nullptr});
+
+    cheatsView->Window().Inject({.cheatManager = *cheatManager,
+                                 .profile = *profileManager,
+                                 .zombieCollection = *zombieCollection,
+                                 .zombieManager = *zombieManager,
+                                 .barricades = *barricades,
+                                 .language = *languageSetting,
+                                 .storage = platform.storage,
+                                 .characterCollection = characterCollection,
+                                 .reloader = nullptr});
 
     gameController = &gameScene.CreateObject("GameController")
                            .AddComponent<GameController>(GameController::Services{
@@ -436,9 +448,33 @@ void GameInstaller::Impl::BuildWindows() {
         runtime.GetScene(), canvasObject.GetTransform(), runtime.Tweens(), localisation, *signals);
     timeTravelView = std::make_unique<windows::TimeTravelView>(
         runtime.GetScene(), canvasObject.GetTransform(), runtime.Tweens(), runtime.GetScheduler(), localisation);
+    // No sound controller or social network yet: the switches show on and nobody is logged in.
+    preferencesView = std::make_unique<windows::PreferencesView>(
+        runtime.GetScene(), canvasObject.GetTransform(),
+        windows::PreferencesWindow::Services{.localisation = localisation,
+                                             .clock = platform.clock,
+                                             .report = {.supportEmail = buildConfig->supportEmail,
+                                                        .applicationVersion = buildConfig->applicationVersion,
+                                                        .deviceModel = platform.deviceModel,
+                                                        .operatingSystem = platform.operatingSystem},
+                                             .urlOpener = platform.urlOpener},
+        localisation, windows::LanguageWindow::Services{.setting = *languageSetting, .signals = *signals});
+    cheatsView = std::make_unique<windows::CheatsView>(runtime.GetScene(), canvasObject.GetTransform(),
+                                                       localisation.Languages());
     // The sound controller does not exist yet: windows show silently.
     windowsManager = &canvasObject.AddComponent<ui::WindowsManager>(*signals, runtime.Tweens(), nullptr);
     windowsManager->ShowWindow<windows::FakeLoadingScreenWindow>();
+}
+
+// Over the battlefield, under the windows, so an open window covers the buttons that opened it.
+void GameInstaller::Impl::BuildPreferencesCorner() {
+    constexpr int SortingOrder = 950;
+    engine::SceneObject& canvasObject = runtime.GetScene().CreateObject("PreferencesCanvas");
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.SetSortingOrder(SortingOrder);
+    runtime.Canvases().Add(canvas);
+    preferencesCorner =
+        std::make_unique<windows::PreferencesCorner>(runtime.GetScene(), canvasObject.GetTransform(), *windowsManager);
 }
 
 void GameInstaller::Impl::BuildFpsLabel() {
@@ -528,6 +564,7 @@ progression::UpgradeManager& GameInstaller::GetUpgradeManager() noexcept { retur
 progression::PuzzleManager& GameInstaller::GetPuzzleManager() noexcept { return *_impl->puzzleManager; }
 progression::NightCycle& GameInstaller::GetNightCycle() noexcept { return *_impl->nightCycle; }
 services::CheatManager& GameInstaller::GetCheatManager() noexcept { return *_impl->cheatManager; }
+windows::LanguageSetting& GameInstaller::GetLanguageSetting() noexcept { return *_impl->languageSetting; }
 services::AdsManager& GameInstaller::GetAdsManager() noexcept { return *_impl->adsManager; }
 services::RewardedBoosts& GameInstaller::GetRewardedBoosts() noexcept { return *_impl->rewardedBoosts; }
 const std::vector<shared::IInitializable*>& GameInstaller::Initializables() const noexcept {

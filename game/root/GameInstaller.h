@@ -76,6 +76,7 @@ class WindowsManager;
 
 namespace gravetap::windows {
 class BarricadesBrokenView;
+class LanguageSetting;
 class FakeLoadingScreenView;
 }  // namespace gravetap::windows
 
@@ -157,6 +158,7 @@ public:
     [[nodiscard]] progression::PuzzleManager& GetPuzzleManager() noexcept;
     [[nodiscard]] progression::NightCycle& GetNightCycle() noexcept;
     [[nodiscard]] services::CheatManager& GetCheatManager() noexcept;
+    [[nodiscard]] windows::LanguageSetting& GetLanguageSetting() noexcept;
     [[nodiscard]] services::AdsManager& GetAdsManager() noexcept;
     [[nodiscard]] services::RewardedBoosts& GetRewardedBoosts() noexcept;
     /// Services in the order their Initialize runs.

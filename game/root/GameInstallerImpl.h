@@ -57,6 +57,10 @@
 #include "game/waves/ZombieFactory.h"
 #include "game/waves/ZombieManager.h"
 #include "game/windows/BarricadesBrokenView.h"
+#include "game/windows/CheatsView.h"
+#include "game/windows/LanguageSetting.h"
+#include "game/windows/PreferencesCorner.h"
+#include "game/windows/PreferencesView.h"
 #include "game/windows/BarricadesBrokenWindowOpener.h"
 #include "game/windows/FPSShower.h"
 #include "game/windows/FakeLoadingScreenView.h"
@@ -108,6 +112,7 @@ struct GameInstaller::Impl {
     void InstallBindings(const world::SceneReferences& scene);
     void BuildWindows();
     void BuildFpsLabel();
+    void BuildPreferencesCorner();
     void BindBarricades(engine::SceneObject* barricadesObject);
     void BindZombies(world::MapData& mapData);
     /// The projectiles, the defenders on their places, the Hand and the collection of them all.
@@ -149,10 +154,14 @@ struct GameInstaller::Impl {
     std::unique_ptr<config::UpgradesConfigAsset> upgradesConfig;
     std::unique_ptr<config::PuzzleConfigAsset> puzzleConfig;
     engine::Localisation localisation;
+    std::unique_ptr<windows::LanguageSetting> languageSetting;
     std::unique_ptr<windows::FakeLoadingScreenView> loadingScreen;
     std::unique_ptr<windows::BarricadesBrokenView> barricadesBrokenView;
     std::unique_ptr<windows::TimeTravelView> timeTravelView;
+    std::unique_ptr<windows::PreferencesView> preferencesView;
+    std::unique_ptr<windows::CheatsView> cheatsView;
     ui::WindowsManager* windowsManager = nullptr;
+    std::unique_ptr<windows::PreferencesCorner> preferencesCorner;
     std::unique_ptr<windows::BarricadesBrokenWindowOpener> barricadesBrokenWindow;
     std::unique_ptr<windows::FPSShower> fps;
     shared::PoolContainer pools;

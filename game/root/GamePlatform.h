@@ -3,10 +3,15 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "engine/files/PersistentStorage.h"
 #include "engine/random/IRandom.h"
 #include "engine/time/IClock.h"
+
+namespace gravetap::windows {
+class IUrlOpener;
+}
 
 namespace gravetap::root {
 
@@ -20,6 +25,11 @@ struct GamePlatform {
     std::filesystem::path animationFolder;
     /// Copies the log into a file per run under the logs folder.
     bool logToFile = false;
+    /// Opens the problem report's mail link; none: the link is only logged.
+    windows::IUrlOpener* urlOpener = nullptr;
+    /// The device as the problem report names it.
+    std::string deviceModel = "Desktop";
+    std::string operatingSystem = "unknown";
 };
 
 }  // namespace gravetap::root

@@ -24,6 +24,7 @@
 #include "game/save/SaveManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/CheatManager.h"
+#include "game/windows/LanguageSetting.h"
 #include "game/services/RewardedBoosts.h"
 #include "game/shared/PoolContainer.h"
 #include "game/shared/Signals.h"
@@ -131,7 +132,7 @@ TEST_F(GameInstallerTest, TheRuntimeStandsBeforeTheServicesAndCarriesTheMap) {
               static_cast<std::size_t>(pools.animationObjectPoolInitialSize));
 
     const std::vector<shared::IInitializable*> expected{
-        &game.GetCheatManager(),     &game.GetZombieCollection(), &game.GetTimersManager(),  &game.GetNightManager(),
+        &game.GetCheatManager(),     &game.GetLanguageSetting(),  &game.GetZombieCollection(), &game.GetTimersManager(),  &game.GetNightManager(),
         &game.GetProfileManager(),   &game.GetPuzzleManager(),  &game.GetZombieManager(),
         &game.GetUpgradeManager(),   &game.GetAdsManager(),     &game.GetRewardedBoosts()};
     EXPECT_EQ(game.Initializables(), expected) << "the game's registration order";

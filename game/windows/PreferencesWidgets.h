@@ -1,0 +1,64 @@
+// What the preferences, language and cheats windows build their widgets from: a blocker with a
+// centred panel, buttons with a label, and a button bound to a method of its window.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/signals/Connection.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/WindowBase.h"
+
+namespace gravetap::engine {
+class Image;
+class Scene;
+class SceneObject;
+class TextLabel;
+class Transform;
+}  // namespace gravetap::engine
+
+namespace gravetap::windows::PreferencesWidgets {
+
+inline constexpr const char* Font = "DejaVuSans-Bold";
+
+/// A window's object (active, the last child of `windowsParent`), its full-screen "Blocker" and its
+/// "Panel" of `panelSize` canvas units in the middle.
+struct Frame {
+    engine::SceneObject& root;
+    engine::Transform& panel;
+    ui::WindowParts parts;
+};
+[[nodiscard]] Frame BuildFrame(engine::Scene& scene, engine::Transform& windowsParent, const char* name,
+                               glm::vec2 panelSize);
+
+struct LabelledButton {
+    engine::Button& button;
+    engine::Image& image;
+    engine::TextLabel& label;
+};
+/// A button at a point of `parent` (fractions of it), with its label filling it.
+[[nodiscard]] LabelledButton AddButton(engine::Scene& scene, const char* name, engine::Transform& parent,
+                                       glm::vec2 at, glm::vec2 size, const glm::vec4& colour);
+
+/// A button's click calling a method of its window, for as long as this lives. Not movable: the
+/// button holds its address.
+template <typename TWindow>
+class ButtonAction {
+public:
+    using Action = void (TWindow::*)();
+
+    ButtonAction(engine::Button& button, TWindow& window, Action action)
+        : _window(window), _action(action), _clicked(button.Clicked().Connect<&ButtonAction::OnClick>(*this)) {}
+    ButtonAction(const ButtonAction&) = delete;
+    ButtonAction& operator=(const ButtonAction&) = delete;
+
+private:
+    void OnClick(engine::Button& /*button*/) { (_window.*_action)(); }
+
+    TWindow& _window;
+    Action _action;
+    engine::Connection _clicked;
+};
+
+}  // namespace gravetap::windows::PreferencesWidgets
