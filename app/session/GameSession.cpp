@@ -20,7 +20,8 @@ GameSession::GameSession(const SessionOptions& options, const engine::IClock& cl
     : _clock(clock),
       _audio(audio),
       _storage(options.dataDir),
-      _game({_storage, clock, random, options.configDir, options.animationDir, options.logToFile}),
+      _game({_storage, clock, random, options.configDir, options.animationDir, options.logToFile, options.urlOpener,
+             "Desktop", options.operatingSystem}),
       _map(BattlefieldMap::FromFile(options.mapFile)) {
     root::GameRuntime& runtime = _game.Runtime();
     _battlefield = BattlefieldBuilder(runtime.GetScene(), runtime.Meshes(), runtime.Physics()).Build(_map);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "app/map/Battlefield.h"
 #include "app/map/BattlefieldMap.h"
@@ -14,6 +15,10 @@
 #include "game/root/GameInstaller.h"
 #include "game/root/GameRuntime.h"
 #include "game/windows/FakeLoadingScreenView.h"
+
+namespace gravetap::windows {
+class IUrlOpener;
+}
 
 namespace gravetap::app {
 
@@ -30,6 +35,10 @@ struct SessionOptions {
     /// The game's default portrait screen, 9:16.
     int screenWidth = 540;
     int screenHeight = 960;
+    /// Opens the problem report's link; none (headless): it is only logged.
+    windows::IUrlOpener* urlOpener = nullptr;
+    /// The system as the problem report names it.
+    std::string operatingSystem = "unknown";
 };
 
 class GameSession {
