@@ -168,13 +168,18 @@ TEST_F(DrivePreferencesTest, TheCheatsPagesWrapAndTheAdsSwitchTurnsTheAdsOffAndI
     EXPECT_EQ(nlohmann::json::parse(*saved)["adsEnabled"], false);
 }
 
-TEST_F(DrivePreferencesTest, CurrencyCheatsAddWhatWasEnteredAndRefuseWhatIsNoAmount) {
+TEST_F(DrivePreferencesTest, CurrencyCheatsAddWhatWasTypedAndRefuseWhatIsNoAmount) {
     OpenCheatsPage(0);
     save::ProfileManager& profile = game.session.Game().GetProfileManager();
-    const std::string goldBefore = profile.Gold().ToFullString();
-    Type(std::string(Cheats) + "Currencies/GoldField", "1500");
+    const bignum::InfInt goldBefore(profile.Gold());
+    EXPECT_EQ(Send({{"cmd", "type"}, {"text", "1500"}})["ok"], false) << "no field has the keyboard yet";
+    Click(std::string(Cheats) + "Currencies/GoldField");
+    const json typed = Send({{"cmd", "type"}, {"text", "1500000"}, {"enter", true}});
+    ASSERT_EQ(typed["ok"], true) << typed.dump();
+    EXPECT_EQ(typed["text"], "1500000");
+    EXPECT_EQ(Text(std::string(Cheats) + "Currencies/GoldView"), "1,5 Mln") << "the end of the edit shows the amount";
     Click(std::string(Cheats) + "Currencies/AddGoldButton");
-    EXPECT_EQ(profile.Gold(), bignum::InfInt::TryParse(goldBefore).value() + bignum::InfInt::TryParse("1500").value());
+    EXPECT_EQ(profile.Gold(), goldBefore + bignum::InfInt::TryParse("1500000").value());
 
     const tests::LogCapture log(spdlog::level::warn);
     for (const char* refused : {"", "abc", "-5", "12x"}) {
