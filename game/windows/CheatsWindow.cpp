@@ -78,23 +78,19 @@ CheatsWindow::CheatsWindow(const ui::WindowParts& parts, Widgets widgets)
 CheatsWindow::~CheatsWindow() = default;
 
 void CheatsWindow::Init() {
-    using Action = PreferencesWidgets::ButtonAction<CheatsWindow>;
-    const auto bind = [this](engine::Button& button, Action::Action action) {
-        _actions.push_back(std::make_unique<Action>(button, *this, action));
-    };
-    bind(_widgets.nextPage, &CheatsWindow::OnNextPageClick);
-    bind(_widgets.previousPage, &CheatsWindow::OnPreviousPageClick);
-    bind(_widgets.close, &CheatsWindow::OnCloseClick);
-    bind(_widgets.addGold, &CheatsWindow::OnAddGoldClick);
-    bind(_widgets.addMedals, &CheatsWindow::OnAddMedalsClick);
-    bind(_widgets.addGasoline, &CheatsWindow::OnAddGasolineClick);
-    bind(_widgets.calculateWave, &CheatsWindow::OnCalculateWaveClick);
-    bind(_widgets.calculateFromFirst, &CheatsWindow::OnCalculateFromFirstClick);
-    bind(_widgets.testWave, &CheatsWindow::OnTestWaveClick);
-    bind(_widgets.testBossWave, &CheatsWindow::OnTestBossWaveClick);
-    bind(_widgets.killAll, &CheatsWindow::OnKillAllClick);
-    bind(_widgets.godMode, &CheatsWindow::OnGodModeClick);
-    bind(_widgets.resetProgress, &CheatsWindow::OnResetProgressClick);
+    _actions.Bind(_widgets.nextPage, &CheatsWindow::OnNextPageClick);
+    _actions.Bind(_widgets.previousPage, &CheatsWindow::OnPreviousPageClick);
+    _actions.Bind(_widgets.close, &CheatsWindow::OnCloseClick);
+    _actions.Bind(_widgets.addGold, &CheatsWindow::OnAddGoldClick);
+    _actions.Bind(_widgets.addMedals, &CheatsWindow::OnAddMedalsClick);
+    _actions.Bind(_widgets.addGasoline, &CheatsWindow::OnAddGasolineClick);
+    _actions.Bind(_widgets.calculateWave, &CheatsWindow::OnCalculateWaveClick);
+    _actions.Bind(_widgets.calculateFromFirst, &CheatsWindow::OnCalculateFromFirstClick);
+    _actions.Bind(_widgets.testWave, &CheatsWindow::OnTestWaveClick);
+    _actions.Bind(_widgets.testBossWave, &CheatsWindow::OnTestBossWaveClick);
+    _actions.Bind(_widgets.killAll, &CheatsWindow::OnKillAllClick);
+    _actions.Bind(_widgets.godMode, &CheatsWindow::OnGodModeClick);
+    _actions.Bind(_widgets.resetProgress, &CheatsWindow::OnResetProgressClick);
     for (const LanguageButton& entry : _widgets.languages) {
         _languageActions.push_back(std::make_unique<LanguageAction>(entry.button, *this, entry.language));
     }

@@ -143,7 +143,7 @@ private:
     std::optional<Services> _services;
     int _pageNumber = 0;
     bignum::InfInt _tempInfInf;
-    std::vector<std::unique_ptr<PreferencesWidgets::ButtonAction<CheatsWindow>>> _actions;
+    PreferencesWidgets::ButtonActions<CheatsWindow> _actions{*this};
     std::vector<std::unique_ptr<LanguageAction>> _languageActions;
     std::vector<engine::Connection> _connections;
 };

@@ -4,6 +4,8 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
+#include <vector>
 
 #include "engine/signals/Connection.h"
 #include "engine/ui/Button.h"
@@ -59,6 +61,21 @@ private:
     TWindow& _window;
     Action _action;
     engine::Connection _clicked;
+};
+
+/// The clicks a window has bound, one method each.
+template <typename TWindow>
+class ButtonActions {
+public:
+    explicit ButtonActions(TWindow& window) noexcept : _window(window) {}
+
+    void Bind(engine::Button& button, typename ButtonAction<TWindow>::Action action) {
+        _actions.push_back(std::make_unique<ButtonAction<TWindow>>(button, _window, action));
+    }
+
+private:
+    TWindow& _window;
+    std::vector<std::unique_ptr<ButtonAction<TWindow>>> _actions;
 };
 
 }  // namespace gravetap::windows::PreferencesWidgets

@@ -29,16 +29,12 @@ PreferencesWindow::PreferencesWindow(const ui::WindowParts& parts, const Widgets
     : WindowBase(parts), _widgets(widgets), _services(std::move(services)) {}
 
 void PreferencesWindow::Init() {
-    using Action = PreferencesWidgets::ButtonAction<PreferencesWindow>;
-    const auto bind = [this](engine::Button& button, Action::Action action) {
-        _actions.push_back(std::make_unique<Action>(button, *this, action));
-    };
-    bind(_widgets.music, &PreferencesWindow::OnMusicButtonClick);
-    bind(_widgets.sounds, &PreferencesWindow::OnSoundButtonClick);
-    bind(_widgets.language, &PreferencesWindow::OnLanguageButtonClick);
-    bind(_widgets.facebook, &PreferencesWindow::OnFacebookButtonClick);
-    bind(_widgets.report, &PreferencesWindow::OnReportButtonClick);
-    bind(_widgets.close, &PreferencesWindow::OnCloseButtonClick);
+    _actions.Bind(_widgets.music, &PreferencesWindow::OnMusicButtonClick);
+    _actions.Bind(_widgets.sounds, &PreferencesWindow::OnSoundButtonClick);
+    _actions.Bind(_widgets.language, &PreferencesWindow::OnLanguageButtonClick);
+    _actions.Bind(_widgets.facebook, &PreferencesWindow::OnFacebookButtonClick);
+    _actions.Bind(_widgets.report, &PreferencesWindow::OnReportButtonClick);
+    _actions.Bind(_widgets.close, &PreferencesWindow::OnCloseButtonClick);
 }
 
 void PreferencesWindow::OnShowStart() {

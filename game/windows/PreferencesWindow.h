@@ -91,7 +91,7 @@ private:
 
     Widgets _widgets;
     Services _services;
-    std::vector<std::unique_ptr<PreferencesWidgets::ButtonAction<PreferencesWindow>>> _actions;
+    PreferencesWidgets::ButtonActions<PreferencesWindow> _actions{*this};
 };
 
 }  // namespace gravetap::windows
