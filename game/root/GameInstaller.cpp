@@ -164,6 +164,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                  .barricades = *barricades,
                                  .language = *languageSetting,
                                  .storage = platform.storage,
+                                 .puzzles = *puzzleManager,
                                  .characterCollection = characterCollection,
                                  .reloader = nullptr});
 

@@ -1,5 +1,5 @@
-// A developer's tool: its labels are plain English, not terms. Pages are "Currencies", "Waves" and
-// "Switches"; each control sits at a fraction of its page.
+// A developer's tool: its labels are plain English, not terms. Pages are "Currencies", "Waves",
+// "Switches" and "Debug"; each control sits at a fraction of its page.
 #include "game/windows/CheatsView.h"
 
 #include "engine/scene/Scene.h"
@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "game/shared/PuzzleLevel.h"
 #include "game/ui/WidgetFactory.h"
 #include "game/windows/PreferencesWidgets.h"
 
@@ -126,9 +127,27 @@ CheatsView::CheatsView(engine::Scene& scene, engine::Transform& windowsParent,
     }
     engine::Button& reset = build.Button("ResetProgressButton", switches, {0.5F, 0.12F}, "Reset progress");
 
+    engine::SceneObject& debugPage = build.Page("Debug", panel);
+    engine::Transform& debug = debugPage.GetTransform();
+    engine::InputField& puzzleId = build.Field("PuzzleIdField", debug, {0.3F, 0.9F});
+    std::vector<CheatsWindow::GradeButton> grades;
+    for (std::size_t i = 0; i < engine::EnumTraits<shared::PuzzleLevel>::Entries.size(); ++i) {
+        const auto& [level, name] = engine::EnumTraits<shared::PuzzleLevel>::Entries[i];
+        const float x = 0.2F + 0.3F * static_cast<float>(i % 3);
+        const float y = 0.78F - 0.1F * static_cast<float>(i / 3);
+        grades.push_back({build.Button(std::string(name).c_str(), debug, {x, y}, std::string(name).c_str()), level});
+    }
+    const CheatsWindow::DateFields date{.day = build.Field("DayField", debug, {0.2F, 0.45F}),
+                                        .month = build.Field("MonthField", debug, {0.5F, 0.45F}),
+                                        .year = build.Field("YearField", debug, {0.8F, 0.45F}),
+                                        .hours = build.Field("HoursField", debug, {0.2F, 0.35F}),
+                                        .minutes = build.Field("MinutesField", debug, {0.5F, 0.35F}),
+                                        .seconds = build.Field("SecondsField", debug, {0.8F, 0.35F})};
+    engine::Button& unixTime = build.Button("UnixTimeButton", debug, {0.5F, 0.22F}, "Unix time");
+
     _window = &frame.root.AddComponent<CheatsWindow>(
         frame.parts,
-        CheatsWindow::Widgets{.pages = {&currencies, &wavesPage, &switchesPage},
+        CheatsWindow::Widgets{.pages = {&currencies, &wavesPage, &switchesPage, &debugPage},
                               .nextPage = next,
                               .previousPage = previous,
                               .close = close,
@@ -151,7 +170,11 @@ CheatsView::CheatsView(engine::Scene& scene, engine::Transform& windowsParent,
                               .resetProgress = reset,
                               .adsSlider = ads,
                               .contentSlider = content,
-                              .languages = std::move(languageButtons)});
+                              .languages = std::move(languageButtons),
+                              .puzzleIdText = puzzleId,
+                              .grades = std::move(grades),
+                              .date = date,
+                              .unixTime = unixTime});
     frame.root.SetActive(false);
 }
 

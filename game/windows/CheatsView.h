@@ -1,4 +1,4 @@
-// The look of the cheats window: three pages of fields, buttons and switches on one panel, built
+// The look of the cheats window: four pages of fields, buttons and switches on one panel, built
 // hidden as a child of the windows' canvas, for the window manager to find.
 #pragma once
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/files/Files.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/combat/BarricadesController.h"
 #include "game/combat/CharacterCollection.h"
+#include "game/progression/PuzzleManager.h"
 #include "game/save/ProfileManager.h"
 #include "game/services/CheatManager.h"
 #include "game/shared/Helper.h"
@@ -47,6 +49,22 @@ private:
     engine::Connection _clicked;
 };
 
+/// A grade button's click, setting the item in the puzzle field to its grade.
+class CheatsWindow::GradeAction {
+public:
+    GradeAction(engine::Button& button, CheatsWindow& window, shared::PuzzleLevel level)
+        : _window(window), _level(level), _clicked(button.Clicked().Connect<&GradeAction::OnClick>(*this)) {}
+    GradeAction(const GradeAction&) = delete;
+    GradeAction& operator=(const GradeAction&) = delete;
+
+private:
+    void OnClick(engine::Button& /*button*/) { _window.SetPuzzleLevel(_level); }
+
+    CheatsWindow& _window;
+    shared::PuzzleLevel _level;
+    engine::Connection _clicked;
+};
+
 namespace {
 
 /// A whole number from a field; nothing for anything else.
@@ -58,6 +76,11 @@ std::optional<int> ParseInt(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+/// A date field's number; an empty field counts as `empty`.
+std::optional<int> DatePart(const engine::InputField& field, int empty) {
+    return field.Text().empty() ? std::optional<int>(empty) : ParseInt(field.Text());
 }
 
 /// The big number of a field, or nothing (logged) for an empty, negative or malformed entry.
@@ -94,6 +117,10 @@ void CheatsWindow::Init() {
     for (const LanguageButton& entry : _widgets.languages) {
         _languageActions.push_back(std::make_unique<LanguageAction>(entry.button, *this, entry.language));
     }
+    for (const GradeButton& entry : _widgets.grades) {
+        _gradeActions.push_back(std::make_unique<GradeAction>(entry.button, *this, entry.level));
+    }
+    _actions.Bind(_widgets.unixTime, &CheatsWindow::OnUnixTimeClick);
     _connections.push_back(_widgets.inputText.EditEnded().Connect<&CheatsWindow::OnGoldFieldEndEdit>(*this));
     _connections.push_back(_widgets.medalsInputText.EditEnded().Connect<&CheatsWindow::OnMedalsFieldEndEdit>(*this));
     _connections.push_back(_widgets.adsSlider.ValueChanged().Connect<&CheatsWindow::OnAdsSliderChanged>(*this));
@@ -236,6 +263,37 @@ void CheatsWindow::OnTestBossWaveClick() {
 }
 
 void CheatsWindow::ChangeLanguage(std::string_view language) { (void)_services->language.ChangeLanguage(language); }
+
+void CheatsWindow::SetPuzzleLevel(shared::PuzzleLevel level) {
+    progression::PuzzleItem* item = _services->puzzles.GetPuzzle(_widgets.puzzleIdText.Text());
+    if (item == nullptr) {
+        Log::Warn("Cheats: no collection item \"{}\"", _widgets.puzzleIdText.Text());
+        return;
+    }
+    item->SetLevel(level);
+}
+
+void CheatsWindow::OnUnixTimeClick() {
+    const DateFields& date = _widgets.date;
+    const std::optional<int> parts[] = {DatePart(date.year, 1900), DatePart(date.month, 1), DatePart(date.day, 1),
+                                        DatePart(date.hours, 1),   DatePart(date.minutes, 1), DatePart(date.seconds, 1)};
+    for (const std::optional<int>& part : parts) {
+        if (!part) {
+            Log::Warn("Cheats: the date's fields hold whole numbers only");
+            return;
+        }
+    }
+    try {
+        const engine::DateTime time =
+            engine::DateTime::FromCalendar(*parts[0], *parts[1], *parts[2], *parts[3], *parts[4], *parts[5]);
+        Log::Info("========== Yesterday START ==========");
+        Log::Info("{} {}", time.Format("dd MM yyyy"), time.Format("HH:mm:ss"));
+        Log::Info("========== Yesterday END ==========");
+        Log::Info("{}", shared::Helper::ToUnixTimeMs(time));
+    } catch (const std::out_of_range& error) {
+        Log::Warn("Cheats: no such date: {}", error.what());
+    }
+}
 
 void CheatsWindow::OnGodModeClick() { _services->barricades.EnableGodMode(); }
 

@@ -10,6 +10,7 @@
 
 #include "engine/signals/Connection.h"
 #include "game/bignum/InfInt.h"
+#include "game/shared/PuzzleLevel.h"
 #include "game/ui/WindowBase.h"
 #include "game/windows/PreferencesWidgets.h"
 
@@ -21,6 +22,9 @@ class Slider;
 class TextLabel;
 }  // namespace gravetap::engine
 
+namespace gravetap::progression {
+class PuzzleManager;
+}
 namespace gravetap::save {
 class ProfileManager;
 }
@@ -59,6 +63,21 @@ public:
         std::string language;
     };
 
+    struct GradeButton {
+        engine::Button& button;
+        shared::PuzzleLevel level;
+    };
+
+    /// The fields of a date and time; empty ones count as day 1, month 1, year 1900, 01:01:01.
+    struct DateFields {
+        engine::InputField& day;
+        engine::InputField& month;
+        engine::InputField& year;
+        engine::InputField& hours;
+        engine::InputField& minutes;
+        engine::InputField& seconds;
+    };
+
     struct Widgets {
         std::vector<engine::SceneObject*> pages;
         engine::Button& nextPage;
@@ -84,6 +103,10 @@ public:
         engine::Slider& adsSlider;
         engine::Slider& contentSlider;
         std::vector<LanguageButton> languages;
+        engine::InputField& puzzleIdText;
+        std::vector<GradeButton> grades;
+        DateFields date;
+        engine::Button& unixTime;
     };
 
     /// The game exists only after the windows are in place, so these are injected later. A null
@@ -97,6 +120,7 @@ public:
         combat::BarricadesController& barricades;
         LanguageSetting& language;
         const engine::PersistentStorage& storage;
+        progression::PuzzleManager& puzzles;
         combat::CharacterCollection* characterCollection = nullptr;
         ISceneReloader* reloader = nullptr;
     };
@@ -122,6 +146,9 @@ public:
     void OnResetProgressClick();
     void OnCloseClick();
     void ChangeLanguage(std::string_view language);
+    /// The item in the puzzle field goes to `level`; an unknown id is logged.
+    void SetPuzzleLevel(shared::PuzzleLevel level);
+    void OnUnixTimeClick();
 
 protected:
     void Init() override;
@@ -129,6 +156,7 @@ protected:
 
 private:
     class LanguageAction;
+    class GradeAction;
 
     void OnGoldFieldEndEdit(std::string_view text);
     void OnMedalsFieldEndEdit(std::string_view text);
@@ -145,6 +173,7 @@ private:
     bignum::InfInt _tempInfInf;
     PreferencesWidgets::ButtonActions<CheatsWindow> _actions{*this};
     std::vector<std::unique_ptr<LanguageAction>> _languageActions;
+    std::vector<std::unique_ptr<GradeAction>> _gradeActions;
     std::vector<engine::Connection> _connections;
 };
 

@@ -19,6 +19,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/progression/PuzzleItem.h"
+#include "game/progression/PuzzleManager.h"
 #include "game/save/ProfileManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/CheatManager.h"
@@ -136,7 +138,7 @@ TEST_F(DrivePreferencesTest, TheCheatsPagesWrapAndTheAdsSwitchTurnsTheAdsOffAndI
     EXPECT_EQ(Windows(), json::array({"CheatsWindow"}));
     const auto activePages = [this] {
         std::vector<std::string> active;
-        for (const char* page : {"Currencies", "Waves", "Switches"}) {
+        for (const char* page : {"Currencies", "Waves", "Switches", "Debug"}) {
             if (app::FindByPath(game.session.GetScene(), std::string(Cheats) + page)->ActiveSelf()) {
                 active.emplace_back(page);
             }
@@ -145,8 +147,9 @@ TEST_F(DrivePreferencesTest, TheCheatsPagesWrapAndTheAdsSwitchTurnsTheAdsOffAndI
     };
     EXPECT_EQ(activePages(), std::vector<std::string>{"Currencies"});
     Click(std::string(Cheats) + "PreviousButton");
-    EXPECT_EQ(activePages(), std::vector<std::string>{"Switches"}) << "back from the first is the last";
+    EXPECT_EQ(activePages(), std::vector<std::string>{"Debug"}) << "back from the first is the last";
     Click(std::string(Cheats) + "NextButton");
+    EXPECT_EQ(activePages(), std::vector<std::string>{"Currencies"}) << "on from the last is the first";
     Click(std::string(Cheats) + "NextButton");
     Click(std::string(Cheats) + "NextButton");
     EXPECT_EQ(activePages(), std::vector<std::string>{"Switches"});
@@ -219,6 +222,47 @@ TEST_F(DrivePreferencesTest, CalculateFromFirstWritesEveryWaveFromTheThirdAndRef
     Type(std::string(Cheats) + "Waves/WaveField", "2");
     Click(std::string(Cheats) + "Waves/CalculateFromFirstButton");
     EXPECT_EQ(json::parse(*engine::Files::ReadAll(file))["waves"], json::array());
+}
+
+TEST_F(DrivePreferencesTest, AGradeButtonSetsTheItemInThePuzzleFieldAndAnUnknownIdChangesNothing) {
+    OpenCheatsPage(3);
+    progression::PuzzleManager& puzzles = game.session.Game().GetPuzzleManager();
+    ASSERT_FALSE(puzzles.GetAllPuzzles().empty());
+    progression::PuzzleItem& item = *puzzles.GetAllPuzzles().front();
+    Type(std::string(Cheats) + "Debug/PuzzleIdField", item.Id());
+    Click(std::string(Cheats) + "Debug/Silver");
+    EXPECT_EQ(item.Level(), shared::PuzzleLevel::Silver);
+
+    const tests::LogCapture log(spdlog::level::warn);
+    Type(std::string(Cheats) + "Debug/PuzzleIdField", "NoSuchItem");
+    Click(std::string(Cheats) + "Debug/Diamond");
+    EXPECT_EQ(item.Level(), shared::PuzzleLevel::Silver);
+    EXPECT_NE(log.Text().find("NoSuchItem"), std::string::npos);
+}
+
+TEST_F(DrivePreferencesTest, UnixTimeLogsTheEnteredDateWithEmptyFieldsAsTheFirstSecondsOf1900) {
+    OpenCheatsPage(3);
+    struct Case {
+        const char* day;
+        const char* month;
+        const char* year;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", "", "", "-2208985139000"},
+        {"4", "1", "2027", "1799024461000"},
+        {"31", "2", "2027", "no such date"},
+        {"x", "", "", "whole numbers only"},
+    };
+    for (const Case& test : cases) {
+        const tests::LogCapture log(spdlog::level::info);
+        Type(std::string(Cheats) + "Debug/DayField", test.day);
+        Type(std::string(Cheats) + "Debug/MonthField", test.month);
+        Type(std::string(Cheats) + "Debug/YearField", test.year);
+        Click(std::string(Cheats) + "Debug/UnixTimeButton");
+        EXPECT_NE(log.Text().find(test.expected), std::string::npos) << test.day << "." << test.month << "." << test.year
+                                                                    << "\n" << log.Text();
+    }
 }
 
 TEST_F(DrivePreferencesTest, ResetProgressDeletesTheSavesButTheCheatSettingsAndNothingALinkPointsAt) {
