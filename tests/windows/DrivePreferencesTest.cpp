@@ -1,7 +1,8 @@
 // The preferences, language and cheats windows in the whole headless game, reached by clicking
 // widget paths as a finger would: the language chosen is saved and back at the next start, the
 // ads switch reaches the ads, the wave table is written whole, and the progress reset deletes the
-// saves (never what a link in the saves folder points at) but keeps the cheat settings.
+// saves (never what a link in the saves folder points at) but keeps the cheat settings, which the
+// ads and the collection follow from the start.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -299,6 +300,21 @@ TEST_F(DrivePreferencesTest, ResetProgressDeletesTheSavesButTheCheatSettingsAndN
     EXPECT_EQ(engine::Files::ReadAll(outside.Path() / "folder" / "inner.json"), "keep me too");
     EXPECT_TRUE(std::filesystem::exists(saves / "sub" / "nested.json"));
     EXPECT_EQ(nlohmann::json::parse(*engine::Files::ReadAll(saves / "cheatSettings"))["allContent"], true);
+}
+
+TEST(CheatSettingsAtStart, TheAdsAndTheCollectionFollowTheSavedSwitches) {
+    tests::TempFolder folder;
+    const std::filesystem::path saves = shared::Helper::SavesDirectoryPath(engine::PersistentStorage(folder.Path()));
+    engine::Files::WriteAtomically(saves / "cheatSettings", R"({"adsEnabled": false, "allContent": true})");
+    engine::ManualClock clock{engine::DateTime::FromCalendar(2024, 5, 1, 12)};
+    engine::Random random{5};
+    app::SilentAudio audio;
+    app::GameSession session(tests::DefaultSessionOptions(folder.Path()), clock, random, audio);
+    session.RunFrame(1.0 / 60.0);
+    EXPECT_FALSE(session.Game().GetAdsManager().AreAdsEnabled());
+    for (const progression::PuzzleItem* item : session.Game().GetPuzzleManager().GetAllPuzzles()) {
+        EXPECT_NE(item->Level(), shared::PuzzleLevel::Blocked) << item->Id();
+    }
 }
 
 }  // namespace
