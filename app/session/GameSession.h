@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "app/map/Battlefield.h"
 #include "app/map/BattlefieldMap.h"
@@ -15,10 +16,9 @@
 #include "game/root/GameInstaller.h"
 #include "game/root/GameRuntime.h"
 #include "game/windows/FakeLoadingScreenView.h"
+#include "game/windows/ISceneReloader.h"
+#include "game/windows/IUrlOpener.h"
 
-namespace gravetap::windows {
-class IUrlOpener;
-}
 
 namespace gravetap::app {
 
@@ -41,7 +41,7 @@ struct SessionOptions {
     std::string operatingSystem = "unknown";
 };
 
-class GameSession {
+class GameSession final : private windows::ISceneReloader {
 public:
     /// Builds the battlefield in the game's scene, then composes and initialises the game (saves
     /// load here), which shows the loading screen. Throws engine::ConfigError for a broken
@@ -66,6 +66,8 @@ public:
 
     [[nodiscard]] bool IsPaused() const noexcept { return _isPaused; }
     [[nodiscard]] bool HasQuit() const noexcept { return _hasQuit; }
+    /// The cheats wiped the saves: nothing is written again until the game starts afresh.
+    [[nodiscard]] bool HaveSavesBeenWiped() const noexcept { return _savesWiped; }
     [[nodiscard]] int ScreenWidth() const noexcept { return _screenWidth; }
     [[nodiscard]] int ScreenHeight() const noexcept { return _screenHeight; }
     /// The screen-shape class: true for 9:16 screens and taller ones.
@@ -95,6 +97,9 @@ public:
     [[nodiscard]] IAudio& Audio() noexcept { return _audio; }
 
 private:
+    void ReloadScene(std::string_view sceneName) override;
+    void KeepSavesWiped() const;
+
     const engine::IClock& _clock;
     IAudio& _audio;
     engine::PersistentStorage _storage;
@@ -107,6 +112,7 @@ private:
     bool _isTallScreen = true;
     bool _isPaused = false;
     bool _hasQuit = false;
+    bool _savesWiped = false;
 };
 
 }  // namespace gravetap::app

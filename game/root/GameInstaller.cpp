@@ -166,7 +166,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                  .storage = platform.storage,
                                  .puzzles = *puzzleManager,
                                  .characterCollection = characterCollection,
-                                 .reloader = nullptr});
+                                 .reloader = platform.sceneReloader});
 
     gameController = &gameScene.CreateObject("GameController")
                            .AddComponent<GameController>(GameController::Services{

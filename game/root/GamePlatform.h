@@ -10,8 +10,9 @@
 #include "engine/time/IClock.h"
 
 namespace gravetap::windows {
+class ISceneReloader;
 class IUrlOpener;
-}
+}  // namespace gravetap::windows
 
 namespace gravetap::root {
 
@@ -30,6 +31,8 @@ struct GamePlatform {
     /// The device as the problem report names it.
     std::string deviceModel = "Desktop";
     std::string operatingSystem = "unknown";
+    /// Starts the game afresh after the cheats wiped the saves; none: the game runs on (logged).
+    windows::ISceneReloader* sceneReloader = nullptr;
 };
 
 }  // namespace gravetap::root

@@ -300,6 +300,18 @@ TEST_F(DrivePreferencesTest, ResetProgressDeletesTheSavesButTheCheatSettingsAndN
     EXPECT_EQ(engine::Files::ReadAll(outside.Path() / "folder" / "inner.json"), "keep me too");
     EXPECT_TRUE(std::filesystem::exists(saves / "sub" / "nested.json"));
     EXPECT_EQ(nlohmann::json::parse(*engine::Files::ReadAll(saves / "cheatSettings"))["allContent"], true);
+
+    // The game played on in memory is not written back over the wiped saves.
+    EXPECT_TRUE(game.session.HaveSavesBeenWiped());
+    Click(std::string(Cheats) + "CloseButton");
+    ASSERT_EQ(Send({{"cmd", "pause"}})["ok"], true);
+    ASSERT_EQ(Send({{"cmd", "quit"}})["ok"], true);
+    std::vector<std::string> afterQuit;
+    for (const auto& entry : std::filesystem::directory_iterator(saves)) {
+        afterQuit.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(afterQuit);
+    EXPECT_EQ(afterQuit, left);
 }
 
 TEST(CheatSettingsAtStart, TheAdsAndTheCollectionFollowTheSavedSwitches) {
