@@ -33,6 +33,8 @@ GameInstaller::~GameInstaller() {
     _impl->rewardedBoosts.reset();
     _impl->adsManager.reset();
     _impl->adNetwork.reset();
+    // So do the corner's buttons.
+    _impl->preferencesCorner.reset();
     _impl->runtime.DestroyScene();
 }
 
