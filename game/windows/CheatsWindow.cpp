@@ -31,40 +31,6 @@ namespace gravetap::windows {
 
 using engine::Log;
 
-/// A language button's click, switching the game's terms to its language.
-class CheatsWindow::LanguageAction {
-public:
-    LanguageAction(engine::Button& button, CheatsWindow& window, std::string language)
-        : _window(window),
-          _language(std::move(language)),
-          _clicked(button.Clicked().Connect<&LanguageAction::OnClick>(*this)) {}
-    LanguageAction(const LanguageAction&) = delete;
-    LanguageAction& operator=(const LanguageAction&) = delete;
-
-private:
-    void OnClick(engine::Button& /*button*/) { _window.ChangeLanguage(_language); }
-
-    CheatsWindow& _window;
-    std::string _language;
-    engine::Connection _clicked;
-};
-
-/// A grade button's click, setting the item in the puzzle field to its grade.
-class CheatsWindow::GradeAction {
-public:
-    GradeAction(engine::Button& button, CheatsWindow& window, shared::PuzzleLevel level)
-        : _window(window), _level(level), _clicked(button.Clicked().Connect<&GradeAction::OnClick>(*this)) {}
-    GradeAction(const GradeAction&) = delete;
-    GradeAction& operator=(const GradeAction&) = delete;
-
-private:
-    void OnClick(engine::Button& /*button*/) { _window.SetPuzzleLevel(_level); }
-
-    CheatsWindow& _window;
-    shared::PuzzleLevel _level;
-    engine::Connection _clicked;
-};
-
 namespace {
 
 /// A whole number from a field; nothing for anything else.
@@ -115,10 +81,12 @@ void CheatsWindow::Init() {
     _actions.Bind(_widgets.godMode, &CheatsWindow::OnGodModeClick);
     _actions.Bind(_widgets.resetProgress, &CheatsWindow::OnResetProgressClick);
     for (const LanguageButton& entry : _widgets.languages) {
-        _languageActions.push_back(std::make_unique<LanguageAction>(entry.button, *this, entry.language));
+        _languageActions.push_back(
+            std::make_unique<LanguageAction>(entry.button, *this, &CheatsWindow::ChangeLanguage, entry.language));
     }
     for (const GradeButton& entry : _widgets.grades) {
-        _gradeActions.push_back(std::make_unique<GradeAction>(entry.button, *this, entry.level));
+        _gradeActions.push_back(
+            std::make_unique<GradeAction>(entry.button, *this, &CheatsWindow::SetPuzzleLevel, entry.level));
     }
     _actions.Bind(_widgets.unixTime, &CheatsWindow::OnUnixTimeClick);
     _connections.push_back(_widgets.inputText.EditEnded().Connect<&CheatsWindow::OnGoldFieldEndEdit>(*this));

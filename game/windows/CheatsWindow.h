@@ -155,8 +155,8 @@ protected:
     void OnShowStart() override;
 
 private:
-    class LanguageAction;
-    class GradeAction;
+    using LanguageAction = PreferencesWidgets::ButtonValueAction<CheatsWindow, std::string, std::string_view>;
+    using GradeAction = PreferencesWidgets::ButtonValueAction<CheatsWindow, shared::PuzzleLevel, shared::PuzzleLevel>;
 
     void OnGoldFieldEndEdit(std::string_view text);
     void OnMedalsFieldEndEdit(std::string_view text);

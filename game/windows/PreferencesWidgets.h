@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/signals/Connection.h"
@@ -60,6 +61,30 @@ private:
 
     TWindow& _window;
     Action _action;
+    engine::Connection _clicked;
+};
+
+/// A button's click calling a method of its window with the value the button stands for (a
+/// language, a grade). Not movable: the button holds its address.
+template <typename TWindow, typename TValue, typename TParam>
+class ButtonValueAction {
+public:
+    using Action = void (TWindow::*)(TParam);
+
+    ButtonValueAction(engine::Button& button, TWindow& window, Action action, TValue value)
+        : _window(window),
+          _action(action),
+          _value(std::move(value)),
+          _clicked(button.Clicked().Connect<&ButtonValueAction::OnClick>(*this)) {}
+    ButtonValueAction(const ButtonValueAction&) = delete;
+    ButtonValueAction& operator=(const ButtonValueAction&) = delete;
+
+private:
+    void OnClick(engine::Button& /*button*/) { (_window.*_action)(_value); }
+
+    TWindow& _window;
+    Action _action;
+    TValue _value;
     engine::Connection _clicked;
 };
 
