@@ -21,6 +21,7 @@
 #include "app/drive/CommandError.h"
 #include "app/drive/CommandFields.h"
 #include "app/drive/IScreenshotWriter.h"
+#include "app/drive/KeyboardOrders.h"
 #include "app/drive/NightOrders.h"
 #include "app/drive/RosterOrders.h"
 #include "app/drive/ScenePath.h"
@@ -155,6 +156,8 @@ json DriveSession::Handle(std::string_view line) {
             reply = Pointer(command);
         } else if (cmd == "click") {
             reply = Click(command);
+        } else if (cmd == "type") {
+            reply = TypeText(_session.UiEvents(), command);
         } else if (cmd == "state") {
             reply = State(command);
         } else if (cmd == "screenshot") {

@@ -2,6 +2,7 @@
 // window. While the window is unfocused the game is paused and no frames run; the clock restarts on
 // focus so the pause does not arrive as one long frame.
 #include "app/play/GameWindow.h"
+#include "app/play/SdlUrlOpener.h"
 
 #include <SDL.h>
 
@@ -217,7 +218,11 @@ private:
 
 void RunGameWindow(const PlayOptions& options) {
     const SdlLibraries sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    GameWindow window(options);
+    SdlUrlOpener urlOpener;
+    PlayOptions windowed = options;
+    windowed.session.urlOpener = &urlOpener;
+    windowed.session.operatingSystem = SDL_GetPlatform();
+    GameWindow window(windowed);
     window.Run(options.frames);
 }
 

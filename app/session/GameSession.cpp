@@ -14,6 +14,8 @@
 #include "engine/render/Camera.h"
 #include "game/save/SaveManager.h"
 #include "game/shared/Helper.h"
+#include "game/windows/CheatsSaveWipe.h"
+#include "game/shared/Helper.h"
 
 namespace gravetap::app {
 
@@ -22,7 +24,8 @@ GameSession::GameSession(const SessionOptions& options, const engine::IClock& cl
     : _clock(clock),
       _audio(audio),
       _storage(options.dataDir),
-      _game({_storage, clock, random, options.configDir, options.animationDir, options.logToFile, &audio}),
+      _game({_storage, clock, random, options.configDir, options.animationDir, options.logToFile, &audio, options.urlOpener,
+             "Desktop", options.operatingSystem, this}),
       _map(BattlefieldMap::FromFile(options.mapFile)) {
     // Every clip is synthesized before the sound configuration, which names them, is read.
     ClipLibrary::Load(options.soundsDir).SynthesizeInto(audio);
@@ -70,7 +73,24 @@ void GameSession::Pause(bool paused) {
     }
     _isPaused = paused;
     _game.Runtime().Loop().Pause(paused);
-    _game.GetSaveManager().OnApplicationPause(paused);
+    if (_savesWiped) {
+        KeepSavesWiped();
+    } else {
+        _game.GetSaveManager().OnApplicationPause(paused);
+    }
+}
+
+// One session runs one scene: instead of loading the game again in place, the session stops writing,
+// so the wiped saves stay wiped and the next start is a fresh game.
+void GameSession::ReloadScene(std::string_view sceneName) {
+    _savesWiped = true;
+    _game.GetSaveManager().OnDisable();
+    engine::Log::Warn("Saves wiped: nothing is saved any more; start the game again for the scene {}", sceneName);
+}
+
+// Scene objects write their own bits on a pause or a quit (the exit time); those go too.
+void GameSession::KeepSavesWiped() const {
+    (void)windows::CheatsSaveWipe::DeleteSaves(shared::Helper::SavesDirectoryPath(_storage));
 }
 
 void GameSession::Quit() {
@@ -79,7 +99,11 @@ void GameSession::Quit() {
     }
     _hasQuit = true;
     _game.Runtime().Loop().Quit();
-    _game.GetSaveManager().OnApplicationQuit();
+    if (_savesWiped) {
+        KeepSavesWiped();
+    } else {
+        _game.GetSaveManager().OnApplicationQuit();
+    }
 }
 
 void GameSession::Draw(IFrameRenderer& renderer) const {

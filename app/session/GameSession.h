@@ -5,6 +5,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "app/map/Battlefield.h"
 #include "app/map/BattlefieldMap.h"
@@ -14,6 +16,9 @@
 #include "game/root/GameInstaller.h"
 #include "game/root/GameRuntime.h"
 #include "game/windows/FakeLoadingScreenView.h"
+#include "game/windows/ISceneReloader.h"
+#include "game/windows/IUrlOpener.h"
+
 
 namespace gravetap::app {
 
@@ -32,9 +37,13 @@ struct SessionOptions {
     /// The game's default portrait screen, 9:16.
     int screenWidth = 540;
     int screenHeight = 960;
+    /// Opens the problem report's link; none (headless): it is only logged.
+    windows::IUrlOpener* urlOpener = nullptr;
+    /// The system as the problem report names it.
+    std::string operatingSystem = "unknown";
 };
 
-class GameSession {
+class GameSession final : private windows::ISceneReloader {
 public:
     /// Builds the battlefield in the game's scene, then composes and initialises the game (saves
     /// load here), which shows the loading screen. Throws engine::ConfigError for a broken
@@ -59,6 +68,8 @@ public:
 
     [[nodiscard]] bool IsPaused() const noexcept { return _isPaused; }
     [[nodiscard]] bool HasQuit() const noexcept { return _hasQuit; }
+    /// The cheats wiped the saves: nothing is written again until the game starts afresh.
+    [[nodiscard]] bool HaveSavesBeenWiped() const noexcept { return _savesWiped; }
     [[nodiscard]] int ScreenWidth() const noexcept { return _screenWidth; }
     [[nodiscard]] int ScreenHeight() const noexcept { return _screenHeight; }
     /// The screen-shape class: true for 9:16 screens and taller ones.
@@ -88,6 +99,9 @@ public:
     [[nodiscard]] IAudio& Audio() noexcept { return _audio; }
 
 private:
+    void ReloadScene(std::string_view sceneName) override;
+    void KeepSavesWiped() const;
+
     const engine::IClock& _clock;
     IAudio& _audio;
     engine::PersistentStorage _storage;
@@ -100,6 +114,7 @@ private:
     bool _isTallScreen = true;
     bool _isPaused = false;
     bool _hasQuit = false;
+    bool _savesWiped = false;
 };
 
 }  // namespace gravetap::app

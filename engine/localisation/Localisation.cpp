@@ -2,7 +2,9 @@
 // a key instead of a sentence can still play.
 #include "engine/localisation/Localisation.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "engine/files/Files.h"
 #include "engine/logging/Log.h"
@@ -10,6 +12,37 @@
 namespace gravetap::engine {
 
 Localisation Localisation::Load(const std::filesystem::path& folder, std::string_view language) {
+    Localisation loaded = ReadTerms(folder, language);
+    loaded._folder = folder;
+    return loaded;
+}
+
+std::vector<std::string> Localisation::Languages() const {
+    std::vector<std::string> languages;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder, error)) {
+        if (entry.path().extension() == ".json" && entry.is_regular_file(error)) {
+            languages.push_back(entry.path().stem().string());
+        }
+    }
+    std::ranges::sort(languages);
+    return languages;
+}
+
+bool Localisation::SetLanguage(std::string_view language) {
+    // Only a name listed in the folder: a saved or typed name never becomes a path of its own.
+    const std::vector<std::string> languages = Languages();
+    if (std::ranges::find(languages, language) == languages.end()) {
+        Log::Error("Localisation: no language \"{}\" in {}; {} stays", language, _folder.string(), _language);
+        return false;
+    }
+    Localisation loaded = ReadTerms(_folder, language);
+    _language = std::move(loaded._language);
+    _terms = std::move(loaded._terms);
+    return true;
+}
+
+Localisation Localisation::ReadTerms(const std::filesystem::path& folder, std::string_view language) {
     const std::filesystem::path file = folder / (std::string(language) + ".json");
     std::unordered_map<std::string, std::string> terms;
     const std::optional<std::string> text = Files::ReadAll(file);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace gravetap::engine {
 
@@ -29,6 +30,11 @@ public:
                                            std::string_view language = DefaultLanguage);
 
     [[nodiscard]] const std::string& CurrentLanguage() const noexcept { return _language; }
+    /// The languages of the folder this was loaded from: the names of its .json files, sorted.
+    [[nodiscard]] std::vector<std::string> Languages() const;
+    /// Switches to one of Languages(). Any other name (a typo, a path) is logged and refused, and
+    /// the current language stays.
+    bool SetLanguage(std::string_view language);
     [[nodiscard]] bool HasTerm(std::string_view key) const;
     /// The term, or the key itself when the language has none (logged).
     [[nodiscard]] std::string GetTerm(std::string_view key) const;
@@ -44,9 +50,11 @@ public:
     }
 
 private:
+    [[nodiscard]] static Localisation ReadTerms(const std::filesystem::path& folder, std::string_view language);
     [[nodiscard]] static std::string FormatStored(std::string_view key, std::string term,
                                                   const fmt::dynamic_format_arg_store<fmt::format_context>& store);
 
+    std::filesystem::path _folder;
     std::string _language;
     std::unordered_map<std::string, std::string> _terms;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "engine/config/ConfigReader.h"
 #include "game/config/AdmobAdsConfig.h"
@@ -16,6 +17,8 @@ struct BuildConfig {
     AnalyticsSettings analyticsSettings;
     shared::AnalyticsType usingAnalytics = shared::AnalyticsType::Fabric;  ///< providers to create
     AdmobAdsConfig admobAds;
+    std::string applicationVersion;  ///< shown in the problem report
+    std::string supportEmail;        ///< where the problem report is addressed; a bare address
 
     static constexpr const char* FileName = "build.json";
 

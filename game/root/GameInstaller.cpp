@@ -34,6 +34,8 @@ GameInstaller::~GameInstaller() {
     _impl->rewardedBoosts.reset();
     _impl->adsManager.reset();
     _impl->adNetwork.reset();
+    // So do the corner's buttons.
+    _impl->preferencesCorner.reset();
     _impl->runtime.DestroyScene();
 }
 
@@ -49,6 +51,8 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     engine::Scene& gameScene = runtime.GetScene();
     logHandler = std::make_unique<shared::LogHandler>(platform.storage, platform.clock, platform.logToFile);
     signals = shared::Signals::BindAllSignals();
+    // First to start: the ads and the collection read its switches.
+    RegisterWithInterfaces(cheatManager, std::make_unique<services::CheatManager>(platform.storage));
 
     objectPoolContainers =
         &gameScene.CreateObject("ObjectPoolContainers").AddComponent<shared::ObjectPoolContainers>();
@@ -68,6 +72,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     zombieClips = std::make_unique<engine::AnimationClipSet>(engine::AnimationClipSet::Read(
         engine::ConfigReader::FromFile(platform.animationFolder / ZombieClipsFile)));
     localisation = engine::Localisation::Load(configFolder.parent_path() / LocalisationFolder);
+    RegisterWithInterfaces(languageSetting, std::make_unique<windows::LanguageSetting>(platform.storage, localisation));
     characterConfig =
         std::make_unique<config::CharacterConfigAsset>(config::CharacterConfigAsset::Load(configFolder));
     macroUpgrades = std::make_unique<progression::MacroUpgradeTable>(
@@ -88,6 +93,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     BuildWindows();
     BuildFpsLabel();
     BuildHud();
+    BuildPreferencesCorner();
 
     root::PoolObjects::BindAll(pools, *objectPoolConfig, *objectPoolContainers);
     animationObjectPool = std::make_unique<zombies::AnimationObjectPool>(
@@ -125,7 +131,8 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                                                     .puzzles = *puzzleConfig,
                                                                     .gameConfig = *gameConfig,
                                                                     .signals = *signals,
-                                                                    .random = platform.random}));
+                                                                    .random = platform.random,
+                                                                    .cheats = cheatManager.get()}));
     zombieFactory = std::make_unique<waves::ZombieFactory>(
         waves::ZombieFactory::Services{.config = *zombieConfig,
                                        .mapData = *scene.mapData,
@@ -162,6 +169,18 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                             .tutorial = nullptr,
                                             .mainUI = mainUI});
 
+    cheatsView->Window().Inject({.cheatManager = *cheatManager,
+                                 .profile = *profileManager,
+                                 .zombieCollection = *zombieCollection,
+                                 .zombieManager = *zombieManager,
+                                 .barricades = *barricades,
+                                 .language = *languageSetting,
+                                 .storage = platform.storage,
+                                 .puzzles = *puzzleManager,
+                                 .characterCollection = characterCollection,
+                                 .reloader = platform.sceneReloader,
+                                 .analytics = analyticsManager.get()});
+
     gameController = &gameScene.CreateObject("GameController")
                            .AddComponent<GameController>(GameController::Services{
                                .time = runtime.Time(),
@@ -188,6 +207,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                              .timersManager = *timersManager,
                                              .random = platform.random,
                                              .mainThread = runtime.MainThread()});
+    socialLogin->Bind(*socialController);
     gameWindows->Inject({.signals = *signals,
                          .gameConfig = *gameConfig,
                          .profile = *profileManager,
@@ -273,7 +293,6 @@ void GameInstaller::Impl::BindAds() {
                                     .panelParent = canvasObject.GetTransform(),
                                     .scheduler = runtime.GetScheduler()},
         "DejaVuSans");
-    // No cheats yet: ads are on.
     RegisterWithInterfaces(adsManager, std::make_unique<services::AdsManager>(services::AdsManager::Services{
                                            .buildConfig = *buildConfig,
                                            .clock = platform.clock,
@@ -281,7 +300,8 @@ void GameInstaller::Impl::BindAds() {
                                            .network = *adNetwork,
                                            .mainThread = runtime.MainThread(),
                                            .scheduler = runtime.GetScheduler(),
-                                           .analytics = analyticsManager.get()}));
+                                           .analytics = analyticsManager.get(),
+                                           .cheats = cheatManager.get()}));
     RegisterWithInterfaces(rewardedBoosts, std::make_unique<services::RewardedBoosts>(services::RewardedBoosts::Services{
                                                .signals = *signals,
                                                .ads = *adsManager,
@@ -497,6 +517,20 @@ void GameInstaller::Impl::BuildWindows() {
     gameWindows = std::make_unique<windows::GameWindows>(runtime.GetScene(), canvasObject.GetTransform(),
                                                          runtime.Tweens(), runtime.GetScheduler(), localisation,
                                                          *signals);
+    preferencesView = std::make_unique<windows::PreferencesView>(
+        runtime.GetScene(), canvasObject.GetTransform(),
+        windows::PreferencesWindow::Services{.localisation = localisation,
+                                             .clock = platform.clock,
+                                             .report = {.supportEmail = buildConfig->supportEmail,
+                                                        .applicationVersion = buildConfig->applicationVersion,
+                                                        .deviceModel = platform.deviceModel,
+                                                        .operatingSystem = platform.operatingSystem},
+                                             .urlOpener = platform.urlOpener,
+                                             .sound = soundSwitches.get(),
+                                             .socialController = socialLogin.get()},
+        localisation, windows::LanguageWindow::Services{.setting = *languageSetting, .signals = *signals});
+    cheatsView = std::make_unique<windows::CheatsView>(runtime.GetScene(), canvasObject.GetTransform(),
+                                                       localisation.Languages());
     windowsManager = &canvasObject.AddComponent<ui::WindowsManager>(*signals, runtime.Tweens(), soundCues.get());
     windowsManager->ShowWindow<windows::FakeLoadingScreenWindow>();
 }
@@ -512,6 +546,18 @@ void GameInstaller::Impl::BindSound() {
                                .random = *soundRandom,
                                .device = platform.sound});
     soundCues = std::make_unique<SoundCues>(*soundController, *signals);
+    soundSwitches = std::make_unique<PreferencesSoundSwitches>(*soundController);
+}
+
+// Over the battlefield, under the windows, so an open window covers the buttons that opened it.
+void GameInstaller::Impl::BuildPreferencesCorner() {
+    constexpr int SortingOrder = 950;
+    engine::SceneObject& canvasObject = runtime.GetScene().CreateObject("PreferencesCanvas");
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.SetSortingOrder(SortingOrder);
+    runtime.Canvases().Add(canvas);
+    preferencesCorner =
+        std::make_unique<windows::PreferencesCorner>(runtime.GetScene(), canvasObject.GetTransform(), *windowsManager);
 }
 
 void GameInstaller::Impl::BuildFpsLabel() {
@@ -658,6 +704,8 @@ const ui::FontsConfigAsset& GameInstaller::GetFontsConfig() const noexcept { ret
 ui::MainUIController& GameInstaller::GetMainUI() noexcept { return *_impl->mainUI; }
 fx::FXManager& GameInstaller::GetFXManager() noexcept { return *_impl->fxManager; }
 progression::NightCycle& GameInstaller::GetNightCycle() noexcept { return *_impl->nightCycle; }
+services::CheatManager& GameInstaller::GetCheatManager() noexcept { return *_impl->cheatManager; }
+windows::LanguageSetting& GameInstaller::GetLanguageSetting() noexcept { return *_impl->languageSetting; }
 services::AdsManager& GameInstaller::GetAdsManager() noexcept { return *_impl->adsManager; }
 services::RewardedBoosts& GameInstaller::GetRewardedBoosts() noexcept { return *_impl->rewardedBoosts; }
 services::SoundController& GameInstaller::GetSoundController() noexcept { return *_impl->soundController; }

@@ -41,6 +41,7 @@ class UpgradeManager;
 namespace gravetap::services {
 class AdsManager;
 class AnalyticsManager;
+class CheatManager;
 class RewardedBoosts;
 class SoundController;
 class SocialController;
@@ -86,6 +87,7 @@ class WindowsManager;
 
 namespace gravetap::windows {
 class BarricadesBrokenView;
+class LanguageSetting;
 class FakeLoadingScreenView;
 }  // namespace gravetap::windows
 
@@ -174,6 +176,8 @@ public:
     /// The medal shower (the night splash plays it) and the ricochet sparks.
     [[nodiscard]] fx::FXManager& GetFXManager() noexcept;
     [[nodiscard]] progression::NightCycle& GetNightCycle() noexcept;
+    [[nodiscard]] services::CheatManager& GetCheatManager() noexcept;
+    [[nodiscard]] windows::LanguageSetting& GetLanguageSetting() noexcept;
     [[nodiscard]] services::AdsManager& GetAdsManager() noexcept;
     [[nodiscard]] services::RewardedBoosts& GetRewardedBoosts() noexcept;
     [[nodiscard]] services::SoundController& GetSoundController() noexcept;

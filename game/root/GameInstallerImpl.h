@@ -43,6 +43,8 @@
 #include "game/root/GameInstaller.h"
 #include "game/root/GamePlatform.h"
 #include "game/root/GameRuntime.h"
+#include "game/root/PreferencesSocialLogin.h"
+#include "game/root/PreferencesSoundSwitches.h"
 #include "game/root/SoundCues.h"
 #include "game/save/ProfileManager.h"
 #include "game/save/SaveManager.h"
@@ -52,6 +54,7 @@
 #include "game/services/AnalyticsEventsFile.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/SocialController.h"
+#include "game/services/CheatManager.h"
 #include "game/services/RewardedBoosts.h"
 #include "game/services/SoundConfig.h"
 #include "game/services/SoundController.h"
@@ -72,6 +75,10 @@
 #include "game/waves/ZombieFactory.h"
 #include "game/waves/ZombieManager.h"
 #include "game/windows/BarricadesBrokenView.h"
+#include "game/windows/CheatsView.h"
+#include "game/windows/LanguageSetting.h"
+#include "game/windows/PreferencesCorner.h"
+#include "game/windows/PreferencesView.h"
 #include "game/windows/BarricadesBrokenWindowOpener.h"
 #include "game/windows/FPSShower.h"
 #include "game/windows/FakeLoadingScreenView.h"
@@ -130,6 +137,7 @@ struct GameInstaller::Impl {
     void BuildHud();
     /// The medal shower on the HUD and the ricochet sparks on the field.
     void BuildEffects();
+    void BuildPreferencesCorner();
     void BindBarricades(engine::SceneObject* barricadesObject);
     void BindZombies(world::MapData& mapData);
     /// The projectiles, the defenders on their places, the Hand and the collection of them all.
@@ -156,6 +164,7 @@ struct GameInstaller::Impl {
     // subscriber.
     std::unique_ptr<shared::LogHandler> logHandler;
     std::unique_ptr<shared::Signals> signals;
+    std::unique_ptr<services::CheatManager> cheatManager;
     shared::ObjectPoolContainers* objectPoolContainers = nullptr;
     std::unique_ptr<world::CameraManager> cameraManager;
     std::unique_ptr<config::GameConfig> gameConfig;
@@ -178,11 +187,17 @@ struct GameInstaller::Impl {
     std::unique_ptr<engine::Random> soundRandom;
     services::SoundController* soundController = nullptr;
     std::unique_ptr<SoundCues> soundCues;
+    std::unique_ptr<PreferencesSoundSwitches> soundSwitches;
+    std::unique_ptr<PreferencesSocialLogin> socialLogin = std::make_unique<PreferencesSocialLogin>();
+    std::unique_ptr<windows::LanguageSetting> languageSetting;
     std::unique_ptr<windows::FakeLoadingScreenView> loadingScreen;
     std::unique_ptr<windows::BarricadesBrokenView> barricadesBrokenView;
     std::unique_ptr<windows::TimeTravelView> timeTravelView;
     std::unique_ptr<windows::GameWindows> gameWindows;
+    std::unique_ptr<windows::PreferencesView> preferencesView;
+    std::unique_ptr<windows::CheatsView> cheatsView;
     ui::WindowsManager* windowsManager = nullptr;
+    std::unique_ptr<windows::PreferencesCorner> preferencesCorner;
     std::unique_ptr<windows::BarricadesBrokenWindowOpener> barricadesBrokenWindow;
     std::unique_ptr<windows::FPSShower> fps;
     std::unique_ptr<ui::OpenHudTutorial> hudTutorial;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "engine/files/PersistentStorage.h"
 #include "engine/random/IRandom.h"
@@ -11,6 +12,10 @@
 namespace gravetap::services {
 class ISoundDevice;
 }  // namespace gravetap::services
+namespace gravetap::windows {
+class ISceneReloader;
+class IUrlOpener;
+}  // namespace gravetap::windows
 
 namespace gravetap::root {
 
@@ -26,6 +31,13 @@ struct GamePlatform {
     bool logToFile = false;
     /// Where the game's sounds play, with every clip already loaded; null: the game is silent.
     services::ISoundDevice* sound = nullptr;
+    /// Opens the problem report's mail link; none: the link is only logged.
+    windows::IUrlOpener* urlOpener = nullptr;
+    /// The device as the problem report names it.
+    std::string deviceModel = "Desktop";
+    std::string operatingSystem = "unknown";
+    /// Starts the game afresh after the cheats wiped the saves; none: the game runs on (logged).
+    windows::ISceneReloader* sceneReloader = nullptr;
 };
 
 }  // namespace gravetap::root

@@ -128,6 +128,11 @@ TEST(GameConfig, BrokenFilesNameTheFileAndTheField) {
         {"unknown analytics provider", "build.json",
          [](Json& j) { j["usingAnalytics"] = "Fabric, Firebase"; }, "usingAnalytics",
          "unknown name \"Fabric, Firebase\""},
+        {"support address with a header of its own", "build.json",
+         [](Json& j) { j["supportEmail"] = "a@b.example?cc=c@d.example"; }, "supportEmail",
+         "expected one e-mail address (name@domain), found \"a@b.example?cc=c@d.example\""},
+        {"support address without a domain", "build.json", [](Json& j) { j["supportEmail"] = "support@"; },
+         "supportEmail", "expected one e-mail address (name@domain), found \"support@\""},
         {"missing identifier", "build.json", [](Json& j) { j["admobAds"]["_iosProd"].erase("AppId"); },
          "admobAds._iosProd.AppId", "missing field"},
     };

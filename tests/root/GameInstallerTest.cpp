@@ -24,6 +24,7 @@
 #include "game/save/SaveManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/CheatManager.h"
 #include "game/services/RewardedBoosts.h"
 #include "game/shared/PoolContainer.h"
 #include "game/shared/Signals.h"
@@ -31,6 +32,7 @@
 #include "game/waves/ZombieManager.h"
 #include "game/windows/FakeLoadingScreenView.h"
 #include "game/windows/FakeLoadingScreenWindow.h"
+#include "game/windows/LanguageSetting.h"
 #include "game/world/CameraManager.h"
 #include "game/zombies/AnimationObjectPool.h"
 #include "game/zombies/ZombieCollection.h"
@@ -131,9 +133,10 @@ TEST_F(GameInstallerTest, TheRuntimeStandsBeforeTheServicesAndCarriesTheMap) {
               static_cast<std::size_t>(pools.animationObjectPoolInitialSize));
 
     const std::vector<shared::IInitializable*> expected{
-        &game.GetZombieCollection(), &game.GetAnalyticsManager(), &game.GetTimersManager(), &game.GetNightManager(),
-        &game.GetProfileManager(),   &game.GetPuzzleManager(),  &game.GetZombieManager(),
-        &game.GetUpgradeManager(),   &game.GetAdsManager(),     &game.GetRewardedBoosts()};
+        &game.GetCheatManager(),     &game.GetLanguageSetting(), &game.GetZombieCollection(),
+        &game.GetAnalyticsManager(), &game.GetTimersManager(),   &game.GetNightManager(),
+        &game.GetProfileManager(),   &game.GetPuzzleManager(),   &game.GetZombieManager(),
+        &game.GetUpgradeManager(),   &game.GetAdsManager(),      &game.GetRewardedBoosts()};
     EXPECT_EQ(game.Initializables(), expected) << "the game's registration order";
 }
 
@@ -157,10 +160,12 @@ TEST_F(GameInstallerTest, TheLoadingScreenIsOpenAtStartAndLeavesAfterTheLateStar
     EXPECT_FLOAT_EQ(game->LoadingScreen().ProgressFill().FillAmount(), 0.0F);
 
     RunFrames(*game, 1);
-    EXPECT_FALSE(windows.IsWindowOpened<windows::FakeLoadingScreenWindow>()) << "hidden by the first late start";
+    EXPECT_FALSE(windows.IsWindowOpened<windows::FakeLoadingScreenWindow>())
+        << "hidden by the first late start";
     EXPECT_TRUE(game->LoadingScreen().IsShowing()) << "its bar runs to full first";
 
-    const windows::FakeLoadingScreenWindow::Durations& authored = windows::FakeLoadingScreenView::AuthoredDurations;
+    const windows::FakeLoadingScreenWindow::Durations& authored =
+        windows::FakeLoadingScreenView::AuthoredDurations;
     const float hideSeconds = authored.progressDuration + authored.delay + authored.fadeDuration;
     RunFrames(*game, static_cast<int>(hideSeconds * 60.0F) + 2);
     EXPECT_FLOAT_EQ(game->LoadingScreen().ProgressFill().FillAmount(), 1.0F);
