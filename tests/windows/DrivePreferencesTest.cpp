@@ -26,6 +26,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEventsFile.h"
 #include "game/services/CheatManager.h"
+#include "game/services/SoundController.h"
 #include "game/shared/Helper.h"
 #include "game/shared/Signals.h"
 #include "game/waves/ZombieManager.h"
@@ -96,6 +97,27 @@ protected:
 private:
     engine::Connection _languageChanged;
 };
+
+TEST_F(DrivePreferencesTest, TheMusicAndSoundButtonsSwitchTheGamesSoundAndTheNextStartKeepsThem) {
+    Click("PreferencesCanvas/PreferencesButton");
+    Click(std::string(Preferences) + "MusicButton");
+    Click(std::string(Preferences) + "SoundButton");
+    const json sound = Send({{"cmd", "state"}, {"parts", {"sound"}}})["sound"];
+    EXPECT_EQ(sound["music"], false);
+    EXPECT_EQ(sound["sound"], false);
+    EXPECT_EQ(Text(std::string(Preferences) + "MusicButton"), "Music: Off");
+    Click(std::string(Preferences) + "SoundButton");
+    EXPECT_EQ(Send({{"cmd", "state"}, {"parts", {"sound"}}})["sound"]["sound"], true);
+    Click(std::string(Preferences) + "CloseButton");
+    ASSERT_EQ(Send({{"cmd", "quit"}})["ok"], true);
+
+    const app::SessionOptions options = tests::DefaultSessionOptions(game.saves.Path());
+    engine::Random random{3};
+    app::GameSession restarted(options, game.clock, random, game.audio);
+    restarted.RunFrame(tests::HeadlessGame::FrameSeconds);
+    EXPECT_FALSE(restarted.Game().GetSoundController().MusicOn());
+    EXPECT_TRUE(restarted.Game().GetSoundController().SoundOn());
+}
 
 TEST_F(DrivePreferencesTest, ChoosingALanguageBringsThePreferencesBackInItAndTheNextStartKeepsIt) {
     Click("PreferencesCanvas/PreferencesButton");
