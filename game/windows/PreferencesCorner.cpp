@@ -1,4 +1,5 @@
-// Small and out of the road's way; the cheats button is the developer's, as in every build here.
+// Small, in the right-hand column over the side buttons, clear of the fighters' lines and the road;
+// the cheats button is the developer's, as in every build here.
 #include "game/windows/PreferencesCorner.h"
 
 #include "engine/ui/TextLabel.h"
@@ -11,13 +12,13 @@ namespace gravetap::windows {
 
 namespace {
 
-constexpr glm::vec2 ButtonSize{120.0F, 90.0F};
+constexpr glm::vec2 ButtonSize{150.0F, 130.0F};
 constexpr glm::vec4 ButtonColour{0.20F, 0.26F, 0.40F, 0.9F};
 
 engine::Button& AddCornerButton(engine::Scene& scene, const char* name, engine::Transform& canvas, float y,
                                 const char* symbol) {
     const PreferencesWidgets::LabelledButton button =
-        PreferencesWidgets::AddButton(scene, name, canvas, {0.08F, y}, ButtonSize, ButtonColour);
+        PreferencesWidgets::AddButton(scene, name, canvas, {0.92F, y}, ButtonSize, ButtonColour);
     button.label.SetText(symbol);
     return button.button;
 }
@@ -26,10 +27,10 @@ engine::Button& AddCornerButton(engine::Scene& scene, const char* name, engine::
 
 PreferencesCorner::PreferencesCorner(engine::Scene& scene, engine::Transform& canvas, ui::WindowsManager& windows)
     : _windows(windows),
-      _preferences(AddCornerButton(scene, "PreferencesButton", canvas, 0.95F, "=")
+      _preferences(AddCornerButton(scene, "PreferencesButton", canvas, 0.55F, "=")
                        .Clicked()
                        .Connect<&PreferencesCorner::OnPreferencesClick>(*this)),
-      _cheats(AddCornerButton(scene, "CheatsButton", canvas, 0.85F, "*")
+      _cheats(AddCornerButton(scene, "CheatsButton", canvas, 0.46F, "*")
                   .Clicked()
                   .Connect<&PreferencesCorner::OnCheatsClick>(*this)) {}
 
