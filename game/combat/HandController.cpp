@@ -196,8 +196,9 @@ void HandController::OnFixedUpdate() {
         return;
     }
     const engine::Camera& camera = _services.cameras.Active();
-    const glm::vec3 onCamera = camera.ScreenToWorldPoint(glm::vec3{_mousePosition, 0.0F});
-    _trailTransform->SetPosition(onCamera + camera.GetTransform().Forward() * TrailDistance);
+    // Along the ray through the finger, so that the marker stays under it; a point at depth 0 would
+    // be the camera itself, and the marker would sit in the middle of the screen whatever the touch.
+    _trailTransform->SetPosition(camera.ScreenToWorldPoint(glm::vec3{_mousePosition, TrailDistance}));
 }
 
 // ---- upgrades, night and save ------------------------------------------------------------------------

@@ -109,8 +109,9 @@ public:
     /// In the platform's animation folder.
     static constexpr const char* ZombieClipsFile = "zombie.json";
     static constexpr const char* DefenderClipsFile = "defender.json";
-    /// Edge of the marker that follows the finger, metres, and its colour.
-    static constexpr float HandTrailSize = 0.35F;
+    /// Edge of the marker that follows the finger, metres, and its colour: it floats 2 m before the
+    /// camera, where a few centimetres make a fingertip-sized dot rather than a block over the road.
+    static constexpr float HandTrailSize = 0.03F;
     static constexpr glm::vec3 HandTrailColour{1.0F, 0.85F, 0.2F};
     /// The localised terms, beside the configuration folder.
     static constexpr const char* LocalisationFolder = "i18n";

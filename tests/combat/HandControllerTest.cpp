@@ -425,9 +425,11 @@ TEST_F(HandControllerTest, TheTrailFollowsAMovingPointerOffTheInterface) {
     Frame();
     input.MouseMoved(pointer);
     Frame();
-    const glm::vec3 expected =
-        camera.ScreenToWorldPoint(glm::vec3{pointer, 0.0F}) + cameraObject.GetTransform().Forward() * 2.0F;
-    EXPECT_NEAR(glm::distance(trail.GetTransform().Position(), expected), 0.0F, 1e-3F);
+    const glm::vec3 expected = trail.GetTransform().Position();
+    const glm::vec3 onScreen = camera.WorldToScreenPoint(expected);
+    EXPECT_NEAR(onScreen.x, pointer.x, 0.5F) << "under the finger";
+    EXPECT_NEAR(onScreen.y, pointer.y, 0.5F) << "under the finger";
+    EXPECT_NEAR(onScreen.z, 2.0F, 1e-3F) << "2 m in front of the camera";
 
     window.SetActive(true);
     input.MouseMoved({500.0F, 300.0F});
