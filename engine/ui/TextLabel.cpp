@@ -3,13 +3,26 @@
 
 #include <cmath>
 
+#include "engine/localisation/Localisation.h"
 #include "engine/logging/Log.h"
 
 namespace gravetap::engine {
 
 void TextLabel::SetText(std::string_view text) {
+    _term.clear();
     if (text != _text) {
         _text.assign(text);
+    }
+}
+
+void TextLabel::SetTerm(const Localisation& localisation, std::string_view key) {
+    _term.assign(key);
+    Relocalise(localisation);
+}
+
+void TextLabel::Relocalise(const Localisation& localisation) {
+    if (!_term.empty()) {
+        _text = localisation.GetTerm(_term);
     }
 }
 

@@ -12,6 +12,8 @@
 
 namespace gravetap::engine {
 
+class Localisation;
+
 class TextLabel : public UiGraphic {
 public:
     /// Labels let touches through unless asked otherwise: they sit on top of buttons.
@@ -20,7 +22,15 @@ public:
     [[nodiscard]] const std::string& Text() const noexcept { return _text; }
     /// Keeps the buffer when the text is the same or fits, so counters updated every frame do not
     /// allocate. The text is taken as it is; the renderer replaces bytes that are not UTF-8.
+    /// Also forgets the term the label showed.
     void SetText(std::string_view text);
+
+    /// Shows the term of the current language and remembers it, so that `Relocalise` shows it
+    /// again in another language.
+    void SetTerm(const Localisation& localisation, std::string_view key);
+    /// The term's text in the current language; nothing for a label without a term.
+    void Relocalise(const Localisation& localisation);
+    [[nodiscard]] const std::string& Term() const noexcept { return _term; }
 
     [[nodiscard]] const std::string& FontName() const noexcept { return _fontName; }
     void SetFontName(std::string_view fontName) { _fontName.assign(fontName); }
@@ -45,6 +55,7 @@ public:
 
 private:
     std::string _text;
+    std::string _term;
     std::string _fontName;
     std::string _materialName;
     float _fontSize = 36.0F;

@@ -94,6 +94,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     BuildFpsLabel();
     BuildHud();
     BuildPreferencesCorner();
+    labelsRelocaliser = std::make_unique<LabelsRelocaliser>(runtime.GetScene(), localisation, *signals);
 
     root::PoolObjects::BindAll(pools, *objectPoolConfig, *objectPoolContainers);
     animationObjectPool = std::make_unique<zombies::AnimationObjectPool>(

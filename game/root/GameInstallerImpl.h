@@ -43,6 +43,7 @@
 #include "game/root/GameInstaller.h"
 #include "game/root/GamePlatform.h"
 #include "game/root/GameRuntime.h"
+#include "game/root/LabelsRelocaliser.h"
 #include "game/root/PreferencesSocialLogin.h"
 #include "game/root/PreferencesSoundSwitches.h"
 #include "game/root/SoundCues.h"
@@ -198,6 +199,7 @@ struct GameInstaller::Impl {
     std::unique_ptr<windows::CheatsView> cheatsView;
     ui::WindowsManager* windowsManager = nullptr;
     std::unique_ptr<windows::PreferencesCorner> preferencesCorner;
+    std::unique_ptr<LabelsRelocaliser> labelsRelocaliser;
     std::unique_ptr<windows::BarricadesBrokenWindowOpener> barricadesBrokenWindow;
     std::unique_ptr<windows::FPSShower> fps;
     std::unique_ptr<ui::OpenHudTutorial> hudTutorial;

@@ -60,6 +60,15 @@ RectPlacement Anchored(glm::vec2 anchor, glm::vec2 pivot, glm::vec2 offset, glm:
 struct MainUIView::Built {
     Services services;
     std::vector<std::unique_ptr<CharInfo>> lines;
+    const engine::Localisation* terms = nullptr;
+
+    void Caption(engine::TextLabel& label, const char* caption) const {
+        if (terms != nullptr) {
+            label.SetTerm(*terms, caption);
+        } else {
+            label.SetText(caption);
+        }
+    }
 
     SceneObject& Widget(const char* name, SceneObject& parent, const RectPlacement& placement) const {
         return WidgetFactory::AddWidget(services.scene, name, parent.GetTransform(), placement);
@@ -96,9 +105,8 @@ struct MainUIView::Built {
         // The button's face takes the touch, not the pictures on it.
         iconImage.SetRaycastTarget(false);
         if (caption != nullptr) {
-            Text(widget, "Label", Anchored({0.5F, 0.0F}, {0.5F, 0.0F}, {0.0F, 6.0F}, {size.x, size.y * 0.3F}),
-                 size.y * 0.2F, FontMaterialType::WhiteAndOutline)
-                .SetText(caption);
+            const RectPlacement labelPlace = Anchored({0.5F, 0.0F}, {0.5F, 0.0F}, {0.0F, 6.0F}, {size.x, size.y * 0.3F});
+            Caption(Text(widget, "Label", labelPlace, size.y * 0.2F, FontMaterialType::WhiteAndOutline), caption);
         }
         if (settings.notifyEnabled) {
             SceneObject& badge = Widget("Notify", widget, Anchored({1.0F, 1.0F}, {0.5F, 0.5F}, {-18.0F, -18.0F}, {44.0F, 44.0F}));
@@ -174,20 +182,21 @@ struct MainUIView::Built {
 };
 
 HudTexts HudTexts::FromTerms(const engine::Localisation& localisation) {
-    return HudTexts{.units = localisation.GetTerm("HUDUnitsButton"),
-                    .shop = localisation.GetTerm("HUDShopButton"),
-                    .arsenal = localisation.GetTerm("HUDArsenalButton"),
-                    .night = localisation.GetTerm("HUDNightButton"),
-                    .tank = localisation.GetTerm("HUDTankButton"),
-                    .hand = localisation.GetTerm("HUDHandButton"),
-                    .friends = localisation.GetTerm("HUDFriendsButton"),
-                    .camera = localisation.GetTerm("HUDCameraButton"),
-                    .nightHelp = localisation.GetTerm("HUDNightHelpText")};
+    return HudTexts{.units = "HUDUnitsButton",
+                    .shop = "HUDShopButton",
+                    .arsenal = "HUDArsenalButton",
+                    .night = "HUDNightButton",
+                    .tank = "HUDTankButton",
+                    .hand = "HUDHandButton",
+                    .friends = "HUDFriendsButton",
+                    .camera = "HUDCameraButton",
+                    .nightHelp = "HUDNightHelpText",
+                    .terms = &localisation};
 }
 
 MainUIView::MainUIView(const Services& services, engine::Transform& canvas, const HudTexts& texts,
                        BadgeConditions conditions)
-    : _built(std::make_unique<Built>(Built{services, {}})) {
+    : _built(std::make_unique<Built>(Built{services, {}, texts.terms})) {
     const Built& b = *_built;
     SceneObject& root = WidgetFactory::AddWidget(services.scene, "Hud", canvas, RectPlacement::FillParent());
     (void)root.AddComponent<engine::CanvasGroup>();
@@ -225,7 +234,7 @@ MainUIView::MainUIView(const Services& services, engine::Transform& canvas, cons
     SceneObject& content = b.Widget("HudContent", root, RectPlacement::FillParent());
     SceneObject& nightHelp =
         b.Widget("NightHelp", root, Anchored({0.5F, 0.62F}, {0.5F, 0.5F}, {0.0F, 0.0F}, {900.0F, 120.0F}));
-    WidgetFactory::AddLabel(nightHelp, BoldFont, 52.0F, White).SetText(texts.nightHelp);
+    b.Caption(WidgetFactory::AddLabel(nightHelp, BoldFont, 52.0F, White), texts.nightHelp.c_str());
     nightHelp.AddComponent<TMPTextMaterial>(services.fonts, FontMaterialType::NightStartTitle).UpdateMaterial();
     nightHelp.SetActive(false);
 

@@ -32,7 +32,8 @@ class CharInfo;
 class FontsConfigAsset;
 class SpriteConfigAsset;
 
-/// The captions of the HUD's buttons and its fixed lines, already in the current language.
+/// The captions of the HUD's buttons and its fixed lines: plain texts, or with `terms` the keys of
+/// terms, which the labels show again in a language chosen later.
 struct HudTexts {
     std::string units = "Units";
     std::string shop = "Shop";
@@ -43,6 +44,7 @@ struct HudTexts {
     std::string friends = "Friends";
     std::string camera = "Camera";
     std::string nightHelp = "Night";
+    const engine::Localisation* terms = nullptr;
 
     /// The terms "HUDUnitsButton" … "HUDCameraButton" and "HUDNightHelpText".
     [[nodiscard]] static HudTexts FromTerms(const engine::Localisation& localisation);

@@ -37,7 +37,7 @@ ChangeHandWindow::ChangeHandWindow(const WindowFrame& frame, engine::Scene& scen
       _scheduler(scheduler),
       _timerText(WindowWidgets::AddText(scene, "TimerText", frame.panel, Span({0.05F, 0.2F}, {0.95F, 0.27F}),
                                         44.0F)) {
-    frame.title.SetText(localisation.GetTerm("ChangeHandWindowTitle"));
+    frame.title.SetTerm(localisation, "ChangeHandWindowTitle");
     _closeClicked = frame.closeButton.Clicked().Connect<&ChangeHandWindow::OnCloseButton>(*this);
     engine::Transform& container =
         WindowWidgets::AddImage(scene, "PuzzlesContainer", frame.panel, Span({0.05F, 0.3F}, {0.95F, 0.9F}),

@@ -47,7 +47,7 @@ CharacterBuyWindow::CharacterBuyWindow(const WindowFrame& frame, engine::Scene& 
     : WindowBase(frame.parts),
       _goldText(WindowWidgets::AddText(scene, "GoldText", frame.panel, Span({0.05F, 0.88F}, {0.6F, 0.92F}),
                                        48.0F)) {
-    frame.title.SetText(localisation.GetTerm("CharacterBuyWindowTitle"));
+    frame.title.SetTerm(localisation, "CharacterBuyWindowTitle");
     _closeClicked = frame.closeButton.Clicked().Connect<&CharacterBuyWindow::OnCloseClicked>(*this);
 
     engine::Transform& list =

@@ -27,7 +27,7 @@ NightEndWindow::NightEndWindow(const WindowFrame& frame, engine::Scene& scene,
     frame.closeButton.Owner().SetActive(false);
     WindowWidgets::AddText(scene, "Text", frame.panel, WindowWidgets::Span({0.05F, 0.45F}, {0.95F, 0.85F}),
                            56.0F)
-        .SetText(localisation.GetTerm("NightEndWindowText"));
+        .SetTerm(localisation, "NightEndWindowText");
     _continueClicked = WindowWidgets::AddButton(scene, "ContinueButton", frame.panel,
                                                 WindowWidgets::Span({0.2F, 0.1F}, {0.8F, 0.32F}), "OK", 56.0F)
                            .button.Clicked()

@@ -62,7 +62,7 @@ NightSplash::NightSplash(const WindowFrame& frame, engine::Scene& scene, engine:
       _textWithMedal(MakePopText(scene, "MedalsText", frame.panel, 0.3F, _medalsText)),
       _otherTextGroup(MakePopText(scene, "OtherText", frame.panel, 0.42F, _otherText)) {
     frame.closeButton.Owner().SetActive(false);
-    _otherText->SetText(localisation.GetTerm("NightSplashText"));
+    _otherText->SetTerm(localisation, "NightSplashText");
 }
 
 NightSplash::~NightSplash() {

@@ -66,7 +66,7 @@ PuzzleWindow::PuzzleWindow(const WindowFrame& frame, engine::Scene& scene, engin
                                  std::array<const char*, 4>{"BoxTab", "WeaponTab", "EquipTab", "HandTab"},
                                  signals)),
       _boxContentView(scene, frame.panel, tweens) {
-    frame.title.SetText(localisation.GetTerm("PuzzleWindowTitle"));
+    frame.title.SetTerm(localisation, "PuzzleWindowTitle");
     _closeClicked = frame.closeButton.Clicked().Connect<&PuzzleWindow::OnCloseButton>(*this);
     _openClicked = _boxOpenButton.button.Clicked().Connect<&PuzzleWindow::OnOpenBoxButtonClick>(*this);
 

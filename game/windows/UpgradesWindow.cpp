@@ -74,7 +74,7 @@ UpgradesWindow::UpgradesWindow(const WindowFrame& frame, engine::Scene& scene,
       _tabsControl(TabRow::Build(scene, frame.panel, Span({0.03F, 0.79F}, {0.97F, 0.85F}),
                                  std::array<const char*, 5>{"Actual", "", "Gold", "Medals", "Gasoline"},
                                  signals)) {
-    frame.title.SetText(localisation.GetTerm("UpgradesWindowTitle"));
+    frame.title.SetTerm(localisation, "UpgradesWindowTitle");
     _closeClicked = frame.closeButton.Clicked().Connect<&UpgradesWindow::OnCloseButton>(*this);
     FillColumn(scene, _actualContainer.GetTransform(), 3, localisation, _actualItems);
     FillColumn(scene, _otherContainer.GetTransform(), OtherItemsCount, localisation, _otherItems);

@@ -8,6 +8,7 @@
 #include "app/ShippedData.h"
 #include "engine/files/Files.h"
 #include "engine/localisation/Localisation.h"
+#include "engine/ui/TextLabel.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -47,6 +48,24 @@ TEST(Localisation, WhatIsMissingOrBrokenIsReportedAndTheKeyOrTheTermShownInstead
     const Localisation mixed = Localisation::Load(folder.Path(), "Mixed");
     EXPECT_EQ(mixed.GetTerm("Key"), "text") << "one bad term costs that term only";
     EXPECT_FALSE(mixed.HasTerm("Number"));
+}
+
+
+TEST(Localisation, ALabelShowingATermShowsItAgainInAnotherLanguageAndPlainTextForgetsIt) {
+    const Localisation english("English", {{"Title", "Shop"}});
+    const Localisation german("German", {{"Title", "Laden"}});
+    TextLabel title;
+    title.SetTerm(english, "Title");
+    EXPECT_EQ(title.Text(), "Shop");
+    title.Relocalise(german);
+    EXPECT_EQ(title.Text(), "Laden");
+
+    TextLabel counter;
+    counter.SetTerm(english, "Title");
+    counter.SetText("1,2 K");
+    counter.Relocalise(german);
+    EXPECT_EQ(counter.Text(), "1,2 K") << "a label given its own text no longer shows the term";
+    EXPECT_TRUE(counter.Term().empty());
 }
 
 }  // namespace

@@ -136,6 +136,9 @@ TEST_F(DrivePreferencesTest, ChoosingALanguageBringsThePreferencesBackInItAndThe
     EXPECT_EQ(game.session.Game().GetLocalisation().CurrentLanguage(), "German");
     EXPECT_EQ(Text(std::string(Preferences) + "LanguageButton"), "Sprache");
     EXPECT_EQ(Text(std::string(Preferences) + "FacebookButton"), "Anmelden");
+    EXPECT_EQ(Text("HudCanvas/Hud/HudContent/BottomButtons/UnitsHud/UnitsButton"), "Einheiten")
+        << "the HUD's captions, built at start, follow the language";
+    EXPECT_EQ(Text("WindowsCanvas/UpgradesWindow/Panel/Title"), "Laden") << "and so do the windows' titles";
 
     Click(std::string(Preferences) + "CloseButton");
     EXPECT_EQ(Windows(), json::array());
