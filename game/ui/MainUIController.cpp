@@ -100,6 +100,8 @@ void MainUIController::OnEnable() {
         signals.Get<shared::NightActiveChangedSignal>().Connect<&MainUIController::OnNightActiveChanged>(*this));
     _connections.push_back(signals.Get<shared::WindowOpenedSignal>().Connect<&MainUIController::OnWindowOpened>(*this));
     _connections.push_back(signals.Get<shared::WindowClosedSignal>().Connect<&MainUIController::OnWindowClosed>(*this));
+    _connections.push_back(
+        signals.Get<shared::LanguageChangedSignal>().Connect<&MainUIController::OnLanguageChanged>(*this));
 }
 
 void MainUIController::OnDisable() {
@@ -179,6 +181,12 @@ void MainUIController::OnZombieObjectsCount(int count) {
         _scratch = _zombiesLeftTerm;
     }
     _widgets.zombiesLeftText.SetText(_scratch);
+}
+
+void MainUIController::OnLanguageChanged() {
+    _zombiesLeftTerm = _services.localisation.GetTerm(ZombiesLeftTerm);
+    _widgets.zombiesLeftText.SetText("");
+    OnZombieObjectsCount(_zombieObjectsCount);
 }
 
 void MainUIController::UpdateBarricadesHP(float hp, float hpMax) {

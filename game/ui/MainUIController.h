@@ -117,6 +117,8 @@ private:
     void OnMedalsChanged();
     void OnGasolineChanged();
     void OnZombieObjectsCount(int count);
+    /// The zombie counter's term is kept formatted in place; another language brings another one.
+    void OnLanguageChanged();
     void OnTimerStarted(shared::TimerType type);
     void OnNightActiveChanged(bool active);
     void OnWindowOpened();

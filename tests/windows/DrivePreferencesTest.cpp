@@ -149,6 +149,15 @@ TEST_F(DrivePreferencesTest, ChoosingALanguageBringsThePreferencesBackInItAndThe
     EXPECT_EQ(restarted.Game().GetLocalisation().CurrentLanguage(), "German");
 }
 
+TEST_F(DrivePreferencesTest, TheZombieCounterSpeaksTheLanguageChosenWithTheSameCount) {
+    const std::string english = Text("HudCanvas/Hud/ZombiesLeft");
+    ASSERT_EQ(english.rfind("Zombies: ", 0), 0U) << english;
+    Click("PreferencesCanvas/PreferencesButton");
+    Click(std::string(Preferences) + "LanguageButton");
+    Click("WindowsCanvas/LanguageWindow/Panel/Spanish");
+    EXPECT_EQ(Text("HudCanvas/Hud/ZombiesLeft"), "Zombis: " + english.substr(english.find(' ') + 1));
+}
+
 TEST_F(DrivePreferencesTest, ASavedLanguageThatIsNoLanguageFileLeavesEnglish) {
     const tests::LogCapture log(spdlog::level::err);
     const std::filesystem::path file = SavesFolder() / "language.json";
