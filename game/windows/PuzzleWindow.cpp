@@ -64,7 +64,7 @@ PuzzleWindow::PuzzleWindow(const WindowFrame& frame, engine::Scene& scene, engin
                                               Span({0.5F, 0.85F}, {0.95F, 0.98F}), "Open", 48.0F)),
       _tabsControl(TabRow::Build(scene, frame.panel, Span({0.03F, 0.81F}, {0.97F, 0.85F}),
                                  std::array<const char*, 4>{"BoxTab", "WeaponTab", "EquipTab", "HandTab"},
-                                 signals)),
+                                 localisation, signals)),
       _boxContentView(scene, frame.panel, tweens) {
     frame.title.SetTerm(localisation, "PuzzleWindowTitle");
     _closeClicked = frame.closeButton.Clicked().Connect<&PuzzleWindow::OnCloseButton>(*this);

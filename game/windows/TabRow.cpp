@@ -1,7 +1,10 @@
 #include "game/windows/TabRow.h"
 
+#include <string>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
 #include "game/shared/Signals.h"
 #include "game/ui/UITabs.h"
 #include "game/windows/WindowWidgets.h"
@@ -13,7 +16,8 @@ constexpr glm::vec4 SelectedColour{0.85F, 0.62F, 0.18F, 0.45F};
 }
 
 TabRow TabRow::Build(engine::Scene& scene, engine::Transform& panel, const engine::RectPlacement& placement,
-                     std::span<const char* const> names, shared::Signals& signals) {
+                     std::span<const char* const> names, const engine::Localisation& localisation,
+                     shared::Signals& signals) {
     engine::SceneObject& row =
         WindowWidgets::AddImage(scene, "TabRow", panel, placement, glm::vec4{0.0F}).Owner();
     engine::Transform& buttons = WindowWidgets::AddImage(scene, "Tabs", row.GetTransform(),
@@ -38,6 +42,9 @@ TabRow TabRow::Build(engine::Scene& scene, engine::Transform& panel, const engin
         WindowWidgets::ButtonWidget button =
             WindowWidgets::AddButton(scene, isShown ? name : "Unused", buttons, cell, name, 36.0F);
         button.object.SetActive(isShown);
+        if (isShown) {
+            button.label.SetTerm(localisation, std::string("Tabs/") + name);
+        }
         engine::Image& look =
             WindowWidgets::AddImage(scene, isShown ? name : "Unused", looks, cell, SelectedColour);
         // Over its button, but touches go through to it.

@@ -73,7 +73,7 @@ UpgradesWindow::UpgradesWindow(const WindowFrame& frame, engine::Scene& scene,
       // Tab 1 has no page: the currency tabs keep the indexes of their currencies' names.
       _tabsControl(TabRow::Build(scene, frame.panel, Span({0.03F, 0.79F}, {0.97F, 0.85F}),
                                  std::array<const char*, 5>{"Actual", "", "Gold", "Medals", "Gasoline"},
-                                 signals)) {
+                                 localisation, signals)) {
     frame.title.SetTerm(localisation, "UpgradesWindowTitle");
     _closeClicked = frame.closeButton.Clicked().Connect<&UpgradesWindow::OnCloseButton>(*this);
     FillColumn(scene, _actualContainer.GetTransform(), 3, localisation, _actualItems);
