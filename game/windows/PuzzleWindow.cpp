@@ -68,6 +68,7 @@ PuzzleWindow::PuzzleWindow(const WindowFrame& frame, engine::Scene& scene, engin
       _boxContentView(scene, frame.panel, tweens) {
     frame.title.SetTerm(localisation, "PuzzleWindowTitle");
     _closeClicked = frame.closeButton.Clicked().Connect<&PuzzleWindow::OnCloseButton>(*this);
+    _boxOpenButton.label.SetTerm(localisation, "PuzzleWindowOpenButton");
     _openClicked = _boxOpenButton.button.Clicked().Connect<&PuzzleWindow::OnOpenBoxButtonClick>(*this);
 
     engine::Transform& list = WindowWidgets::AddImage(scene, "BoxList", _boxTab.GetTransform(),
