@@ -48,6 +48,18 @@ std::optional<UIUnlockState> StageFor(TutorialAction action) {
     }
 }
 
+/// A saved name of one of the declared values: a number the enumeration does not declare is no value
+/// of it, so a hostile file cannot smuggle one in.
+template <typename E>
+std::optional<E> ParseSavedName(std::string_view text) {
+    const std::optional<E> value = engine::ParseEnumName<E>(text, true);
+    const auto& entries = engine::EnumTraits<E>::Entries;
+    if (!value || std::none_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry.value == *value; })) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 template <typename Json>
 Json StepToJson(const TutorialStep& step) {
     Json saved;
@@ -61,7 +73,7 @@ TutorialStep StepFromJson(const nlohmann::json& saved, std::string_view member) 
     if (!saved.is_object()) {
         throw std::runtime_error(fmt::format("member \"{}\" holds {}, expected an object", member, saved.dump()));
     }
-    const auto action = engine::ParseEnumName<TutorialAction>(SaveJson::ReadString(saved, "action"), true);
+    const auto action = ParseSavedName<TutorialAction>(SaveJson::ReadString(saved, "action"));
     return {action.value_or(TutorialAction::None), SaveJson::ReadBool(saved, "startsNewWave")};
 }
 
@@ -364,7 +376,7 @@ void TutorialManager::OnDeserialize(const nlohmann::json& saved) {
     _lastStepStartTime = SaveJson::ReadTime(saved, "lastStepStartTime");
     const auto active = saved.find("activeState");
     _active = active == saved.end() || active->is_null() ? TutorialStep() : StepFromJson(*active, "activeState");
-    _stage = engine::ParseEnumName<UIUnlockState>(SaveJson::ReadString(saved, "uiUnlockState"), true)
+    _stage = ParseSavedName<UIUnlockState>(SaveJson::ReadString(saved, "uiUnlockState"))
                  .value_or(UIUnlockState::Start);
     _steps.clear();
     if (const nlohmann::json* steps = FindArray(saved, "steps")) {
@@ -376,7 +388,7 @@ void TutorialManager::OnDeserialize(const nlohmann::json& saved) {
     if (const nlohmann::json* unlocks = FindArray(saved, "unlock")) {
         for (const nlohmann::json& name : *unlocks) {
             const auto unlock =
-                name.is_string() ? engine::ParseEnumName<TutorialUnlocks>(name.get<std::string>(), true) : std::nullopt;
+                name.is_string() ? ParseSavedName<TutorialUnlocks>(name.get<std::string>()) : std::nullopt;
             if (!unlock) {
                 throw std::runtime_error("WRONG TUTORUAL UNLOCK");
             }
