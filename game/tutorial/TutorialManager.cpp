@@ -116,6 +116,10 @@ void TutorialManager::StartNewStep() {
     if (_active.Action() == TutorialAction::ShowDeathWindow) {
         AddUnlock(TutorialUnlocks::Death);
     }
+    // A step a damaged file names wrongly waits for a report that never comes: it is passed over.
+    _steps.erase(_steps.begin(), std::find_if(_steps.begin(), _steps.end(), [](const TutorialStep& step) {
+                     return step.Action() != TutorialAction::None;
+                 }));
     if (_steps.empty()) {
         // Only a damaged save runs out of steps: the tutorial ends rather than leaving no step.
         _active = TutorialStep::Create(TutorialAction::Complete);
@@ -210,7 +214,7 @@ bool TutorialManager::CheckAfterDeserialize() {
             ShowOverlay();
             return false;
         case TutorialAction::None:
-            // A damaged step: move on to the next one and repair that.
+            // A damaged step: move on to the next sound one and repair that.
             CompleteTutorialStep(TutorialAction::None);
             return CheckAfterDeserialize();
         case TutorialAction::UpgradeHand:

@@ -239,6 +239,21 @@ TEST(TutorialSaveTest, DamagedSavesLoadIntoAStepThatLeadsOn) {
     }
 }
 
+TEST(TutorialSaveTest, StepsWithUnknownNamesArePassedOver) {
+    TutorialRig rig;
+    rig.WriteSave(R"({"lastStepStartTime": 0, "activeState": {"action": "Dance"},
+                      "steps": [{"action": "Sing"}, {"action": "CollectOneThousand"}, {"action": "Jump"},
+                                {"action": "Fly"}, {"action": "StartTank"}]})");
+    rig.Start();
+    ASSERT_EQ(rig.manager->ActiveAction(), Action::None);
+    EXPECT_TRUE(rig.manager->CheckAfterDeserialize());
+    EXPECT_EQ(rig.manager->ActiveAction(), Action::CollectOneThousand);
+    rig.manager->CompleteTutorialStep(Action::CollectOneThousand);
+    EXPECT_EQ(rig.manager->ActiveAction(), Action::StartTank);
+    EXPECT_TRUE(rig.manager->RemainingSteps().empty());
+    EXPECT_FALSE(rig.DamagedCopyKept());
+}
+
 TEST(TutorialSaveTest, AStageThatIsNotANameKeepsTheOthersAndReadsAsStart) {
     TutorialRig rig;
     rig.WriteSave(R"({"lastStepStartTime": 0, "activeState": {"action": "OpenTankWindow"}, "uiUnlockState": "7"})");
