@@ -83,6 +83,14 @@ public:
                                   .clock = clock,
                                   .random = random,
                                   .storage = storage}};
+    /// The scene half a death names; the generator only reads the record.
+    zombies::ZombieController deathController{{.config = zombieConfig,
+                                               .mapData = mapData,
+                                               .damageFactory = damageFactory,
+                                               .animationObjPool = animation.animationPool,
+                                               .signals = *signals,
+                                               .tweens = tweens,
+                                               .random = random}};
 };
 
 }  // namespace gravetap::tests

@@ -47,18 +47,11 @@ protected:
 
     void KillAll() {
         while (!zombieManager->LiveZombies().empty()) {
-            signals->Get<shared::ZombieDiedSignal>().Fire(controller, *zombieManager->LiveZombies().front());
+            signals->Get<shared::ZombieDiedSignal>().Fire(deathController, *zombieManager->LiveZombies().front());
         }
     }
 
     TutorialRig lessons;
-    zombies::ZombieController controller{{.config = zombieConfig,
-                                          .mapData = mapData,
-                                          .damageFactory = damageFactory,
-                                          .animationObjPool = animation.animationPool,
-                                          .signals = *signals,
-                                          .tweens = tweens,
-                                          .random = random}};
     std::unique_ptr<waves::ZombieManager> zombieManager;
 };
 

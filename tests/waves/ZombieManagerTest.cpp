@@ -153,7 +153,7 @@ protected:
         return zombies;
     }
 
-    void Kill(Zombie& zombie) { signals->Get<shared::ZombieDiedSignal>().Fire(controller, zombie); }
+    void Kill(Zombie& zombie) { signals->Get<shared::ZombieDiedSignal>().Fire(deathController, zombie); }
 
     /// Kills the oldest live records, one by one.
     void KillOldest(int count) {
@@ -203,14 +203,6 @@ protected:
     }
     void OnZombiesCount(int count) { zombiesCounts.push_back(count); }
 
-    /// The scene half a death names; the generator only reads the record.
-    zombies::ZombieController controller{{.config = zombieConfig,
-                                          .mapData = mapData,
-                                          .damageFactory = damageFactory,
-                                          .animationObjPool = animation.animationPool,
-                                          .signals = *signals,
-                                          .tweens = tweens,
-                                          .random = random}};
 
     TutorialDouble tutorial;
     NightDouble night;
