@@ -47,7 +47,8 @@ protected:
 
     void KillAll() {
         while (!zombieManager->LiveZombies().empty()) {
-            signals->Get<shared::ZombieDiedSignal>().Fire(deathController, *zombieManager->LiveZombies().front());
+            signals->Get<shared::ZombieDiedSignal>().Fire(deathController,
+                                                          *zombieManager->LiveZombies().front());
         }
     }
 
@@ -71,7 +72,8 @@ TEST_F(TutorialWavesTest, TheGeneratorFollowsTheStepsAndTheFirstBossStepPassesAt
     EXPECT_EQ(manager.ActiveAction(), Action::HireFiveCharacters);
     EXPECT_TRUE(zombieManager->IsWaveStarted());
     ASSERT_FALSE(lessons.journal.empty());
-    EXPECT_EQ(lessons.journal.back(), "overlay HireFiveCharacters") << "the overlay follows the step now active";
+    EXPECT_EQ(lessons.journal.back(), "overlay HireFiveCharacters")
+        << "the overlay follows the step now active";
 }
 
 }  // namespace
