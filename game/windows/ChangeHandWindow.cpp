@@ -35,6 +35,7 @@ ChangeHandWindow::ChangeHandWindow(const WindowFrame& frame, engine::Scene& scen
                                    engine::Scheduler& scheduler, const engine::Localisation& localisation)
     : WindowBase(frame.parts),
       _scheduler(scheduler),
+      _localisation(localisation),
       _timerText(WindowWidgets::AddText(scene, "TimerText", frame.panel, Span({0.05F, 0.2F}, {0.95F, 0.27F}),
                                         44.0F)) {
     frame.title.SetTerm(localisation, "ChangeHandWindowTitle");
@@ -90,7 +91,7 @@ void ChangeHandWindow::OnShowStart() {
         const bool filled = index < items.size();
         _puzzleItems[index]->SetActive(filled);
         if (filled) {
-            _puzzleItems[index]->UpdateInfo(*items[index]);
+            _puzzleItems[index]->UpdateInfo(*items[index], _localisation);
         }
     }
 }

@@ -53,6 +53,7 @@ private:
     void Tick();
 
     engine::Scheduler& _scheduler;
+    const engine::Localisation& _localisation;
     engine::TextLabel& _timerText;
     std::vector<std::unique_ptr<ChangeWeaponItem>> _puzzleItems;
     engine::ScheduleHandle _timerTask{};

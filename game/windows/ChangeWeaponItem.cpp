@@ -34,9 +34,10 @@ bool ChangeWeaponItem::IsSelectable() const noexcept {
                                 _item->Id() == progression::PuzzleManager::EmptyId);
 }
 
-void ChangeWeaponItem::UpdateInfo(const progression::PuzzleItem& item) {
+void ChangeWeaponItem::UpdateInfo(const progression::PuzzleItem& item,
+                                  const engine::Localisation& localisation) {
     _item = &item;
-    _puzzleView.SetText(PuzzleItemCaption(item));
+    _puzzleView.SetText(PuzzleItemCaption(item, localisation));
     const bool selectable = IsSelectable();
     _button.SetInteractable(selectable);
     _back.SetColour(selectable ? WindowWidgets::ButtonColour : WindowWidgets::DisabledColour);

@@ -11,6 +11,7 @@
 namespace gravetap::engine {
 class Button;
 class Image;
+class Localisation;
 class Scene;
 class SceneObject;
 class TextLabel;
@@ -33,7 +34,7 @@ public:
     void SetOnChosen(std::function<void(const progression::PuzzleItem&)> onChosen) {
         _onChosen = std::move(onChosen);
     }
-    void UpdateInfo(const progression::PuzzleItem& item);
+    void UpdateInfo(const progression::PuzzleItem& item, const engine::Localisation& localisation);
     void SetActive(bool active);
 
     [[nodiscard]] const progression::PuzzleItem* Item() const noexcept { return _item; }

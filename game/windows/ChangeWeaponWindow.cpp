@@ -14,12 +14,15 @@
 
 namespace gravetap::windows {
 
-ChangeWeaponWindow& ChangeWeaponWindow::Build(engine::Scene& scene, engine::Transform& windowsParent) {
-    return WindowFrame::BuildWindow<ChangeWeaponWindow>(scene, windowsParent, {.name = "ChangeWeaponWindow"});
+ChangeWeaponWindow& ChangeWeaponWindow::Build(engine::Scene& scene, engine::Transform& windowsParent,
+                                              const engine::Localisation& localisation) {
+    return WindowFrame::BuildWindow<ChangeWeaponWindow>(scene, windowsParent, {.name = "ChangeWeaponWindow"},
+                                                        localisation);
 }
 
-ChangeWeaponWindow::ChangeWeaponWindow(const WindowFrame& frame, engine::Scene& scene)
-    : UpdatableWindowBase(frame.parts) {
+ChangeWeaponWindow::ChangeWeaponWindow(const WindowFrame& frame, engine::Scene& scene,
+                                       const engine::Localisation& localisation)
+    : UpdatableWindowBase(frame.parts), _localisation(localisation) {
     _closeClicked = frame.closeButton.Clicked().Connect<&ChangeWeaponWindow::OnCloseButton>(*this);
     for (int slot = 0; slot < SlotCount; ++slot) {
         const std::string name = "Slot" + std::to_string(slot);
@@ -49,13 +52,13 @@ void ChangeWeaponWindow::OnUpdateInfo(const ChangeWeaponWindowSettings& settings
     _items[0]->SetActive(isEquip);
     if (const progression::PuzzleItem* empty = puzzles.GetPuzzle(progression::PuzzleManager::EmptyId);
         isEquip && empty != nullptr) {
-        _items[0]->UpdateInfo(*empty);
+        _items[0]->UpdateInfo(*empty, _localisation);
     }
     for (std::size_t slot = 1; slot < _items.size(); ++slot) {
         const bool filled = slot - 1 < list.size();
         _items[slot]->SetActive(filled);
         if (filled) {
-            _items[slot]->UpdateInfo(*list[slot - 1]);
+            _items[slot]->UpdateInfo(*list[slot - 1], _localisation);
         }
     }
 }

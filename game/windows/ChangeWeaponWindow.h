@@ -18,9 +18,11 @@ public:
     /// Slot 0 (no equipment) and one per item a fighter can have.
     static constexpr int SlotCount = 9;
 
-    static ChangeWeaponWindow& Build(engine::Scene& scene, engine::Transform& windowsParent);
+    static ChangeWeaponWindow& Build(engine::Scene& scene, engine::Transform& windowsParent,
+                                     const engine::Localisation& localisation);
 
-    ChangeWeaponWindow(const WindowFrame& frame, engine::Scene& scene);
+    ChangeWeaponWindow(const WindowFrame& frame, engine::Scene& scene,
+                       const engine::Localisation& localisation);
 
     void Inject(const WindowServices& services);
 
@@ -36,6 +38,7 @@ private:
     void OnCloseButton(engine::Button& button);
 
     std::vector<std::unique_ptr<ChangeWeaponItem>> _items;
+    const engine::Localisation& _localisation;
     const WindowServices* _services = nullptr;
     engine::Connection _closeClicked;
 };

@@ -116,13 +116,13 @@ void CharacterInfoWindow::Describe(const config::CharacterBalanceData& charData)
     if (_services != nullptr) {
         _equipItem = _services->puzzles.GetPuzzle(progression::PuzzleManager::EmptyId);
     }
-    _equipItemView.SetText(_equipItem != nullptr ? PuzzleItemCaption(*_equipItem) : std::string());
+    _equipItemView.SetText(_equipItem != nullptr ? PuzzleItemCaption(*_equipItem, _localisation) : std::string());
 }
 
 void CharacterInfoWindow::Choose(const progression::PuzzleItem& item) {
     if (item.Type() == progression::PuzzleType::Equip) {
         _equipItem = &item;
-        _equipItemView.SetText(PuzzleItemCaption(item));
+        _equipItemView.SetText(PuzzleItemCaption(item, _localisation));
         return;
     }
     if (_charData != nullptr) {
@@ -136,7 +136,7 @@ void CharacterInfoWindow::Choose(const progression::PuzzleItem& item) {
 void CharacterInfoWindow::ShowWeapon() {
     const progression::PuzzleItem* item =
         _services != nullptr ? _services->puzzles.GetPuzzle(_weaponData->id) : nullptr;
-    _weaponItemView.SetText(item != nullptr ? PuzzleItemCaption(*item) : _weaponData->id);
+    _weaponItemView.SetText(item != nullptr ? PuzzleItemCaption(*item, _localisation) : _weaponData->id);
 }
 
 void CharacterInfoWindow::OnBuyButton(engine::Button& /*button*/) {

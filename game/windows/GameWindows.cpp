@@ -17,7 +17,7 @@ GameWindows::GameWindows(engine::Scene& scene, engine::Transform& windowsParent,
                          shared::Signals& signals)
     : _characterBuyWindow(CharacterBuyWindow::Build(scene, windowsParent, tweens, scheduler, localisation)),
       _characterInfoWindow(CharacterInfoWindow::Build(scene, windowsParent, localisation)),
-      _changeWeaponWindow(ChangeWeaponWindow::Build(scene, windowsParent)),
+      _changeWeaponWindow(ChangeWeaponWindow::Build(scene, windowsParent, localisation)),
       _upgradesWindow(UpgradesWindow::Build(scene, windowsParent, localisation, signals)),
       _puzzleWindow(PuzzleWindow::Build(scene, windowsParent, tweens, localisation, signals)),
       _changeHandWindow(ChangeHandWindow::Build(scene, windowsParent, scheduler, localisation)),

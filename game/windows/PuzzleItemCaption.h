@@ -3,13 +3,18 @@
 
 #include <string>
 
+namespace gravetap::engine {
+class Localisation;
+}
 namespace gravetap::progression {
 class PuzzleItem;
 }
 
 namespace gravetap::windows {
 
-/// "PandaShockgun · Bronze".
-[[nodiscard]] std::string PuzzleItemCaption(const progression::PuzzleItem& item);
+/// The item's name and grade in the current language ("Shockgun · Bronze", the terms "Items/<id>" and
+/// "Grades/<grade>"); an item without a name of its own shows its id.
+[[nodiscard]] std::string PuzzleItemCaption(const progression::PuzzleItem& item,
+                                            const engine::Localisation& localisation);
 
 }  // namespace gravetap::windows

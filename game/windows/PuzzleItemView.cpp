@@ -99,7 +99,7 @@ void PuzzleItemView::UpdateInfo(const progression::PuzzleItem& item, const ui::S
     if (picture != nullptr) {
         WindowSprites::Show(_icon, *picture);
     }
-    _caption.SetText(PuzzleItemCaption(item));
+    _caption.SetText(PuzzleItemCaption(item, _localisation));
     // An item without a text of its own shows none rather than its key.
     const std::string term = "Puzzles/" + item.Id();
     const bool described = _localisation.HasTerm(term);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/localisation/Localisation.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "game/progression/OpenedBox.h"
@@ -52,14 +53,16 @@ TEST_F(PuzzleWindowTest, OpensOnTheWeaponPagesWithEachAnimalsItems) {
     EXPECT_FALSE(Widget("BoxTab")["active"]);
     const auto& pandaWeapons = Puzzles().GetWeaponPuzzles(shared::Character::Panda);
     ASSERT_FALSE(pandaWeapons.empty());
-    EXPECT_EQ(Widget("Pages/Page0/Item0/Caption")["text"].get<std::string>().rfind(pandaWeapons[0]->Id(), 0),
-              0U)
-        << "the first page is the Panda's";
+    const engine::Localisation& terms = drive.game.session.Game().GetLocalisation();
+    EXPECT_EQ(Widget("Pages/Page0/Item0/Caption")["text"],
+              terms.GetTerm("Items/" + pandaWeapons[0]->Id()) + " · " + terms.GetTerm("Grades/Simple"))
+        << "the first page is the Panda's, its first weapon named in the current language";
 
     drive.Click(std::string(Arsenal) + "TabRow/Tabs/EquipTab");
     const auto& pandaEquip = Puzzles().GetEquipPuzzles(shared::Character::Panda);
     ASSERT_FALSE(pandaEquip.empty());
-    EXPECT_EQ(Widget("Pages/Page0/Item0/Caption")["text"].get<std::string>().rfind(pandaEquip[0]->Id(), 0),
+    EXPECT_EQ(Widget("Pages/Page0/Item0/Caption")["text"].get<std::string>().rfind(
+                  terms.GetTerm("Items/" + pandaEquip[0]->Id()), 0),
               0U);
 }
 
