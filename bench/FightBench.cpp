@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "bench/support/BenchRuns.h"
 #include "bench/support/MedianReporter.h"
 #include "bench/support/RawBulletWorld.h"
 #include "engine/input/MouseButton.h"
@@ -546,9 +547,7 @@ void PrintSummary(const bench::MedianReporter& medians) {
         "allocs, bullet: heap allocations in it, all and Bullet's own; field, at bar: zombies on the road\n"
         "and at the barricades; kills, shots (the eight defenders'), hand (the Hand's shots), gold: per\n"
         "simulated second; firing: defenders that shot while measured; waves: started while measured.\n");
-    if (!tests::AllocationCounter::CountsOperatorNew()) {
-        std::printf("(sanitizer build: operator new is not counted)\n");
-    }
+    bench::NoteUncountedAllocations();
 }
 
 void Configure(benchmark::internal::Benchmark* benchmark, Measure measure) {

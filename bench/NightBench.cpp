@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "bench/support/BenchRuns.h"
 #include "bench/support/MedianReporter.h"
 #include "engine/files/Files.h"
 #include "engine/files/PersistentStorage.h"
@@ -178,13 +179,11 @@ void PrintSummary(const bench::MedianReporter& medians) {
     row("Night/CalculateFutureMedals", "game  CalculateFutureMedals");
     row("Night/ResetOnNight", "game  ResetOnNight");
     std::printf("the log is at warn, so the lines of a calculation are neither formatted nor written\n");
-    if (!tests::AllocationCounter::CountsOperatorNew()) {
-        std::printf("(sanitizer build: operator new is not counted)\n");
-    }
+    bench::NoteUncountedAllocations();
 }
 
 void Configure(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kNanosecond)->UseRealTime();
+    bench::MedianOfFiveRuns(benchmark, benchmark::kNanosecond);
 }
 
 }  // namespace

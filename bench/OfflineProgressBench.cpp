@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/ShippedData.h"
+#include "bench/support/BenchRuns.h"
 #include "bench/support/MedianReporter.h"
 #include "engine/logging/Log.h"
 #include "engine/time/DateTime.h"
@@ -245,13 +246,11 @@ void PrintSummary(const bench::MedianReporter& medians) {
     }
     std::printf("allocs/pass: the allocations a week adds to an hour's calculation, per pass it adds;\n"
                 "the log is at warn, so the lines of each pass are neither formatted nor written\n");
-    if (!tests::AllocationCounter::CountsOperatorNew()) {
-        std::printf("(sanitizer build: operator new is not counted)\n");
-    }
+    bench::NoteUncountedAllocations();
 }
 
 void Configure(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond)->UseRealTime();
+    bench::MedianOfFiveRuns(benchmark, benchmark::kMicrosecond);
 }
 
 }  // namespace

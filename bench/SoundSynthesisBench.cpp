@@ -12,6 +12,7 @@
 #include "app/audio/ClipLibrary.h"
 #include "app/audio/ClipSynthesizer.h"
 #include "app/audio/SilentAudio.h"
+#include "bench/support/BenchRuns.h"
 #include "bench/support/MedianReporter.h"
 #include "engine/files/PersistentStorage.h"
 #include "engine/logging/Log.h"
@@ -112,13 +113,11 @@ void PrintSummary(const bench::MedianReporter& medians) {
     if (const auto* shot = medians.Find("Sound/ShotAndRoars")) {
         std::printf("a shot and a roar pass: %.0f ns, %.0f allocations per call\n", shot->time, shot->counter);
     }
-    if (!tests::AllocationCounter::CountsOperatorNew()) {
-        std::printf("(sanitizer build: operator new is not counted)\n");
-    }
+    bench::NoteUncountedAllocations();
 }
 
 void Configure(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
+    bench::MedianOfFiveRuns(benchmark, benchmark::kMillisecond);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/drive/DriveSession.h"
+#include "bench/support/BenchRuns.h"
 #include "bench/support/MedianReporter.h"
 #include "engine/logging/Log.h"
 #include "tests/app/FakeScreenshotWriter.h"
@@ -99,13 +100,11 @@ void PrintSummary(const bench::MedianReporter& medians) {
         }
     }
     std::printf("(the reply's size in bytes is in each line's own report)\n");
-    if (!tests::AllocationCounter::CountsOperatorNew()) {
-        std::printf("(sanitizer build: operator new is not counted)\n");
-    }
+    bench::NoteUncountedAllocations();
 }
 
 void Configure(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond)->UseRealTime();
+    bench::MedianOfFiveRuns(benchmark, benchmark::kMicrosecond);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "app/map/Battlefield.h"
 #include "app/map/BattlefieldBuilder.h"
 #include "app/map/BattlefieldMap.h"
+#include "bench/support/BenchRuns.h"
 #include "bench/support/MedianReporter.h"
 #include "engine/animation/AnimationClipSet.h"
 #include "engine/config/ConfigReader.h"
@@ -518,9 +519,7 @@ void PrintSummary(const bench::MedianReporter& medians) {
                     tally.bullet);
     }
     std::printf("allowed: what the hits may cost; excess: the rest; bullet: Bullet's share of all allocations\n");
-    if (!tests::AllocationCounter::CountsOperatorNew()) {
-        std::printf("(sanitizer build: operator new is not counted)\n");
-    }
+    bench::NoteUncountedAllocations();
 }
 
 void Configure(benchmark::internal::Benchmark* benchmark) {
