@@ -18,6 +18,7 @@ namespace {
 
 void AddSessionOptions(CLI::App& command, gravetap::app::SessionOptions& session) {
     command.add_flag("--log-file", session.logToFile, "Also write this run's log to the logs folder");
+    command.add_flag("--skip-tutorial", session.skipTutorial, "A new profile starts past the tutorial");
     command.add_option("--width", session.screenWidth, "Screen width in pixels")
         ->capture_default_str()
         ->check(CLI::Range(16, 8192));

@@ -25,7 +25,7 @@ GameSession::GameSession(const SessionOptions& options, const engine::IClock& cl
       _audio(audio),
       _storage(options.dataDir),
       _game({_storage, clock, random, options.configDir, options.animationDir, options.logToFile, &audio, options.urlOpener,
-             "Desktop", options.operatingSystem, this}),
+             "Desktop", options.operatingSystem, this, options.skipTutorial}),
       _map(BattlefieldMap::FromFile(options.mapFile)) {
     // Every clip is synthesized before the sound configuration, which names them, is read.
     ClipLibrary::Load(options.soundsDir).SynthesizeInto(audio);

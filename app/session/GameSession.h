@@ -34,6 +34,8 @@ struct SessionOptions {
     std::filesystem::path soundsDir;
     std::filesystem::path mapFile;
     bool logToFile = false;
+    /// A new profile starts past the tutorial, as with the tutorial switched off.
+    bool skipTutorial = false;
     /// The game's default portrait screen, 9:16.
     int screenWidth = 540;
     int screenHeight = 960;

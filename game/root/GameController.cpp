@@ -1,5 +1,3 @@
-// With no tutorial yet every run counts as a resumed one whose state needs no repair: the offline
-// progress runs, the next wave starts and there is no first-start window.
 #include "game/root/GameController.h"
 
 #include <fmt/format.h>
@@ -25,6 +23,7 @@
 #include "game/save/SaveJson.h"
 #include "game/shared/Helper.h"
 #include "game/shared/ResourceType.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/WindowsManager.h"
 #include "game/waves/ZombieManager.h"
 #include "game/windows/FPSShower.h"
@@ -41,6 +40,7 @@ using engine::Log;
 namespace {
 
 constexpr std::string_view ExitTimeKey = "exitTime";
+constexpr std::string_view TutorialStartWindowName = "TutorialStartWindow";
 constexpr std::string_view NonUtcKey = "nonUtc";
 /// Longer than any short form of a number, so that the offline log reuses one buffer.
 constexpr std::size_t ShortTextCapacity = 64;
@@ -121,7 +121,8 @@ GameController::GameController(const Services& services)
       _characterCollection(services.roster),
       _barricadesController(services.barricades),
       _nightManager(services.night),
-      _timersManager(services.timers) {
+      _timersManager(services.timers),
+      _tutorialManager(services.tutorial) {
     _logText.reserve(ShortTextCapacity);
     ReceiveFixedUpdate(true);
     ReceiveUpdate(true);
@@ -142,7 +143,12 @@ void GameController::OnStart() {
 
 void GameController::LateStart() {
     Log::Info("GameController OnLateStart");
-    ResumeWaves(std::nullopt);
+    if (_tutorialManager != nullptr && _tutorialManager->ActiveAction() == shared::TutorialAction::Begining) {
+        // The very first start: the welcome window leads into the first wave when it closes.
+        _windowsManager.ShowWindowNamed(TutorialStartWindowName);
+    } else if (_tutorialManager == nullptr || _tutorialManager->CheckAfterDeserialize()) {
+        ResumeWaves(std::nullopt);
+    }
     _windowsManager.HideWindow<windows::FakeLoadingScreenWindow>();
 }
 

@@ -32,6 +32,9 @@ class ICharacterRoster;
 namespace gravetap::save {
 class ProfileManager;
 }
+namespace gravetap::tutorial {
+class TutorialManager;
+}
 namespace gravetap::ui {
 class WindowsManager;
 }
@@ -75,6 +78,7 @@ public:
         combat::BarricadesController* barricades = nullptr;  ///< null: no barricades to spare
         boosts::NightManager* night = nullptr;                ///< null: no night, no bonus
         boosts::TimersManager* timers = nullptr;              ///< null: no boost timers to shift
+        tutorial::TutorialManager* tutorial = nullptr;        ///< null: every run is past the tutorial
     };
 
     explicit GameController(const Services& services);
@@ -150,6 +154,7 @@ private:
     combat::BarricadesController* _barricadesController;
     boosts::NightManager* _nightManager;
     boosts::TimersManager* _timersManager;
+    tutorial::TutorialManager* _tutorialManager;
 
     engine::DateTime _lastExitTime = engine::DateTime::MinValue();
     /// The latest time paid up to or written as the exit; written instead of an earlier clock.

@@ -91,6 +91,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     soundConfig = std::make_unique<services::SoundConfig>(services::SoundConfig::Load(configFolder, platform.sound));
     BindSound();
     BuildWindows();
+    BindTutorial();
     BuildFpsLabel();
     BuildHud();
     BuildPreferencesCorner();
@@ -120,10 +121,9 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                              .signals = *signals,
                                              .nightSettings = gameConfig->nightSettings,
                                              .timers = *timersManager}));
-    // The tutorial does not exist yet; the profile completes no tutorial step.
-    RegisterWithInterfaces(
-        profileManager, std::make_unique<save::ProfileManager>(gameConfig->startSettings, platform.storage,
-                                                                *signals, nightManager.get(), nullptr));
+    RegisterWithInterfaces(profileManager,
+                           std::make_unique<save::ProfileManager>(gameConfig->startSettings, platform.storage, *signals,
+                                                                  nightManager.get(), tutorialManager.get()));
     // Item grades raise the defenders' damage, so the collection stands before any of them.
     RegisterWithInterfaces(puzzleManager, std::make_unique<progression::PuzzleManager>(
                                               platform.storage, progression::PuzzleManager::Services{
@@ -143,8 +143,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                        .random = platform.random});
     spawnerStep = std::make_unique<SpawnerStep>(*zombieFactory);
     runtime.Loop().AddFixedStepSystem(*spawnerStep);
-    // No tutorial yet: the waves run as for a player past the tutorial. The night's
-    // end is bound with the night's cycle, which stands on everything below.
+    // The night's end is bound with the night's cycle, which stands on everything below.
     RegisterWithInterfaces(zombieManager, std::make_unique<waves::ZombieManager>(waves::ZombieManager::Services{
                                                .gameConfig = *gameConfig,
                                                .zombieConfig = *zombieConfig,
@@ -154,20 +153,20 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                                .clock = platform.clock,
                                                .random = platform.random,
                                                .storage = platform.storage,
+                                               .tutorial = tutorialManager.get(),
                                                .night = nightManager.get(),
                                                .analytics = analyticsManager.get()}));
 
     BuildEffects();
     BindCharacters(scene);
 
-    // No tutorial yet: the break clears what exists and restarts the waves itself.
     barricadesBrokenView->Window().Inject({.mapData = *scene.mapData,
                                             .characterCollection = characterCollection,
                                             .zombieManager = *zombieManager,
                                             .spawner = *zombieFactory,
                                             .zombieCollection = *zombieCollection,
                                             .barricades = *barricades,
-                                            .tutorial = nullptr,
+                                            .tutorial = &tutorialManager->Barricades(),
                                             .mainUI = mainUI});
 
     cheatsView->Window().Inject({.cheatManager = *cheatManager,
@@ -196,7 +195,8 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                .roster = characterCollection,
                                .barricades = barricades,
                                .night = nightManager.get(),
-                               .timers = timersManager.get()});
+                               .timers = timersManager.get(),
+                               .tutorial = tutorialManager.get()});
     timeTravelView->Window().Inject({.gameController = *gameController, .mainUI = mainUI});
     BindProgression(scene);
     BindAds();
@@ -245,7 +245,6 @@ void GameInstaller::Impl::BindAnalytics() {
 }
 
 void GameInstaller::Impl::BindProgression(const world::SceneReferences& scene) {
-    // No tutorial yet: every offer is open and no purchase completes a step.
     RegisterWithInterfaces(upgradeManager, std::make_unique<progression::UpgradeManager>(
                                                progression::UpgradeManager::Services{.storage = platform.storage,
                                                                                      .signals = *signals,
@@ -256,11 +255,11 @@ void GameInstaller::Impl::BindProgression(const world::SceneReferences& scene) {
                                                                                      .roster = *characterCollection,
                                                                                      .giftBoxes = puzzleManager.get(),
                                                                                      .timeTravel = gameController,
-                                                                                     .tutorial = nullptr}));
+                                                                                     .tutorial = tutorialManager.get()}));
     saveManager = std::make_unique<save::SaveManager>(
         *signals, std::vector<save::ISavableCollection*>{profileManager.get(), upgradeManager.get(), zombieManager.get(), timersManager.get(),
                                    puzzleManager.get(), nightManager.get(), characterCollection, barricades,
-                                   gameController, soundController});
+                                   gameController, soundController, tutorialManager.get()});
     // Scene objects are enabled as the scene loads.
     saveManager->OnEnable();
     nightCycle = std::make_unique<progression::NightCycle>(progression::NightCycle::Services{
@@ -359,7 +358,6 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
     }
 
     engine::SceneObject& trail = BuildHandTrail();
-    // No tutorial yet.
     characterCollection = &runtime.GetScene().CreateObject("CharacterCollection")
                                 .AddComponent<combat::CharacterCollection>(
                                     combat::CharacterCollection::Services{.storage = platform.storage,
@@ -368,6 +366,7 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
                                                                           .characters = *characterConfig,
                                                                           .timers = timersManager.get(),
                                                                           .hud = mainUI,
+                                                                          .tutorial = tutorialManager.get(),
                                                                           .analytics = analyticsManager.get(),
                                                                           .timerStarter = timersManager.get()},
                                     combat::CharacterCollection::Parts{.animals = std::move(animals),
@@ -584,7 +583,6 @@ void GameInstaller::Impl::BuildHud() {
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas.SetSortingOrder(HudSortingOrder);
     runtime.Canvases().Add(canvas);
-    hudTutorial = std::make_unique<ui::OpenHudTutorial>();
     // The badges ask the game, which is bound before the first frame evaluates them.
     ui::MainUIView::BadgeConditions badges{
         .shop = [this] { return upgradeManager != nullptr && upgradeManager->CheckForNotify(); },
@@ -605,10 +603,26 @@ void GameInstaller::Impl::BuildHud() {
         ui::MainUIController::Services{.signals = *signals,
                                        .windowsManager = *windowsManager,
                                        .cameraManager = *cameraManager,
-                                       .tutorial = *hudTutorial,
+                                       .tutorial = *tutorialScreens,
                                        .sprites = *spriteConfig,
                                        .localisation = localisation},
         hudView->Widgets());
+    tutorialScreens->BindHud(*mainUI);
+}
+
+// A tutorial switched off, or skipped on the command line, is a finished one: every lesson learnt.
+void GameInstaller::Impl::BindTutorial() {
+    tutorialConfig = std::make_unique<tutorial::TutorialConfig>(tutorial::TutorialConfig::Load(platform.configFolder));
+    if (platform.skipTutorial) {
+        tutorialConfig->enabled = false;
+    }
+    RegisterWithInterfaces(tutorialManager, std::make_unique<tutorial::TutorialManager>(tutorial::TutorialManager::Services{
+                                                .storage = platform.storage,
+                                                .clock = platform.clock,
+                                                .signals = *signals,
+                                                .config = *tutorialConfig,
+                                                .localisation = localisation}));
+    tutorialScreens = std::make_unique<TutorialScreens>(*tutorialManager, *windowsManager);
 }
 
 void GameInstaller::Impl::BuildEffects() {
@@ -700,6 +714,10 @@ boosts::TimersManager& GameInstaller::GetTimersManager() noexcept { return *_imp
 boosts::NightManager& GameInstaller::GetNightManager() noexcept { return *_impl->nightManager; }
 progression::UpgradeManager& GameInstaller::GetUpgradeManager() noexcept { return *_impl->upgradeManager; }
 progression::PuzzleManager& GameInstaller::GetPuzzleManager() noexcept { return *_impl->puzzleManager; }
+tutorial::TutorialManager& GameInstaller::GetTutorialManager() noexcept { return *_impl->tutorialManager; }
+const tutorial::TutorialManager& GameInstaller::GetTutorialManager() const noexcept {
+    return *_impl->tutorialManager;
+}
 const ui::SpriteConfigAsset& GameInstaller::GetSpriteConfig() const noexcept { return *_impl->spriteConfig; }
 const ui::FontsConfigAsset& GameInstaller::GetFontsConfig() const noexcept { return *_impl->fontsConfig; }
 ui::MainUIController& GameInstaller::GetMainUI() noexcept { return *_impl->mainUI; }

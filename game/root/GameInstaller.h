@@ -32,6 +32,9 @@ class NightManager;
 class TimersManager;
 }  // namespace gravetap::boosts
 
+namespace gravetap::tutorial {
+class TutorialManager;
+}
 namespace gravetap::progression {
 class NightCycle;
 class PuzzleManager;
@@ -170,6 +173,8 @@ public:
     [[nodiscard]] boosts::NightManager& GetNightManager() noexcept;
     [[nodiscard]] progression::UpgradeManager& GetUpgradeManager() noexcept;
     [[nodiscard]] progression::PuzzleManager& GetPuzzleManager() noexcept;
+    [[nodiscard]] tutorial::TutorialManager& GetTutorialManager() noexcept;
+    [[nodiscard]] const tutorial::TutorialManager& GetTutorialManager() const noexcept;
     /// The interface's pictures and text looks, for the windows and the renderer.
     [[nodiscard]] const ui::SpriteConfigAsset& GetSpriteConfig() const noexcept;
     [[nodiscard]] const ui::FontsConfigAsset& GetFontsConfig() const noexcept;

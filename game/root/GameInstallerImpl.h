@@ -47,6 +47,7 @@
 #include "game/root/PreferencesSocialLogin.h"
 #include "game/root/PreferencesSoundSwitches.h"
 #include "game/root/SoundCues.h"
+#include "game/root/TutorialScreens.h"
 #include "game/save/ProfileManager.h"
 #include "game/save/SaveManager.h"
 #include "game/config/OnlineSettings.h"
@@ -67,8 +68,9 @@
 #include "game/shared/ObjectPoolContainers.h"
 #include "game/shared/PoolContainer.h"
 #include "game/shared/Signals.h"
+#include "game/tutorial/TutorialConfig.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/FontsConfigAsset.h"
-#include "game/ui/IHudTutorial.h"
 #include "game/ui/MainUIController.h"
 #include "game/ui/MainUIView.h"
 #include "game/ui/SpriteConfigAsset.h"
@@ -133,6 +135,8 @@ struct GameInstaller::Impl {
     void BuildWindows();
     /// The sound controller, a scene object, with the cues that reach it from the interface.
     void BindSound();
+    /// Before the HUD, which asks it for its stage, and before every service that reports to it.
+    void BindTutorial();
     void BuildFpsLabel();
     /// The HUD on its canvas under the windows; the game is bound to it once it stands.
     void BuildHud();
@@ -198,11 +202,13 @@ struct GameInstaller::Impl {
     std::unique_ptr<windows::PreferencesView> preferencesView;
     std::unique_ptr<windows::CheatsView> cheatsView;
     ui::WindowsManager* windowsManager = nullptr;
+    std::unique_ptr<tutorial::TutorialConfig> tutorialConfig;
+    std::unique_ptr<tutorial::TutorialManager> tutorialManager;
+    std::unique_ptr<TutorialScreens> tutorialScreens;
     std::unique_ptr<windows::PreferencesCorner> preferencesCorner;
     std::unique_ptr<LabelsRelocaliser> labelsRelocaliser;
     std::unique_ptr<windows::BarricadesBrokenWindowOpener> barricadesBrokenWindow;
     std::unique_ptr<windows::FPSShower> fps;
-    std::unique_ptr<ui::OpenHudTutorial> hudTutorial;
     std::unique_ptr<ui::MainUIView> hudView;
     ui::MainUIController* mainUI = nullptr;
     std::unique_ptr<fx::FXConfig> fxConfig;

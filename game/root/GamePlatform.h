@@ -38,6 +38,8 @@ struct GamePlatform {
     std::string operatingSystem = "unknown";
     /// Starts the game afresh after the cheats wiped the saves; none: the game runs on (logged).
     windows::ISceneReloader* sceneReloader = nullptr;
+    /// A new profile starts past the tutorial, as with the tutorial switched off (developers, tests).
+    bool skipTutorial = false;
 };
 
 }  // namespace gravetap::root

@@ -204,6 +204,8 @@ combat::FakeHudInfo MainUIController::GetFakeHudInfo() const {
 }
 
 void MainUIController::UpdateTutorialText(std::string_view text) {
+    Log::Info("Text = {0}", text);
+    _widgets.tutorialText.Owner().SetActive(!text.empty());
     _widgets.tutorialText.SetText(text);
 }
 

@@ -34,6 +34,8 @@ public:
     virtual void CompleteTutorialStep(shared::TutorialAction action) = 0;
     /// The Hand double-damage lesson, due when the wave before the first boss is cleared.
     virtual void StartHandDDTutorial() = 0;
+    /// Once the lesson has been given, that wave is an ordinary one again.
+    [[nodiscard]] virtual bool IsHandDDUnlocked() const = 0;
     /// The tutorial tells the generator of every completed step (ZombieManager::OnCompleteTutorialStep).
     virtual void SetZombieManager(waves::ZombieManager& zombieManager) = 0;
 };

@@ -285,7 +285,9 @@ void ZombieManager::OnZombieDied(zombies::ZombieController& /*controller*/, Zomb
     SetDirty(false);
     RaiseZombiesCount();
 
-    if (WaveNumber + 1 == _waveSettings.firstBossWaveNumber && IsTutorialEnabled()) {
+    // After the lesson (a break sends the player back there, so does a night) the wave before the
+    // first boss must start the next wave like any other, or the field would stay empty.
+    if (WaveNumber + 1 == _waveSettings.firstBossWaveNumber && IsTutorialEnabled() && !_tutorial->IsHandDDUnlocked()) {
         if (_zombies.empty()) {
             _waveStarted = false;
             _autoStartNewWave = false;

@@ -27,7 +27,7 @@ protected:
     }
 
     tests::ProgramRun Drive(const std::string& commands, const std::string& extraArguments = "") {
-        return tests::RunProgram(fmt::format("--data-dir {} drive --start-time 1714564800000 --seed 3 {}",
+        return tests::RunProgram(fmt::format("--data-dir {} drive --skip-tutorial --start-time 1714564800000 --seed 3 {}",
                                              tests::Quoted(folder.Path() / "saves"), extraArguments),
                                  commands, folder.Path());
     }

@@ -32,7 +32,7 @@ TEST(DriveStartTime, RunsInsideTheCalendarAndRefusesBeyondIt) {
         SCOPED_TRACE(item.start);
         const tests::TempFolder folder;
         const tests::ProgramRun run =
-            tests::RunProgram(fmt::format("--data-dir {} drive --start-time {}",
+            tests::RunProgram(fmt::format("--data-dir {} drive --skip-tutorial --start-time {}",
                                           tests::Quoted(folder.Path() / "saves"), item.start),
                               R"({"cmd":"advance","seconds":1})", folder.Path());
         if (item.runs) {

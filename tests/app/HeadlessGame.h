@@ -26,6 +26,8 @@ inline app::SessionOptions DefaultSessionOptions(const std::filesystem::path& da
     options.animationDir = DataRoot() / "animation";
     options.soundsDir = DataRoot() / "sounds";
     options.mapFile = DataRoot() / "map" / "battlefield.json";
+    // A player past the tutorial; the tutorial's own tests switch it back on.
+    options.skipTutorial = true;
     return options;
 }
 

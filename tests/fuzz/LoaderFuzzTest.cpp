@@ -41,7 +41,7 @@ const std::vector<std::string> ConfigFileNames = {
     "adnetwork.json",   "build.json",   "characters.json",    "defenders.json", "fonts.json",
     "fx.json",          "game.json",    "macroupgrades.json", "online.json",    "pools.json",
     "projectiles.json", "puzzles.json", "sound.json",         "sprites.json",   "upgrades.json",
-    "zombiefx.json",    "zombies.json",
+    "tutorial.json",    "zombiefx.json",    "zombies.json",
 };
 
 /// "profile.json" names its case "profile".

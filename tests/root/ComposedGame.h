@@ -39,8 +39,13 @@ protected:
     static std::filesystem::path DataRoot() { return app::ShippedDataDir(); }
     static std::filesystem::path ConfigFolder() { return DataRoot() / "config"; }
 
+    bool skipTutorial = true;
+
     root::GamePlatform Platform(std::filesystem::path configFolder = ConfigFolder()) {
-        return root::GamePlatform{storage, clock, random, std::move(configFolder), DataRoot() / "animation"};
+        root::GamePlatform platform{storage, clock, random, std::move(configFolder), DataRoot() / "animation"};
+        // A player past the tutorial unless a test says otherwise.
+        platform.skipTutorial = skipTutorial;
+        return platform;
     }
 
     /// Composed and initialised, as the scene loads, before its first frame.

@@ -17,6 +17,7 @@
 #include "game/config/GameConfig.h"
 #include "game/config/ObjectPoolConfig.h"
 #include "game/progression/PuzzleManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/progression/UpgradeManager.h"
 #include "game/root/GameInstaller.h"
 #include "game/root/GameRuntime.h"
@@ -133,7 +134,7 @@ TEST_F(GameInstallerTest, TheRuntimeStandsBeforeTheServicesAndCarriesTheMap) {
               static_cast<std::size_t>(pools.animationObjectPoolInitialSize));
 
     const std::vector<shared::IInitializable*> expected{
-        &game.GetCheatManager(),     &game.GetLanguageSetting(), &game.GetZombieCollection(),
+        &game.GetCheatManager(),     &game.GetLanguageSetting(), &game.GetTutorialManager(), &game.GetZombieCollection(),
         &game.GetAnalyticsManager(), &game.GetTimersManager(),   &game.GetNightManager(),
         &game.GetProfileManager(),   &game.GetPuzzleManager(),   &game.GetZombieManager(),
         &game.GetUpgradeManager(),   &game.GetAdsManager(),      &game.GetRewardedBoosts()};

@@ -46,11 +46,16 @@ TEST(TutorialFlowTest, ANewGameWalksTheAuthoredStepsInOrderAndStaysAtComplete) {
     EXPECT_TRUE(rig.manager->RemainingSteps().empty());
 }
 
-TEST(TutorialFlowTest, OnlyTheScriptedWavesStartThemselves) {
+// The steps that only play can finish need a wave on the field: a wave is started for them when
+// they become active while none runs (after a scripted wave, or a repair that held the waves).
+TEST(TutorialFlowTest, TheScriptedWavesAndThePlayingStepsStartAWave) {
     TutorialRig rig;
     for (const tutorial::TutorialStep& step : rig.config.steps) {
-        const bool wave = step.Action() == Action::FirstWave || step.Action() == Action::SecondWave ||
-                          step.Action() == Action::ThirdWave || step.Action() == Action::Complete;
+        const Action action = step.Action();
+        const bool wave = action == Action::FirstWave || action == Action::SecondWave ||
+                          action == Action::ThirdWave || action == Action::CollectOneThousand ||
+                          action == Action::CollectTenThousands || action == Action::HireFiveCharacters ||
+                          action == Action::HireEightCharacters || action == Action::Complete;
         EXPECT_EQ(step.StartsNewWave(), wave) << step.Id();
     }
     EXPECT_TRUE(tutorial::TutorialStep::Create(Action::StartFirstBoss).StartsNewWave());

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ShippedData.h"
 #include "engine/enums/EnumNames.h"
 #include "engine/files/Files.h"
 #include "engine/files/PersistentStorage.h"
@@ -90,7 +91,7 @@ public:
     engine::PersistentStorage storage{folder.Path()};
     engine::ManualClock clock{engine::DateTime::FromCalendar(2024, 5, 6, 12, 0, 0)};
     std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
-    tutorial::TutorialConfig config = tutorial::TutorialConfig::NewGame();
+    tutorial::TutorialConfig config = tutorial::TutorialConfig::Load(app::ShippedDataDir() / "config");
     engine::Localisation localisation;
     std::unique_ptr<tutorial::TutorialManager> manager;
     /// "overlay OpenUnitsWindow", "stage UnitsButton", "text Kill them all", in the order told.

@@ -47,6 +47,7 @@ public:
     int wavesOffset = 0;
     std::string waveHP = "50";
     int zombieCount = 2;
+    bool handDDUnlocked = false;
     ZombieManager* manager = nullptr;
     std::vector<std::string> reports;
 
@@ -59,6 +60,7 @@ public:
         reports.push_back("CompleteTutorialStep " + engine::EnumName(reported));
     }
     void StartHandDDTutorial() override { reports.emplace_back("StartHandDDTutorial"); }
+    [[nodiscard]] bool IsHandDDUnlocked() const override { return handDDUnlocked; }
     void SetZombieManager(ZombieManager& zombieManager) override { manager = &zombieManager; }
 };
 
@@ -621,6 +623,14 @@ TEST_F(ZombieManagerTest, ClearingTheWaveBeforeTheFirstBossStartsTheHandLesson) 
     AtWave(9, true);
     KillOldest(static_cast<int>(manager->LiveZombies().size()) - 2);
     EXPECT_EQ(manager->WaveNumber, 10) << "with the tutorial off the boss comes as usual";
+    EXPECT_TRUE(tutorial.reports.empty());
+
+    // A break or a night brings a player who has had the lesson back to that wave.
+    tutorial.enabled = true;
+    tutorial.handDDUnlocked = true;
+    AtWave(9, true);
+    KillOldest(static_cast<int>(manager->LiveZombies().size()) - 2);
+    EXPECT_EQ(manager->WaveNumber, 10) << "after the lesson the boss comes as usual";
     EXPECT_TRUE(tutorial.reports.empty());
 }
 
