@@ -147,7 +147,11 @@ void GameController::LateStart() {
         // The very first start: the welcome window leads into the first wave when it closes.
         _windowsManager.ShowWindowNamed(TutorialStartWindowName);
     } else if (_tutorialManager == nullptr || _tutorialManager->CheckAfterDeserialize()) {
-        ResumeWaves(std::nullopt);
+        // A repair that moved on to a step which starts a wave has started it already; a second
+        // start would skip a wave. Such steps lie before the first boss, where no offline progress runs.
+        if (!_zombieManager.IsWaveStarted()) {
+            ResumeWaves(std::nullopt);
+        }
     }
     _windowsManager.HideWindow<windows::FakeLoadingScreenWindow>();
 }

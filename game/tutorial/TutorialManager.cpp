@@ -201,6 +201,7 @@ bool TutorialManager::CheckAfterDeserialize() {
         case TutorialAction::OpenBarricadesWindowNoBlock:
         case TutorialAction::OpenNightStartWindowNoFinger:
         case TutorialAction::OpenPuzzlesWindow:
+        case TutorialAction::OpenTankWindow:  // the overlay's button leads on, whatever the HUD shows
             ShowOverlay();
             UpdateTutorialText();
             return true;
@@ -266,8 +267,9 @@ bool TutorialManager::CheckAfterDeserialize() {
         case TutorialAction::StartRockMusic:
             Requeue({TutorialAction::OpenHandChangeWindow});
             return false;
-        case TutorialAction::OpenTankWindow:
         case TutorialAction::StartFirstBoss:
+            // Only the end of a step reports it; at a load none ends, so it would stay for good.
+            CompleteTutorialStep(TutorialAction::StartFirstBoss);
             return true;
         default:
             UpdateTutorialText();

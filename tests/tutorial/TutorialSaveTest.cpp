@@ -85,8 +85,10 @@ TEST(TutorialSaveTest, EverySavedStepResumesWherePlayerCanGoOn) {
         {A::ClickOpenBoxButton, A::OpenPuzzlesWindow, {A::ClickBoxTab, A::ClickOpenBoxButton}, false, true},
         {A::OpenHandChangeWindow, A::OpenHandChangeWindow, {}, false, true},
         {A::StartRockMusic, A::OpenHandChangeWindow, {A::StartRockMusic}, false, true},
-        {A::OpenTankWindow, A::OpenTankWindow, {}, true, false},
-        {A::StartFirstBoss, A::StartFirstBoss, {}, true, false},
+        // The overlay's own tank button is the way on, so it shows again.
+        {A::OpenTankWindow, A::OpenTankWindow, {}, true, true},
+        // Nothing else would ever report it after a load.
+        {A::StartFirstBoss, A::OpenHandChangeWindow, {}, true, true},
         // Only the overlay's button opens the shop at this stage: without it the player would be stuck.
         {A::OpenBarricadesWindowBlock, A::OpenBarricadesWindowBlock, {}, false, true},
         // Only the barricades tutorial window reports this step, so it opens again.
