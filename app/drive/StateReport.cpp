@@ -23,6 +23,7 @@
 #include "app/drive/ScenePath.h"
 #include "app/drive/ShopReport.h"
 #include "app/drive/SocialReport.h"
+#include "app/drive/TutorialReport.h"
 #include "app/drive/SoundReport.h"
 #include "app/session/GameSession.h"
 #include "engine/enums/EnumNames.h"
@@ -229,6 +230,10 @@ constexpr std::array Parts{
     StatePart{"social",
               [](GameSession& session, const StateSources&) {
                   return DescribeSocial(session.Game().GetSocialController());
+              }},
+    StatePart{"tutorial",
+              [](GameSession& session, const StateSources&) {
+                  return DescribeTutorial(session.Game().GetTutorialManager());
               }},
     StatePart{"counters",
               [](GameSession&, const StateSources& sources) {

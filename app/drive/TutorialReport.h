@@ -1,0 +1,17 @@
+// What automation reads about the tutorial: the step being taught, the steps still to come, the
+// interface's stage, the lessons learnt and the tutorial line under the HUD.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace gravetap::tutorial {
+class TutorialManager;
+}
+
+namespace gravetap::app {
+
+/// `enabled`, `step` (the active action's name), `remaining` (names, in order), `stage`, `unlocks`
+/// (names, in the order reached) and `text` (the tutorial line; "" when it is hidden).
+[[nodiscard]] nlohmann::ordered_json DescribeTutorial(const tutorial::TutorialManager& tutorial);
+
+}  // namespace gravetap::app
