@@ -25,13 +25,14 @@ public:
     static constexpr const char* UnitsButton = "HudCanvas/Hud/HudContent/BottomButtons/UnitsHud/UnitsButton";
     static constexpr const char* UnitsWindow = "WindowsCanvas/CharacterBuyWindow/Panel";
     static constexpr const char* HireButton = "WindowsCanvas/CharacterInfoWindow/Panel/BuyButton";
+    static constexpr const char* AdCloseButton = "AdsCanvas/AdPanel/Close";
 
     explicit TutorialPlayer(app::DriveSession& drive) noexcept : _drive(drive) {}
 
     json Send(const json& command) { return _drive.Handle(command.dump()); }
     void Do(const json& command) { static_cast<void>(Send(command)); }
     json State() {
-        return Send({{"cmd", "state"}, {"parts", {"tutorial", "windows", "zombies", "roster", "profile"}}});
+        return Send({{"cmd", "state"}, {"parts", {"tutorial", "windows", "zombies", "roster", "profile", "ad"}}});
     }
     std::string Step() { return Send({{"cmd", "state"}, {"parts", {"tutorial"}}})["tutorial"]["step"]; }
     void Advance(double seconds) { Do({{"cmd", "advance"}, {"seconds", seconds}}); }
@@ -41,6 +42,10 @@ public:
     /// One decision and a short stretch of play after it.
     void Move() {
         const json state = State();
+        if (state["ad"]["showing"] == true) {
+            WatchAd(state["ad"]);
+            return;
+        }
         const json& finger = state["tutorial"]["finger"];
         if (finger.is_string()) {
             if (Click(finger.get<std::string>())) {
@@ -124,6 +129,17 @@ private:
         Advance(0.5);
         CloseWindow("CharacterBuyWindow");
         return true;
+    }
+
+    /// Watches a video to its end, then closes it: closing it early would pay nothing.
+    void WatchAd(const json& ad) {
+        const json& countdown = ad["countdown"];
+        if (countdown.is_string() && !countdown.get<std::string>().empty() && countdown != "0") {
+            Advance(1.0);
+            return;
+        }
+        EXPECT_TRUE(Click(AdCloseButton));
+        Advance(0.5);
     }
 
     /// Presses on the living zombie closest to the barricades for a moment, or waits for one.
