@@ -11,6 +11,8 @@
 #include "game/combat/CharacterCollection.h"
 #include "game/combat/HandController.h"
 #include "game/combat/CharModel.h"
+#include "game/boosts/NightManager.h"
+#include "game/boosts/TimersManager.h"
 #include "game/progression/PuzzleManager.h"
 #include "game/shared/UpgradeType.h"
 #include "tests/windows/TutorialWindowDrive.h"
@@ -180,6 +182,34 @@ TEST_F(WindowTutorialTest, HoldingTheHandDuringItsLessonBuysOneLevelOnly) {
     game.drive.Advance(2.0);
     EXPECT_EQ(Roster().Hand().Model().Level(), start + 1) << "the lesson's one level, no hold";
     game.drive.Release();
+}
+
+TEST_F(WindowTutorialTest, TheFirstNightsLessonOffersTheNightFreeWhileTheLockRuns) {
+    constexpr const char* Start = "WindowsCanvas/NightStartWindow/Panel/";
+    const auto active = [this](const char* widget) {
+        return game.drive.Widget(std::string(Start) + widget)["active"].get<bool>();
+    };
+    game.Start();
+    game.drive.SetGold(bignum::InfInt("1000000000000000"));
+    for (const char* animal : {"Panda", "Kitty", "Lizard", "Racoon", "Pig"}) {
+        game.drive.HireByTaps(animal);
+    }
+    game.Windows().HideWindow<CharacterBuyWindow>();
+    game.drive.Advance(0.5);
+    ASSERT_TRUE(game.drive.game.session.Game().GetTimersManager().IsTimerActive(shared::TimerType::Night))
+        << "the fifth hire starts the night lock";
+
+    game.tutorial.active = TutorialAction::StartFirstNight;
+    game.drive.Open("NightStartWindow");
+    EXPECT_TRUE(active("StartWithoutAdButton"));
+    EXPECT_FALSE(active("StartWithAdButton"));
+    EXPECT_FALSE(active("TimerText"));
+    EXPECT_FALSE(game.Windows().GetWindow<NightStartWindow>()->IsCountingDown());
+
+    game.drive.Click(std::string(Start) + "StartWithoutAdButton");
+    game.drive.Advance(0.5);
+    EXPECT_TRUE(game.drive.game.session.Game().GetNightManager().IsNightActive());
+    EXPECT_TRUE(game.tutorial.Reported(TutorialAction::StartFirstNight));
 }
 
 }  // namespace
