@@ -107,7 +107,8 @@ void CharacterBuyWindow::OnShowStart() {
         return;
     }
     // The lesson that opened the window also closes it: the finger must not leave by the corner.
-    _closeButton.SetActive(_services->Tutorial().GetActiveAction() != shared::TutorialAction::OpenUnitsWindow);
+    _closeButton.SetActive(_services->Tutorial().GetActiveAction() !=
+                           shared::TutorialAction::OpenUnitsWindow);
     UpdateGold();
     for (const auto& button : _buttons) {
         UpdateButton(*button);

@@ -1,6 +1,6 @@
 // The player's windows over the battlefield: the units, hire and weapon windows, the Hand's weapon
-// window, the shop, the arsenal, the tank boost's window and the night's windows. Built hidden under the windows' canvas
-// before the window manager wakes; the game's services are handed over once they stand.
+// window, the shop, the arsenal, the tank boost's window and the night's windows. Built hidden under the
+// windows' canvas before the window manager wakes; the game's services are handed over once they stand.
 #pragma once
 
 #include <optional>

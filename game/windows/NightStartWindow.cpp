@@ -71,7 +71,8 @@ bool NightStartWindow::IsLockRunning() const {
 }
 
 bool NightStartWindow::OffersFreeNight() const {
-    return _services->Tutorial().GetActiveAction() == shared::TutorialAction::StartFirstNight || !IsLockRunning();
+    return _services->Tutorial().GetActiveAction() == shared::TutorialAction::StartFirstNight ||
+           !IsLockRunning();
 }
 
 void NightStartWindow::OnShowStart() {

@@ -41,7 +41,8 @@ TankWindow& TankWindow::Build(engine::Scene& scene, engine::Transform& windowsPa
         scene, windowsParent, {.name = "TankWindow", .panelSize = {900.0F, 800.0F}}, localisation);
 }
 
-TankWindow::TankWindow(const WindowFrame& frame, engine::Scene& scene, const engine::Localisation& localisation)
+TankWindow::TankWindow(const WindowFrame& frame, engine::Scene& scene,
+                       const engine::Localisation& localisation)
     : WindowBase(frame.parts),
       _localisation(localisation),
       _descriptionText(WindowWidgets::AddText(scene, "DescriptionText", frame.panel,
@@ -58,7 +59,8 @@ TankWindow::TankWindow(const WindowFrame& frame, engine::Scene& scene, const eng
 void TankWindow::OnGOEnable() {
     if (_services != nullptr) {
         _adFinished =
-            _services->signals.Get<shared::RewardedAdFinishedSignal>().Connect<&TankWindow::OnAdFinished>(*this);
+            _services->signals.Get<shared::RewardedAdFinishedSignal>().Connect<&TankWindow::OnAdFinished>(
+                *this);
     }
 }
 

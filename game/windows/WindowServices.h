@@ -50,9 +50,9 @@ struct WindowServices {
     boosts::TimersManager& timers;
     services::RewardedBoosts& boosts;
     const ui::SpriteConfigAsset& sprites;
-    ui::MainUIController* hud = nullptr;  ///< null: no fighter lines to clear after a night
-    fx::FXManager* effects = nullptr;     ///< null: the night's medals do not fly
-    int medalShowerSize = 0;              ///< medals flying to the counter after a night
+    ui::MainUIController* hud = nullptr;   ///< null: no fighter lines to clear after a night
+    fx::FXManager* effects = nullptr;      ///< null: the night's medals do not fly
+    int medalShowerSize = 0;               ///< medals flying to the counter after a night
     ui::IHudTutorial* tutorial = nullptr;  ///< null: the tutorial is over
 
     /// The tutorial the windows report to; a finished one when none was given.

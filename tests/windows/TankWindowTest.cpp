@@ -1,8 +1,7 @@
 // The tank boost's window played by taps on the whole game: opened by the HUD's tank button, it
 // describes what the pair would deal, and only a video watched to its end sends them to the field.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -59,7 +58,8 @@ TEST_F(TankWindowTest, TheDescriptionShowsTheTankistsDamagePerSecondAndTheTanksD
     const std::string text = Game().GetLocalisation().GetTerm(TankWindow::DescriptionTerm);
     const auto expected = [&] {
         const bignum::InfInt shot = Roster().GetDPS(Character::Tank) * 3;
-        return fmt::format(fmt::runtime(text), Roster().GetDPS(Character::Tankist).ToString(), shot.ToString());
+        return fmt::format(fmt::runtime(text), Roster().GetDPS(Character::Tankist).ToString(),
+                           shot.ToString());
     };
 
     game.drive.SetGold(bignum::InfInt("1000000000"));

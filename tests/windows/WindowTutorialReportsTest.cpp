@@ -6,13 +6,14 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/enums/EnumNames.h"
-#include "game/combat/CharacterCollection.h"
-#include "game/combat/HandController.h"
-#include "game/combat/CharModel.h"
 #include "game/boosts/NightManager.h"
 #include "game/boosts/TimersManager.h"
+#include "game/combat/CharModel.h"
+#include "game/combat/CharacterCollection.h"
+#include "game/combat/HandController.h"
 #include "game/progression/PuzzleManager.h"
 #include "game/shared/UpgradeType.h"
 #include "tests/windows/TutorialWindowDrive.h"
@@ -85,23 +86,26 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, WindowTutorialReportsTest,
     ::testing::Values(
         ReportCase{"UnitsWindowClosed", TutorialAction::WaitForWindowClose,
-                   [](Game& game) { CloseWindow(game, "CharacterBuyWindow"); }, TutorialAction::WaitForWindowClose,
-                   true},
+                   [](Game& game) { CloseWindow(game, "CharacterBuyWindow"); },
+                   TutorialAction::WaitForWindowClose, true},
         ReportCase{"PandaChosen", TutorialAction::ClickPandaButton,
                    [](Game& game) { ChooseInUnits(game, "Panda"); }, TutorialAction::ClickPandaButton, true},
         ReportCase{"KittyChosen", TutorialAction::ClickPandaButton,
                    [](Game& game) { ChooseInUnits(game, "Kitty"); }, TutorialAction::ClickPandaButton, false},
-        ReportCase{"PandaHired", TutorialAction::ClickHireButton, [](Game& game) { HireByTaps(game, "Panda"); },
-                   TutorialAction::ClickHireButton, true},
-        ReportCase{"KittyHired", TutorialAction::ClickHireButton, [](Game& game) { HireByTaps(game, "Kitty"); },
-                   TutorialAction::ClickHireButton, false},
-        ReportCase{"HandLevelled", TutorialAction::UpgradeHand, LevelTheHand, TutorialAction::UpgradeHand, true},
-        ReportCase{"HandLevelledOutsideItsLesson", TutorialAction::None, LevelTheHand, TutorialAction::UpgradeHand,
-                   false},
+        ReportCase{"PandaHired", TutorialAction::ClickHireButton,
+                   [](Game& game) { HireByTaps(game, "Panda"); }, TutorialAction::ClickHireButton, true},
+        ReportCase{"KittyHired", TutorialAction::ClickHireButton,
+                   [](Game& game) { HireByTaps(game, "Kitty"); }, TutorialAction::ClickHireButton, false},
+        ReportCase{"HandLevelled", TutorialAction::UpgradeHand, LevelTheHand, TutorialAction::UpgradeHand,
+                   true},
+        ReportCase{"HandLevelledOutsideItsLesson", TutorialAction::None, LevelTheHand,
+                   TutorialAction::UpgradeHand, false},
         ReportCase{"HandWindowClosed", TutorialAction::StartRockMusic,
-                   [](Game& game) { CloseWindow(game, "ChangeHandWindow"); }, TutorialAction::StartRockMusic, true},
+                   [](Game& game) { CloseWindow(game, "ChangeHandWindow"); }, TutorialAction::StartRockMusic,
+                   true},
         ReportCase{"NightStartWindowClosed", TutorialAction::StartFirstNight,
-                   [](Game& game) { CloseWindow(game, "NightStartWindow"); }, TutorialAction::StartFirstNight, true},
+                   [](Game& game) { CloseWindow(game, "NightStartWindow"); }, TutorialAction::StartFirstNight,
+                   true},
         ReportCase{"NightSplashGone", TutorialAction::FinishFirstNight,
                    [](Game& game) {
                        game.Windows().ShowWindow<NightSplash>(bignum::InfInt(5));
@@ -110,12 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    TutorialAction::FinishFirstNight, true},
         ReportCase{"ShopClosed", TutorialAction::WaitForWindowClose,
-                   [](Game& game) { CloseWindow(game, "UpgradesWindow"); }, TutorialAction::WaitForWindowClose,
+                   [](Game& game) { CloseWindow(game, "UpgradesWindow"); },
+                   TutorialAction::WaitForWindowClose, true},
+        ReportCase{"BoxTabChosen", TutorialAction::ClickBoxTab, OpenArsenalTab, TutorialAction::ClickBoxTab,
                    true},
-        ReportCase{"BoxTabChosen", TutorialAction::ClickBoxTab, OpenArsenalTab, TutorialAction::ClickBoxTab, true},
         ReportCase{"BoxOpened", TutorialAction::ClickOpenBoxButton,
                    [](Game& game) {
-                       game.drive.game.session.Game().GetPuzzleManager().AddBox(shared::UpgradeType::Giftbox, 1);
+                       game.drive.game.session.Game().GetPuzzleManager().AddBox(shared::UpgradeType::Giftbox,
+                                                                                1);
                        OpenArsenalTab(game);
                        game.drive.Click("WindowsCanvas/PuzzleWindow/Panel/BoxTab/BoxOpenButton");
                    },
@@ -127,7 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
 class WindowTutorialTest : public ::testing::Test {
 protected:
     combat::CharacterCollection& Roster() { return game.drive.game.session.Game().GetCharacterCollection(); }
-    bool CloseButtonActive() { return game.drive.Widget(std::string(Units) + "CloseButton")["active"].get<bool>(); }
+    bool CloseButtonActive() {
+        return game.drive.Widget(std::string(Units) + "CloseButton")["active"].get<bool>();
+    }
 
     tests::TutorialWindowDrive game;
 };
@@ -161,9 +169,8 @@ TEST_F(WindowTutorialTest, TheShopTopsTheGoldUpToExactlyOneThousandDuringTheFirs
 
 TEST_F(WindowTutorialTest, TheUnitsWindowHidesItsCloseButtonOnlyWhileItsOpeningIsTaught) {
     game.Start();
-    for (const TutorialAction active :
-         {TutorialAction::OpenUnitsWindow, TutorialAction::UpgradeHand, TutorialAction::OpenUnitsWindow,
-          TutorialAction::None}) {
+    for (const TutorialAction active : {TutorialAction::OpenUnitsWindow, TutorialAction::UpgradeHand,
+                                        TutorialAction::OpenUnitsWindow, TutorialAction::None}) {
         game.tutorial.active = active;
         game.drive.Open("CharacterBuyWindow");
         EXPECT_EQ(CloseButtonActive(), active != TutorialAction::OpenUnitsWindow) << engine::EnumName(active);
@@ -210,6 +217,39 @@ TEST_F(WindowTutorialTest, TheFirstNightsLessonOffersTheNightFreeWhileTheLockRun
     game.drive.Advance(0.5);
     EXPECT_TRUE(game.drive.game.session.Game().GetNightManager().IsNightActive());
     EXPECT_TRUE(game.tutorial.Reported(TutorialAction::StartFirstNight));
+}
+
+// The tutorial's overlay finds the widget its finger points at by these paths.
+TEST_F(WindowTutorialTest, TheButtonsTheLessonsPointAtStandAtTheirPaths) {
+    struct Pointed {
+        const char* window;
+        std::vector<const char*> buttons;
+    };
+    const Pointed cases[] = {
+        {"CharacterBuyWindow", {"Buttons/Hand", "Buttons/Panda", "CloseButton"}},
+        {"CharacterInfoWindow", {"BuyButton", "CloseButton"}},
+        {"UpgradesWindow", {"ActualContainer/Item0/PriceButton", "ActualContainer/Item0", "CloseButton"}},
+        {"NightStartWindow", {"StartWithoutAdButton", "CloseButton"}},
+        {"PuzzleWindow", {"TabRow/Tabs/BoxTab", "CloseButton"}},
+        {"ChangeHandWindow", {"PuzzlesContainer/Item0", "StartButton", "CloseButton"}},
+        {"TankWindow", {"StartButton", "CloseButton"}},
+    };
+    game.Start();
+    for (const Pointed& c : cases) {
+        game.drive.Open(c.window);
+        for (const char* button : c.buttons) {
+            const std::string path = std::string("WindowsCanvas/") + c.window + "/Panel/" + button;
+            const nlohmann::ordered_json node = game.drive.Widget(path);
+            EXPECT_TRUE(node.contains("button")) << path;
+            EXPECT_TRUE(node.value("active", false)) << path;
+        }
+        game.Windows().CloseAllWindows();
+        game.drive.Advance(0.5);
+    }
+    game.drive.Open("PuzzleWindow");
+    game.drive.Click("WindowsCanvas/PuzzleWindow/Panel/TabRow/Tabs/BoxTab");
+    EXPECT_TRUE(
+        game.drive.Widget("WindowsCanvas/PuzzleWindow/Panel/BoxTab/BoxOpenButton").contains("button"));
 }
 
 }  // namespace
