@@ -96,6 +96,12 @@ void ChangeHandWindow::OnShowStart() {
     }
 }
 
+void ChangeHandWindow::OnHideStart() {
+    if (_services != nullptr) {
+        _services->Tutorial().CompleteTutorialStep(shared::TutorialAction::StartRockMusic);
+    }
+}
+
 void ChangeHandWindow::OnPuzzleClick(const progression::PuzzleItem& item) {
     _services->roster.ChangeHandWeapon(item.Id());
     Hide();

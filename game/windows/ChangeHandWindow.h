@@ -42,6 +42,7 @@ protected:
     void OnGOEnable() override;
     void OnGODisable() override;
     void OnShowStart() override;
+    void OnHideStart() override;
 
 private:
     void OnPuzzleClick(const progression::PuzzleItem& item);

@@ -140,6 +140,9 @@ void CharacterBuyButton::OnButtonClick(engine::Button& /*button*/) {
         return;
     }
     _window->OpenHire(*_balanceData);
+    if (_character == shared::Character::Panda) {
+        _services->Tutorial().CompleteTutorialStep(shared::TutorialAction::ClickPandaButton);
+    }
 }
 
 void CharacterBuyButton::OnButtonDown(engine::Button& /*button*/) {
@@ -149,6 +152,14 @@ void CharacterBuyButton::OnButtonDown(engine::Button& /*button*/) {
     ScaleTo(_services->gameConfig.fxSettings.buttonClickScale);
     BuyLevel();
     StopAutoUpgrade();
+    ui::IHudTutorial& tutorial = _services->Tutorial();
+    if (_character == shared::Character::Hand &&
+        tutorial.GetActiveAction() == shared::TutorialAction::UpgradeHand) {
+        // The lesson is one level: a hold must not spend the gold the next lessons count on.
+        tutorial.CompleteTutorialStep(shared::TutorialAction::UpgradeHand);
+        _window->UpdateGold();
+        return;
+    }
     _autoUpgradeTask = _scheduler.Delay(_services->gameConfig.charUpgrades.autoUpgradeStartDelay,
                                         [this] { AutoUpgradeStep(); });
     _window->UpdateGold();

@@ -45,6 +45,7 @@ CharacterBuyWindow::CharacterBuyWindow(const WindowFrame& frame, engine::Scene& 
                                        engine::TweenEngine& tweens, engine::Scheduler& scheduler,
                                        const engine::Localisation& localisation)
     : WindowBase(frame.parts),
+      _closeButton(frame.closeButton.Owner()),
       _goldText(WindowWidgets::AddText(scene, "GoldText", frame.panel, Span({0.05F, 0.88F}, {0.6F, 0.92F}),
                                        48.0F)) {
     frame.title.SetTerm(localisation, "CharacterBuyWindowTitle");
@@ -105,6 +106,9 @@ void CharacterBuyWindow::OnShowStart() {
     if (_services == nullptr) {
         return;
     }
+    // The lesson that opened the window also closes it: the finger must not leave by the corner.
+    _closeButton.SetActive(_services->Tutorial().GetActiveAction() !=
+                           shared::TutorialAction::OpenUnitsWindow);
     UpdateGold();
     for (const auto& button : _buttons) {
         UpdateButton(*button);
@@ -154,6 +158,9 @@ void CharacterBuyWindow::OnHideStart() {
     // The window leaves under the finger: a hold must not go on buying unseen.
     for (const auto& button : _buttons) {
         button->StopAutoUpgrade();
+    }
+    if (_services != nullptr) {
+        _services->Tutorial().CompleteTutorialStep(shared::TutorialAction::WaitForWindowClose);
     }
 }
 

@@ -66,6 +66,7 @@ private:
     void OnCloseClicked(engine::Button& button);
     void UpdateButton(CharacterBuyButton& button);
 
+    engine::SceneObject& _closeButton;
     engine::TextLabel& _goldText;
     std::vector<std::unique_ptr<CharacterBuyButton>> _buttons;
     std::map<shared::Character, engine::SceneObject*> _characterPictures;

@@ -150,6 +150,9 @@ void CharacterInfoWindow::OnBuyButton(engine::Button& /*button*/) {
     _services->profile.SpendResource(shared::ResourceType::Gold, _hirePrice);
     const std::string equip = _equipItem != nullptr ? _equipItem->Id() : std::string();
     _services->roster.BuyCharacter(_charData->Character(), *_weaponData, equip);
+    if (_charData->Character() == shared::Character::Panda) {
+        _services->Tutorial().CompleteTutorialStep(shared::TutorialAction::ClickHireButton);
+    }
     Hide();
 }
 

@@ -8,6 +8,7 @@
 #include "game/windows/NightSplash.h"
 #include "game/windows/NightStartWindow.h"
 #include "game/windows/PuzzleWindow.h"
+#include "game/windows/TankWindow.h"
 #include "game/windows/UpgradesWindow.h"
 
 namespace gravetap::windows {
@@ -21,6 +22,7 @@ GameWindows::GameWindows(engine::Scene& scene, engine::Transform& windowsParent,
       _upgradesWindow(UpgradesWindow::Build(scene, windowsParent, localisation, signals)),
       _puzzleWindow(PuzzleWindow::Build(scene, windowsParent, tweens, localisation, signals)),
       _changeHandWindow(ChangeHandWindow::Build(scene, windowsParent, scheduler, localisation)),
+      _tankWindow(TankWindow::Build(scene, windowsParent, localisation)),
       _nightStartWindow(NightStartWindow::Build(scene, windowsParent, scheduler, localisation)),
       _nightEndWindow(NightEndWindow::Build(scene, windowsParent, localisation)),
       _nightSplash(NightSplash::Build(scene, windowsParent, tweens, localisation)) {}
@@ -37,6 +39,7 @@ void GameWindows::Inject(const WindowServices& services) {
     _upgradesWindow.Inject(*_services);
     _puzzleWindow.Inject(*_services);
     _changeHandWindow.Inject(*_services);
+    _tankWindow.Inject(*_services);
     _nightStartWindow.Inject(*_services);
     _nightEndWindow.Inject(*_services);
     _nightSplash.Inject(*_services);

@@ -1,6 +1,6 @@
 // The player's windows over the battlefield: the units, hire and weapon windows, the Hand's weapon
-// window, the shop, the arsenal and the night's windows. Built hidden under the windows' canvas
-// before the window manager wakes; the game's services are handed over once they stand.
+// window, the shop, the arsenal, the tank boost's window and the night's windows. Built hidden under the
+// windows' canvas before the window manager wakes; the game's services are handed over once they stand.
 #pragma once
 
 #include <optional>
@@ -28,6 +28,7 @@ class ChangeWeaponWindow;
 class CharacterBuyWindow;
 class CharacterInfoWindow;
 class PuzzleWindow;
+class TankWindow;
 class UpgradesWindow;
 
 class GameWindows {
@@ -49,6 +50,7 @@ private:
     UpgradesWindow& _upgradesWindow;
     PuzzleWindow& _puzzleWindow;
     ChangeHandWindow& _changeHandWindow;
+    TankWindow& _tankWindow;
     NightStartWindow& _nightStartWindow;
     NightEndWindow& _nightEndWindow;
     NightSplash& _nightSplash;

@@ -123,7 +123,11 @@ void NightSplash::PlayHideAnimation() {
 }
 
 void NightSplash::OnHideEnd() {
-    if (_services != nullptr && _services->effects != nullptr) {
+    if (_services == nullptr) {
+        return;
+    }
+    _services->Tutorial().CompleteTutorialStep(shared::TutorialAction::FinishFirstNight);
+    if (_services->effects != nullptr) {
         _services->effects->PlayMedalFX(_services->medalShowerSize);
     }
 }

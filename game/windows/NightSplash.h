@@ -46,7 +46,7 @@ protected:
     void OnShowEnd() override;
     void PlayShowAnimation() override;
     void PlayHideAnimation() override;
-    /// The medals gained fly to the HUD's counter as the day begins.
+    /// The medals gained fly to the HUD's counter as the day begins; the first night's lesson ends.
     void OnHideEnd() override;
 
 private:

@@ -70,6 +70,11 @@ bool NightStartWindow::IsLockRunning() const {
     return _services->timers.IsTimerActive(shared::TimerType::Night);
 }
 
+bool NightStartWindow::OffersFreeNight() const {
+    return _services->Tutorial().GetActiveAction() == shared::TutorialAction::StartFirstNight ||
+           !IsLockRunning();
+}
+
 void NightStartWindow::OnShowStart() {
     if (_services == nullptr) {
         return;
@@ -77,7 +82,7 @@ void NightStartWindow::OnShowStart() {
     _descriptionText.SetText(
         _localisation.Format(DescriptionTerm, _services->night.CalculateFutureMedals().ToString()));
     StopTimer();
-    ShowButtons(IsLockRunning());
+    ShowButtons(!OffersFreeNight());
 }
 
 void NightStartWindow::ShowButtons(bool locked) {
@@ -88,7 +93,7 @@ void NightStartWindow::ShowButtons(bool locked) {
 
 void NightStartWindow::PlayShowAnimation() {
     StopTimer();
-    if (_services != nullptr && IsLockRunning()) {
+    if (_services != nullptr && !OffersFreeNight()) {
         _timerText.Owner().SetActive(true);
         Tick();
         _timerTask = _scheduler.Repeat(TickSeconds, [this] { Tick(); });
@@ -123,7 +128,7 @@ void NightStartWindow::OnStartWithAdButton(engine::Button& /*button*/) {
 }
 
 void NightStartWindow::OnStartWithoutAdButton(engine::Button& /*button*/) {
-    if (_services == nullptr || IsLockRunning()) {
+    if (_services == nullptr || !OffersFreeNight()) {
         return;
     }
     _services->nightCycle.Start();
@@ -148,6 +153,9 @@ void NightStartWindow::OnNightStarted() {
 
 void NightStartWindow::OnHideStart() {
     StopTimer();
+    if (_services != nullptr) {
+        _services->Tutorial().CompleteTutorialStep(shared::TutorialAction::StartFirstNight);
+    }
 }
 
 void NightStartWindow::OnCloseButton(engine::Button& /*button*/) {

@@ -44,6 +44,8 @@ protected:
 
 private:
     [[nodiscard]] bool IsLockRunning() const;
+    /// The free button starts the night: no lock runs, or the first night's lesson waives it.
+    [[nodiscard]] bool OffersFreeNight() const;
     void StopTimer();
     void Tick();
     void ShowButtons(bool locked);

@@ -166,6 +166,7 @@ void PuzzleWindow::OnTabChanged(int tab) {
     _pagesContainer.SetActive(chosen == PuzzleWindowTab::WeaponTab || chosen == PuzzleWindowTab::EquipTab);
     _handTab.SetActive(chosen == PuzzleWindowTab::HandTab);
     if (chosen == PuzzleWindowTab::BoxTab) {
+        _services->Tutorial().CompleteTutorialStep(shared::TutorialAction::ClickBoxTab);
         RefreshBoxTab();
     } else if (chosen == PuzzleWindowTab::WeaponTab || chosen == PuzzleWindowTab::EquipTab) {
         FillPages(chosen);
@@ -233,6 +234,7 @@ void PuzzleWindow::OnOpenBoxButtonClick(engine::Button& /*button*/) {
     if (_services == nullptr || _services->puzzles.GetBoxCount() == 0) {
         return;
     }
+    _services->Tutorial().CompleteTutorialStep(shared::TutorialAction::ClickOpenBoxButton);
     static_cast<void>(_services->puzzles.OpenBox());
     RefreshBoxTab();
 }

@@ -127,10 +127,33 @@ void UpgradesWindow::OnShowStart() {
     }
     UpdateBalances();
     _tabsControl.tabs.ChangeTab(static_cast<int>(_onShowTab));
+    TopUpForFirstPurchase();
+}
+
+// While the first purchase is being taught the player holds exactly enough for it, whatever the
+// waves have paid so far.
+void UpgradesWindow::TopUpForFirstPurchase() {
+    using shared::TutorialAction;
+    switch (_services->Tutorial().GetActiveAction()) {
+        case TutorialAction::CollectOneThousand:
+        case TutorialAction::OpenBarricadesWindowBlock:
+        case TutorialAction::OpenBarricadesWindowNoBlock:
+        case TutorialAction::BuyFirstUpgrade:
+            break;
+        default:
+            return;
+    }
+    const bignum::InfInt target(FirstPurchaseGold);
+    if (_services->profile.Gold() < target) {
+        _services->profile.AddGold(target - _services->profile.Gold());
+    }
 }
 
 void UpgradesWindow::OnHideStart() {
     _onShowTab = UpgradeTab::Actual;
+    if (_services != nullptr) {
+        _services->Tutorial().CompleteTutorialStep(shared::TutorialAction::WaitForWindowClose);
+    }
 }
 
 void UpgradesWindow::OnTabChanged(int tab) {

@@ -24,6 +24,8 @@ class UpgradesWindow final : public ui::UpdatableWindowBase<progression::Upgrade
 public:
     /// Views shared by the currency tabs.
     static constexpr int OtherItemsCount = 8;
+    /// The gold the shop tops the balance up to while the first purchase is taught.
+    static constexpr int FirstPurchaseGold = 1000;
 
     static UpgradesWindow& Build(engine::Scene& scene, engine::Transform& windowsParent,
                                  const engine::Localisation& localisation, shared::Signals& signals);
@@ -54,6 +56,7 @@ private:
     void UpdateScroll(progression::UpgradeTab tab);
     void OnUpgradePurchased(const config::UpgradeBalanceData& record);
     void OnBalanceChanged();
+    void TopUpForFirstPurchase();
     void UpdateBalances();
     void OnCloseButton(engine::Button& button);
 

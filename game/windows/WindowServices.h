@@ -2,6 +2,8 @@
 // composition root hands them over once the game stands. Everything must outlive the windows.
 #pragma once
 
+#include "game/ui/IHudTutorial.h"
+
 namespace gravetap::boosts {
 class NightManager;
 class TimersManager;
@@ -48,9 +50,16 @@ struct WindowServices {
     boosts::TimersManager& timers;
     services::RewardedBoosts& boosts;
     const ui::SpriteConfigAsset& sprites;
-    ui::MainUIController* hud = nullptr;  ///< null: no fighter lines to clear after a night
-    fx::FXManager* effects = nullptr;     ///< null: the night's medals do not fly
-    int medalShowerSize = 0;              ///< medals flying to the counter after a night
+    ui::MainUIController* hud = nullptr;   ///< null: no fighter lines to clear after a night
+    fx::FXManager* effects = nullptr;      ///< null: the night's medals do not fly
+    int medalShowerSize = 0;               ///< medals flying to the counter after a night
+    ui::IHudTutorial* tutorial = nullptr;  ///< null: the tutorial is over
+
+    /// The tutorial the windows report to; a finished one when none was given.
+    [[nodiscard]] ui::IHudTutorial& Tutorial() const noexcept {
+        static ui::OpenHudTutorial finished;
+        return tutorial != nullptr ? *tutorial : finished;
+    }
 };
 
 }  // namespace gravetap::windows
