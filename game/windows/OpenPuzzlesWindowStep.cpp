@@ -1,0 +1,17 @@
+#include "game/windows/OpenPuzzlesWindowStep.h"
+
+#include "game/ui/WindowsManager.h"
+#include "game/windows/PuzzleWindow.h"
+
+namespace gravetap::windows {
+
+void OpenPuzzlesWindowStep::OnShow() {
+    PopInButton();
+}
+
+void OpenPuzzlesWindowStep::OnButtonClick() {
+    Windows().ShowWindow<PuzzleWindow>();
+    CompleteTutorialStep(shared::TutorialAction::OpenPuzzlesWindow);
+}
+
+}  // namespace gravetap::windows
