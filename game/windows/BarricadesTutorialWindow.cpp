@@ -9,10 +9,12 @@
 
 namespace gravetap::windows {
 
-BarricadesTutorialWindow& BarricadesTutorialWindow::Build(engine::Scene& scene, engine::Transform& windowsParent,
+BarricadesTutorialWindow& BarricadesTutorialWindow::Build(engine::Scene& scene,
+                                                          engine::Transform& windowsParent,
                                                           const engine::Localisation& localisation) {
     return WindowFrame::BuildWindow<BarricadesTutorialWindow>(
-        scene, windowsParent, {.name = "BarricadesTutorialWindow", .panelSize = {900.0F, 1000.0F}}, localisation);
+        scene, windowsParent, {.name = "BarricadesTutorialWindow", .panelSize = {900.0F, 1000.0F}},
+        localisation);
 }
 
 BarricadesTutorialWindow::BarricadesTutorialWindow(const WindowFrame& frame, engine::Scene& scene,

@@ -33,18 +33,17 @@ struct Piece {
     glm::vec2 to;
 };
 // Bottom to top of the drawing order: the palm, the raised finger, the folded ones on the palm.
-constexpr std::array Pieces{Piece{"Palm", {0.12F, 0.0F}, {0.88F, 0.52F}},
-                            Piece{"Index", {0.38F, 0.40F}, {0.62F, 1.0F}},
-                            Piece{"Knuckles", {0.16F, 0.36F}, {0.36F, 0.50F}},
-                            Piece{"Thumb", {0.64F, 0.20F}, {0.90F, 0.34F}}};
+constexpr std::array Pieces{
+    Piece{"Palm", {0.12F, 0.0F}, {0.88F, 0.52F}}, Piece{"Index", {0.38F, 0.40F}, {0.62F, 1.0F}},
+    Piece{"Knuckles", {0.16F, 0.36F}, {0.36F, 0.50F}}, Piece{"Thumb", {0.64F, 0.20F}, {0.90F, 0.34F}}};
 
 void AddPiece(engine::Scene& scene, engine::Transform& hand, const Piece& piece) {
-    engine::Image& outline = WindowWidgets::AddImage(scene, piece.name, hand,
-                                                     Span(piece.from - Outline, piece.to + Outline), OutlineColour);
+    engine::Image& outline = WindowWidgets::AddImage(
+        scene, piece.name, hand, Span(piece.from - Outline, piece.to + Outline), OutlineColour);
     outline.SetRaycastTarget(false);
-    engine::Image& skin = WindowWidgets::AddImage(scene, "Skin", outline.Owner().GetTransform(),
-                                                  Span({Outline, Outline}, {1.0F - Outline, 1.0F - Outline}),
-                                                  SkinColour);
+    engine::Image& skin =
+        WindowWidgets::AddImage(scene, "Skin", outline.Owner().GetTransform(),
+                                Span({Outline, Outline}, {1.0F - Outline, 1.0F - Outline}), SkinColour);
     skin.SetRaycastTarget(false);
 }
 
@@ -55,7 +54,8 @@ engine::RectPlacement TipOnMiddle() noexcept {
 
 }  // namespace
 
-TutorialFinger& TutorialFinger::Build(engine::Scene& scene, engine::Transform& home, engine::TweenEngine& tweens) {
+TutorialFinger& TutorialFinger::Build(engine::Scene& scene, engine::Transform& home,
+                                      engine::TweenEngine& tweens) {
     engine::SceneObject& finger = scene.CreateObject("Finger", &home);
     finger.AddComponent<engine::RectTransform>(TipOnMiddle());
     engine::SceneObject& hand = scene.CreateObject("Hand", &finger.GetTransform());

@@ -25,7 +25,8 @@ public:
     /// Builds the finger as a hidden child of `home`, where it waits while it points at nothing.
     static TutorialFinger& Build(engine::Scene& scene, engine::Transform& home, engine::TweenEngine& tweens);
 
-    TutorialFinger(engine::TweenEngine& tweens, engine::Transform& home, engine::RectTransform& hand) noexcept;
+    TutorialFinger(engine::TweenEngine& tweens, engine::Transform& home,
+                   engine::RectTransform& hand) noexcept;
 
     /// Points at `target`, or hides and goes home when it is null.
     void PointAt(engine::SceneObject* target);

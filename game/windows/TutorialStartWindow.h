@@ -24,7 +24,8 @@ public:
     static TutorialStartWindow& Build(engine::Scene& scene, engine::Transform& windowsParent,
                                       const engine::Localisation& localisation);
 
-    TutorialStartWindow(const WindowFrame& frame, engine::Scene& scene, const engine::Localisation& localisation);
+    TutorialStartWindow(const WindowFrame& frame, engine::Scene& scene,
+                        const engine::Localisation& localisation);
 
     void Inject(tutorial::TutorialManager& tutorialManager) noexcept { _tutorialManager = &tutorialManager; }
 

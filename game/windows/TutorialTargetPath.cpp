@@ -21,7 +21,8 @@ engine::SceneObject* TutorialTargetPath::Find(const engine::Transform& root, std
     }
     const std::size_t slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (const engine::Transform* child : root.Children()) {
         engine::SceneObject& object = child->Owner();
         if (!object.ActiveSelf() || (name != "*" && object.Name() != name)) {

@@ -52,13 +52,19 @@ constexpr float SideLift = 280.0F;
 constexpr float SideStep = 166.0F;
 
 RectPlacement BottomSlot(int index) noexcept {
-    return RectPlacement{{0.5F, 0.0F}, {0.5F, 0.0F}, {0.0F, 0.0F},
-                         {BottomLeft + BottomStep * static_cast<float>(index), BottomLift}, BottomSize};
+    return RectPlacement{{0.5F, 0.0F},
+                         {0.5F, 0.0F},
+                         {0.0F, 0.0F},
+                         {BottomLeft + BottomStep * static_cast<float>(index), BottomLift},
+                         BottomSize};
 }
 
 RectPlacement SideSlot(int index) noexcept {
-    return RectPlacement{{1.0F, 0.0F}, {1.0F, 0.0F}, {1.0F, 0.0F},
-                         {SideRight, SideLift + SideStep * static_cast<float>(index)}, SideSize};
+    return RectPlacement{{1.0F, 0.0F},
+                         {1.0F, 0.0F},
+                         {1.0F, 0.0F},
+                         {SideRight, SideLift + SideStep * static_cast<float>(index)},
+                         SideSize};
 }
 
 /// Over the close button of a window built on the common frame (a 960 x 1400 panel in the middle).
@@ -76,7 +82,8 @@ struct ButtonLook {
 
 class Builder {
 public:
-    explicit Builder(const TutorialView::Parts& parts, SceneObject& container) : _parts(parts), _container(container) {}
+    explicit Builder(const TutorialView::Parts& parts, SceneObject& container)
+        : _parts(parts), _container(container) {}
 
     template <typename TPage>
     TutorialPage* WithButton(const char* action, const ButtonLook& look, bool blocks = false) const {
@@ -107,13 +114,15 @@ private:
     }
 
     ui::OvButton& Button(SceneObject& page, const ButtonLook& look) const {
-        SceneObject& widget = ui::WidgetFactory::AddWidget(_parts.scene, "Button", page.GetTransform(), look.placement);
+        SceneObject& widget =
+            ui::WidgetFactory::AddWidget(_parts.scene, "Button", page.GetTransform(), look.placement);
         widget.AddComponent<engine::Image>().SetColour(look.colour);
         auto& button = widget.AddComponent<ui::OvButton>(
-            ui::OvButton::Services{.tweens = _parts.tweens, .fxSettings = _parts.fxSettings, .sound = _parts.sound},
+            ui::OvButton::Services{
+                .tweens = _parts.tweens, .fxSettings = _parts.fxSettings, .sound = _parts.sound},
             ui::OvButtonSettings{});
-        engine::TextLabel& label =
-            WindowWidgets::AddText(_parts.scene, "Label", widget.GetTransform(), RectPlacement::FillParent(), 36.0F);
+        engine::TextLabel& label = WindowWidgets::AddText(_parts.scene, "Label", widget.GetTransform(),
+                                                          RectPlacement::FillParent(), 36.0F);
         label.SetRaycastTarget(false);
         if (look.isTerm) {
             label.SetTerm(_parts.localisation, look.caption);
@@ -136,18 +145,20 @@ std::vector<TutorialPage*> BuildPages(const Builder& b) {
         b.WithButton<CloseUnitsWindowStep>("CloseUnitsWindow", {OverFrameClose(), "X", false, CloseColour}),
         b.PointingAt("ClickPandaButton", {"CharacterBuyWindow/Panel/Buttons/Panda"}),
         b.PointingAt("ClickHireButton", {"CharacterInfoWindow/Panel/BuyButton"}),
-        b.WithButton<OpenBarricadesWindowStepBlock>("OpenBarricadesWindowBlock", {BottomSlot(1), "HUDShopButton"},
-                                                    true),
-        b.WithButton<OpenBarricadesWindowStepNoBlock>("OpenBarricadesWindowNoBlock", {BottomSlot(1), "HUDShopButton"}),
+        b.WithButton<OpenBarricadesWindowStepBlock>("OpenBarricadesWindowBlock",
+                                                    {BottomSlot(1), "HUDShopButton"}, true),
+        b.WithButton<OpenBarricadesWindowStepNoBlock>("OpenBarricadesWindowNoBlock",
+                                                      {BottomSlot(1), "HUDShopButton"}),
         // The first offer the player can pay, on whichever of the shop's pages is shown.
         b.PointingAt("BuyFirstUpgrade", {"UpgradesWindow/Panel/*/*/PriceButton"}),
         b.AtTopWindowClose("WaitForWindowClose"),
         b.WithButton<OpenTankWindowStep>("OpenTankWindow", {SideSlot(2), "HUDTankButton"}),
         b.PointingAt("StartTank", {"TankWindow/Panel/StartButton"}),
-        b.WithButton<OpenNightStartWindowStep>("OpenNightStartWindowFinger", {BottomSlot(3), "HUDNightButton"}),
+        b.WithButton<OpenNightStartWindowStep>("OpenNightStartWindowFinger",
+                                               {BottomSlot(3), "HUDNightButton"}),
         // Only one of the two is shown: free while the night's timer has run out, with an ad before.
-        b.PointingAt("StartFirstNight",
-                     {"NightStartWindow/Panel/StartWithoutAdButton", "NightStartWindow/Panel/StartWithAdButton"}),
+        b.PointingAt("StartFirstNight", {"NightStartWindow/Panel/StartWithoutAdButton",
+                                         "NightStartWindow/Panel/StartWithAdButton"}),
         b.WithButton<OpenPuzzlesWindowStep>("OpenPuzzlesWindow", {BottomSlot(2), "HUDArsenalButton"}),
         b.PointingAt("ClickBoxTab", {"PuzzleWindow/Panel/TabRow/Tabs/BoxTab"}),
         b.PointingAt("ClickOpenBoxButton", {"PuzzleWindow/Panel/BoxTab/BoxOpenButton"}),
@@ -158,14 +169,16 @@ std::vector<TutorialPage*> BuildPages(const Builder& b) {
 }
 
 TutorialWindow& BuildOverlay(const TutorialView::Parts& parts) {
-    SceneObject& root =
-        ui::WidgetFactory::AddWidget(parts.scene, "TutorialWindow", parts.windowsParent, RectPlacement::FillParent());
-    SceneObject& container =
-        ui::WidgetFactory::AddWidget(parts.scene, "Container", root.GetTransform(), RectPlacement::FillParent());
+    SceneObject& root = ui::WidgetFactory::AddWidget(parts.scene, "TutorialWindow", parts.windowsParent,
+                                                     RectPlacement::FillParent());
+    SceneObject& container = ui::WidgetFactory::AddWidget(parts.scene, "Container", root.GetTransform(),
+                                                          RectPlacement::FillParent());
     auto& fade = container.AddComponent<engine::CanvasGroup>();
     std::vector<TutorialPage*> steps = BuildPages(Builder(parts, container));
     auto& window = root.AddComponent<TutorialWindow>(TutorialWindow::Parts{
-        .window = {.panelTransform = container.GetTransform(), .panelCanvasGroup = fade, .blockCanvasGroup = fade},
+        .window = {.panelTransform = container.GetTransform(),
+                   .panelCanvasGroup = fade,
+                   .blockCanvasGroup = fade},
         .steps = std::move(steps),
         .finger = TutorialFinger::Build(parts.scene, root.GetTransform(), parts.tweens)});
     root.SetActive(false);
@@ -177,11 +190,13 @@ TutorialWindow& BuildOverlay(const TutorialView::Parts& parts) {
 TutorialView::TutorialView(const Parts& parts)
     : _window(&BuildOverlay(parts)),
       _startWindow(&TutorialStartWindow::Build(parts.scene, parts.windowsParent, parts.localisation)),
-      _barricadesWindow(&BarricadesTutorialWindow::Build(parts.scene, parts.windowsParent, parts.localisation)) {}
+      _barricadesWindow(
+          &BarricadesTutorialWindow::Build(parts.scene, parts.windowsParent, parts.localisation)) {}
 
 void TutorialView::Inject(const Services& services) {
     for (TutorialPage* page : _window->Steps()) {
-        page->Inject({.tutorialManager = services.tutorialManager, .windowsManager = services.windowsManager});
+        page->Inject(
+            {.tutorialManager = services.tutorialManager, .windowsManager = services.windowsManager});
     }
     _startWindow->Inject(services.tutorialManager);
     _barricadesWindow->Inject({.tutorialManager = services.tutorialManager, .signals = services.signals});

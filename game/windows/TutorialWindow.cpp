@@ -44,7 +44,8 @@ void TutorialWindow::OnUpdateInfo(const TutorialAction& action) {
     _currentPage = nullptr;
     _currentAction = TutorialAction::None;
     for (std::size_t index = 0; index < _steps.size(); ++index) {
-        const bool chosen = _currentPage == nullptr && action != TutorialAction::None && _showSteps[index] == action;
+        const bool chosen =
+            _currentPage == nullptr && action != TutorialAction::None && _showSteps[index] == action;
         _steps[index]->Owner().SetActive(chosen);
         if (chosen) {
             _currentPage = _steps[index];

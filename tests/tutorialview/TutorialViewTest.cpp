@@ -2,8 +2,6 @@
 // window, touched through the event system: the pages' own buttons do their step, the finger lands
 // on the widget the step wants, touches outside the pages' buttons reach what lies under the
 // overlay (but for the blocking page), and the welcome and barricades windows report their steps.
-#include "game/windows/TutorialView.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,6 +23,7 @@
 #include "game/windows/TutorialFinger.h"
 #include "game/windows/TutorialPage.h"
 #include "game/windows/TutorialTargetPath.h"
+#include "game/windows/TutorialView.h"
 #include "tests/engine/UiTestScene.h"
 #include "tests/tutorial/TutorialRig.h"
 
@@ -72,7 +71,8 @@ protected:
                                                                   .localisation = localisation});
         windows = &ui.root.AddComponent<ui::WindowsManager>(*tutorial.signals, tweens, nullptr);
         presenter.windows = windows;
-        waves = tutorial.signals->Get<shared::StartNewWaveSignal>().Connect<&WaveCounter::OnStartNewWave>(counter);
+        waves = tutorial.signals->Get<shared::StartNewWaveSignal>().Connect<&WaveCounter::OnStartNewWave>(
+            counter);
     }
 
     /// The tutorial on `actions`, the overlay on its first step, its fade over.
@@ -80,7 +80,8 @@ protected:
         tutorial.Author(actions);
         tutorial.Start();
         tutorial.manager->SetPresenter(&presenter);
-        view->Inject({.tutorialManager = *tutorial.manager, .windowsManager = *windows, .signals = *tutorial.signals});
+        view->Inject(
+            {.tutorialManager = *tutorial.manager, .windowsManager = *windows, .signals = *tutorial.signals});
         windows->OnNewTutorialStep(tutorial.manager->ActiveAction());
         RunFor(0.5);
     }
@@ -126,20 +127,33 @@ protected:
 };
 
 TEST_F(TutorialViewTest, EveryTaughtActionHasAPageNamedAfterItAndThePlayingStepsHaveNone) {
-    const std::vector<TutorialAction> paged{
-        TutorialAction::Begining, TutorialAction::OpenUnitsWindow, TutorialAction::UpgradeHand,
-        TutorialAction::CloseUnitsWindow, TutorialAction::ClickPandaButton, TutorialAction::ClickHireButton,
-        TutorialAction::OpenBarricadesWindowBlock, TutorialAction::OpenBarricadesWindowNoBlock,
-        TutorialAction::BuyFirstUpgrade, TutorialAction::WaitForWindowClose, TutorialAction::OpenTankWindow,
-        TutorialAction::StartTank, TutorialAction::OpenNightStartWindowFinger, TutorialAction::StartFirstNight,
-        TutorialAction::OpenPuzzlesWindow, TutorialAction::ClickBoxTab, TutorialAction::ClickOpenBoxButton,
-        TutorialAction::OpenHandChangeWindow, TutorialAction::StartRockMusic, TutorialAction::ShowDeathWindow};
+    const std::vector<TutorialAction> paged{TutorialAction::Begining,
+                                            TutorialAction::OpenUnitsWindow,
+                                            TutorialAction::UpgradeHand,
+                                            TutorialAction::CloseUnitsWindow,
+                                            TutorialAction::ClickPandaButton,
+                                            TutorialAction::ClickHireButton,
+                                            TutorialAction::OpenBarricadesWindowBlock,
+                                            TutorialAction::OpenBarricadesWindowNoBlock,
+                                            TutorialAction::BuyFirstUpgrade,
+                                            TutorialAction::WaitForWindowClose,
+                                            TutorialAction::OpenTankWindow,
+                                            TutorialAction::StartTank,
+                                            TutorialAction::OpenNightStartWindowFinger,
+                                            TutorialAction::StartFirstNight,
+                                            TutorialAction::OpenPuzzlesWindow,
+                                            TutorialAction::ClickBoxTab,
+                                            TutorialAction::ClickOpenBoxButton,
+                                            TutorialAction::OpenHandChangeWindow,
+                                            TutorialAction::StartRockMusic,
+                                            TutorialAction::ShowDeathWindow};
     for (const auto& entry : engine::EnumTraits<TutorialAction>::Entries) {
         const bool expected = std::ranges::find(paged, entry.value) != paged.end();
         EXPECT_EQ(view->Window().NeedToShow(entry.value), expected) << entry.name;
     }
     for (const TutorialPage* page : view->Window().Steps()) {
-        EXPECT_TRUE(engine::ParseEnumName<TutorialAction>(page->Owner().Name(), false).has_value()) << page->Owner().Name();
+        EXPECT_TRUE(engine::ParseEnumName<TutorialAction>(page->Owner().Name(), false).has_value())
+            << page->Owner().Name();
         EXPECT_TRUE(page->HasFingerTarget()) << page->Owner().Name();
     }
 }
@@ -163,7 +177,8 @@ TEST_F(TutorialViewTest, ThePagesOwnButtonsOpenAndCloseTheUnitsWindowAndTheStepB
 }
 
 TEST_F(TutorialViewTest, TouchesOutsideThePagesButtonsReachWhatLiesUnderTheOverlayButOnTheBlockingPage) {
-    Begin({TutorialAction::OpenUnitsWindow, TutorialAction::ClickPandaButton, TutorialAction::OpenBarricadesWindowBlock});
+    Begin({TutorialAction::OpenUnitsWindow, TutorialAction::ClickPandaButton,
+           TutorialAction::OpenBarricadesWindowBlock});
     const glm::vec2 middle = ui.Screen({540.0F, 960.0F});
     EXPECT_EQ(events.Raycast(middle), nullptr) << "the battlefield gets the touch";
 
@@ -184,7 +199,8 @@ TEST_F(TutorialViewTest, TouchesOutsideThePagesButtonsReachWhatLiesUnderTheOverl
     tutorial.CompleteActive();
     RunFor(0.5);
     ASSERT_EQ(view->Window().ShownAction(), TutorialAction::OpenBarricadesWindowBlock);
-    EXPECT_EQ(app::PathOf(*events.Raycast(middle)), "WindowsCanvas/TutorialWindow/Container/OpenBarricadesWindowBlock/Blocker");
+    EXPECT_EQ(app::PathOf(*events.Raycast(middle)),
+              "WindowsCanvas/TutorialWindow/Container/OpenBarricadesWindowBlock/Blocker");
     EXPECT_EQ(FingerPath(), "WindowsCanvas/TutorialWindow/Container/OpenBarricadesWindowBlock/Button");
 }
 
@@ -213,7 +229,8 @@ TEST_F(TutorialViewTest, TheWelcomeWindowReportsTheBeginningOnceItHasLeftTheScre
 }
 
 TEST_F(TutorialViewTest, TheBarricadesLessonReportsRepairsTheReturningStepAndRestartsTheWaves) {
-    Begin({TutorialAction::OpenUnitsWindow, TutorialAction::ClickPandaButton, TutorialAction::CloseUnitsWindow});
+    Begin({TutorialAction::OpenUnitsWindow, TutorialAction::ClickPandaButton,
+           TutorialAction::CloseUnitsWindow});
     tutorial.CompleteActive();
     tutorial.manager->StartBarricadesBreakTutorial();
     RunFor(0.5);
@@ -222,7 +239,8 @@ TEST_F(TutorialViewTest, TheBarricadesLessonReportsRepairsTheReturningStepAndRes
     EXPECT_EQ(FingerPath(), "WindowsCanvas/BarricadesTutorialWindow/Panel/Button");
 
     TapFingerTarget();
-    EXPECT_EQ(Active(), TutorialAction::OpenUnitsWindow) << "the Panda's step needs the units window open first";
+    EXPECT_EQ(Active(), TutorialAction::OpenUnitsWindow)
+        << "the Panda's step needs the units window open first";
     EXPECT_EQ(tutorial.Next(1), std::vector{TutorialAction::ClickPandaButton});
     EXPECT_EQ(counter.count, 1) << "the waves start again although the step waits for a window";
     RunFor(0.5);

@@ -1,8 +1,6 @@
 // The overlay's own rules over a few hand-made pages: which actions it shows for, the page chosen at
 // once but shown only when the fade has ended, switching pages in place, and the finger that only
 // ever points at something the player can touch, following its target as it shows and hides.
-#include "game/windows/TutorialWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +16,7 @@
 #include "game/ui/WindowsManager.h"
 #include "game/windows/TutorialFinger.h"
 #include "game/windows/TutorialPage.h"
+#include "game/windows/TutorialWindow.h"
 #include "tests/engine/UiTestScene.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -45,35 +44,41 @@ protected:
 
     TutorialWindowTest() {
         loop.AddFrameSystem(tweens);
-        engine::SceneObject& overlay = ui.Widget("TutorialWindow", ui.root, engine::RectPlacement::FillParent());
+        engine::SceneObject& overlay =
+            ui.Widget("TutorialWindow", ui.root, engine::RectPlacement::FillParent());
         engine::SceneObject& container = ui.Widget("Container", overlay, engine::RectPlacement::FillParent());
         fade = &container.AddComponent<engine::CanvasGroup>();
         own = &Control(container, "OwnButton");
         JournalPage& units = Page(container, "OpenUnitsWindow");
         units.SetFingerTarget(*own);
-        Page(container, "UpgradeHand").SetFingerTargetPaths(ui.root.GetTransform(), {"Window/Missing", "Window/Target"});
+        Page(container, "UpgradeHand")
+            .SetFingerTargetPaths(ui.root.GetTransform(), {"Window/Missing", "Window/Target"});
         Page(container, "ClickPandaButton");
         Page(container, "NotAnAction");
         target = &Control(ui.Widget("Window", ui.root, engine::RectPlacement::FillParent()), "Target");
-        window = &overlay.AddComponent<TutorialWindow>(TutorialWindow::Parts{
-            .window = {.panelTransform = container.GetTransform(), .panelCanvasGroup = *fade, .blockCanvasGroup = *fade},
-            .steps = pages,
-            .finger = TutorialFinger::Build(ui.scene, overlay.GetTransform(), tweens)});
+        window = &overlay.AddComponent<TutorialWindow>(
+            TutorialWindow::Parts{.window = {.panelTransform = container.GetTransform(),
+                                             .panelCanvasGroup = *fade,
+                                             .blockCanvasGroup = *fade},
+                                  .steps = pages,
+                                  .finger = TutorialFinger::Build(ui.scene, overlay.GetTransform(), tweens)});
         overlay.SetActive(false);
         manager = &ui.root.AddComponent<ui::WindowsManager>(*signals, tweens, nullptr);
     }
 
     engine::SceneObject& Control(engine::SceneObject& parent, const char* name) {
         engine::SceneObject& object =
-            ui.Widget(name, parent, engine::RectPlacement{glm::vec2{0.5F}, glm::vec2{0.5F}, glm::vec2{0.5F},
-                                                          glm::vec2{0.0F}, glm::vec2{200.0F}});
+            ui.Widget(name, parent,
+                      engine::RectPlacement{glm::vec2{0.5F}, glm::vec2{0.5F}, glm::vec2{0.5F},
+                                            glm::vec2{0.0F}, glm::vec2{200.0F}});
         object.AddComponent<engine::Image>();
         object.AddComponent<engine::Button>();
         return object;
     }
 
     JournalPage& Page(engine::SceneObject& container, const char* name) {
-        auto& page = ui.Widget(name, container, engine::RectPlacement::FillParent()).AddComponent<JournalPage>(journal);
+        auto& page = ui.Widget(name, container, engine::RectPlacement::FillParent())
+                         .AddComponent<JournalPage>(journal);
         pages.push_back(&page);
         return page;
     }
@@ -110,7 +115,8 @@ TEST_F(TutorialWindowTest, ShowsForExactlyTheActionsNamedByItsPagesAndInitsEachP
     EXPECT_EQ(journal, (Journal{"OpenUnitsWindow init", "UpgradeHand init", "ClickPandaButton init",
                                 "NotAnAction init"}));
     for (const auto& entry : engine::EnumTraits<TutorialAction>::Entries) {
-        const bool paged = entry.value == TutorialAction::OpenUnitsWindow || entry.value == TutorialAction::UpgradeHand ||
+        const bool paged = entry.value == TutorialAction::OpenUnitsWindow ||
+                           entry.value == TutorialAction::UpgradeHand ||
                            entry.value == TutorialAction::ClickPandaButton;
         EXPECT_EQ(window->NeedToShow(entry.value), paged) << entry.name;
     }
@@ -158,10 +164,13 @@ TEST_F(TutorialWindowTest, TheFingerHidesWhenThePageHasNoTargetOrTheTargetCannot
         void (*mend)(engine::SceneObject&);
     };
     const std::vector<Case> cases{
-        {"hidden", [](engine::SceneObject& t) { t.SetActive(false); }, [](engine::SceneObject& t) { t.SetActive(true); }},
-        {"its window hidden", [](engine::SceneObject& t) { t.GetTransform().Parent()->Owner().SetActive(false); },
+        {"hidden", [](engine::SceneObject& t) { t.SetActive(false); },
+         [](engine::SceneObject& t) { t.SetActive(true); }},
+        {"its window hidden",
+         [](engine::SceneObject& t) { t.GetTransform().Parent()->Owner().SetActive(false); },
          [](engine::SceneObject& t) { t.GetTransform().Parent()->Owner().SetActive(true); }},
-        {"switched off", [](engine::SceneObject& t) { t.GetComponent<engine::Button>()->SetInteractable(false); },
+        {"switched off",
+         [](engine::SceneObject& t) { t.GetComponent<engine::Button>()->SetInteractable(false); },
          [](engine::SceneObject& t) { t.GetComponent<engine::Button>()->SetInteractable(true); }},
     };
     for (const Case& c : cases) {
@@ -195,7 +204,8 @@ TEST_F(TutorialWindowTest, LeavingTakesTheFingerAtOnceAndHidesThePageOnceWhenThe
 
     manager->OnNewTutorialStep(TutorialAction::ClickPandaButton);
     RunFor(0.5);
-    EXPECT_EQ(journal, (Journal{"UpgradeHand hide", "ClickPandaButton show"})) << "no second hide of the old page";
+    EXPECT_EQ(journal, (Journal{"UpgradeHand hide", "ClickPandaButton show"}))
+        << "no second hide of the old page";
 }
 
 TEST_F(TutorialWindowTest, FollowingTheTargetEveryFrameAllocatesNothing) {
