@@ -1,10 +1,7 @@
 #include "game/windows/BarricadesTutorialWindow.h"
 
-#include "engine/logging/Log.h"
-#include "engine/ui/Button.h"
 #include "game/shared/Signals.h"
 #include "game/tutorial/TutorialManager.h"
-#include "game/windows/TutorialPanel.h"
 #include "game/windows/WindowFrame.h"
 
 namespace gravetap::windows {
@@ -19,31 +16,24 @@ BarricadesTutorialWindow& BarricadesTutorialWindow::Build(engine::Scene& scene,
 
 BarricadesTutorialWindow::BarricadesTutorialWindow(const WindowFrame& frame, engine::Scene& scene,
                                                    const engine::Localisation& localisation)
-    : WindowBase(frame.parts),
-      _clicked(TutorialPanel::Fill(frame, scene, localisation,
-                                   {.title = "BarricadesTutorialWindowTitle",
-                                    .text = "BarricadesTutorialWindowText",
-                                    .button = "BarricadesTutorialWindowButton"})
-                   .Clicked()
-                   .Connect<&BarricadesTutorialWindow::OnButton>(*this)) {}
+    : TutorialPanelWindow(frame, scene, localisation,
+                          {.title = "BarricadesTutorialWindowTitle",
+                           .text = "BarricadesTutorialWindowText",
+                           .button = "BarricadesTutorialWindowButton"}) {}
 
 void BarricadesTutorialWindow::Inject(const Services& services) noexcept {
-    _tutorialManager = &services.tutorialManager;
+    SetTutorial(services.tutorialManager);
     _signals = &services.signals;
 }
 
-void BarricadesTutorialWindow::OnButton(engine::Button& /*button*/) {
-    Hide();
-}
-
 void BarricadesTutorialWindow::OnHideStart() {
-    if (_tutorialManager == nullptr) {
-        engine::Log::Error("BarricadesTutorialWindow closed before the tutorial was handed to it");
+    tutorial::TutorialManager* tutorial = Tutorial();
+    if (tutorial == nullptr) {
         return;
     }
-    _tutorialManager->CompleteTutorialStep(shared::TutorialAction::ShowDeathWindow);
+    tutorial->CompleteTutorialStep(shared::TutorialAction::ShowDeathWindow);
     // Whatever the repair brings back, the player is not left on a field without zombies.
-    static_cast<void>(_tutorialManager->CheckAfterDeserialize());
+    static_cast<void>(tutorial->CheckAfterDeserialize());
     _signals->Get<shared::StartNewWaveSignal>().Fire();
 }
 

@@ -3,27 +3,18 @@
 // wait for a window) and the waves start again in any case.
 #pragma once
 
-#include "engine/signals/Connection.h"
-#include "game/ui/WindowBase.h"
+#include "game/windows/TutorialPanelWindow.h"
 
 namespace gravetap::engine {
-class Button;
-class Localisation;
-class Scene;
 class Transform;
-}  // namespace gravetap::engine
+}
 namespace gravetap::shared {
 class Signals;
-}
-namespace gravetap::tutorial {
-class TutorialManager;
 }
 
 namespace gravetap::windows {
 
-struct WindowFrame;
-
-class BarricadesTutorialWindow final : public ui::WindowBase {
+class BarricadesTutorialWindow final : public TutorialPanelWindow {
 public:
     struct Services {
         tutorial::TutorialManager& tutorialManager;
@@ -44,11 +35,7 @@ protected:
     void OnHideStart() override;
 
 private:
-    void OnButton(engine::Button& button);
-
-    tutorial::TutorialManager* _tutorialManager = nullptr;
     shared::Signals* _signals = nullptr;
-    engine::Connection _clicked;
 };
 
 }  // namespace gravetap::windows

@@ -1,9 +1,6 @@
 #include "game/windows/TutorialStartWindow.h"
 
-#include "engine/logging/Log.h"
-#include "engine/ui/Button.h"
 #include "game/tutorial/TutorialManager.h"
-#include "game/windows/TutorialPanel.h"
 #include "game/windows/WindowFrame.h"
 
 namespace gravetap::windows {
@@ -16,24 +13,15 @@ TutorialStartWindow& TutorialStartWindow::Build(engine::Scene& scene, engine::Tr
 
 TutorialStartWindow::TutorialStartWindow(const WindowFrame& frame, engine::Scene& scene,
                                          const engine::Localisation& localisation)
-    : WindowBase(frame.parts),
-      _clicked(TutorialPanel::Fill(frame, scene, localisation,
-                                   {.title = "TutorialStartWindowTitle",
-                                    .text = "TutorialStartWindowText",
-                                    .button = "TutorialStartWindowButton"})
-                   .Clicked()
-                   .Connect<&TutorialStartWindow::OnButton>(*this)) {}
-
-void TutorialStartWindow::OnButton(engine::Button& /*button*/) {
-    Hide();
-}
+    : TutorialPanelWindow(frame, scene, localisation,
+                          {.title = "TutorialStartWindowTitle",
+                           .text = "TutorialStartWindowText",
+                           .button = "TutorialStartWindowButton"}) {}
 
 void TutorialStartWindow::OnHideEnd() {
-    if (_tutorialManager == nullptr) {
-        engine::Log::Error("TutorialStartWindow closed before the tutorial was handed to it");
-        return;
+    if (tutorial::TutorialManager* tutorial = Tutorial()) {
+        tutorial->CompleteTutorialStep(shared::TutorialAction::Begining);
     }
-    _tutorialManager->CompleteTutorialStep(shared::TutorialAction::Begining);
 }
 
 }  // namespace gravetap::windows
