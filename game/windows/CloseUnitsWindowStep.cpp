@@ -5,10 +5,6 @@
 
 namespace gravetap::windows {
 
-void CloseUnitsWindowStep::OnShow() {
-    PopInButton();
-}
-
 void CloseUnitsWindowStep::OnHide() {
     HideButtonAtOnce();
 }

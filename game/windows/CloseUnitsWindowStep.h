@@ -7,9 +7,8 @@ namespace gravetap::windows {
 
 class CloseUnitsWindowStep final : public TutorialButtonPage {
 public:
-    explicit CloseUnitsWindowStep(ui::OvButton& button) : TutorialButtonPage(button) {}
+    explicit CloseUnitsWindowStep(ui::OvButton& button) : TutorialButtonPage(button, ButtonShow::PopsIn) {}
 
-    void OnShow() override;
     void OnHide() override;
 
 protected:

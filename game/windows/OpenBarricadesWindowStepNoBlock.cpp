@@ -5,10 +5,6 @@
 
 namespace gravetap::windows {
 
-void OpenBarricadesWindowStepNoBlock::OnShow() {
-    PopInButton();
-}
-
 void OpenBarricadesWindowStepNoBlock::OnHide() {
     HideButtonAtOnce();
 }

@@ -7,9 +7,9 @@ namespace gravetap::windows {
 
 class OpenBarricadesWindowStepNoBlock final : public TutorialButtonPage {
 public:
-    explicit OpenBarricadesWindowStepNoBlock(ui::OvButton& button) : TutorialButtonPage(button) {}
+    explicit OpenBarricadesWindowStepNoBlock(ui::OvButton& button)
+        : TutorialButtonPage(button, ButtonShow::PopsIn) {}
 
-    void OnShow() override;
     void OnHide() override;
 
 protected:

@@ -5,10 +5,6 @@
 
 namespace gravetap::windows {
 
-void OpenPuzzlesWindowStep::OnShow() {
-    PopInButton();
-}
-
 void OpenPuzzlesWindowStep::OnButtonClick() {
     Windows().ShowWindow<PuzzleWindow>();
     CompleteTutorialStep(shared::TutorialAction::OpenPuzzlesWindow);

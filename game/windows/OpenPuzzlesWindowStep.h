@@ -7,9 +7,7 @@ namespace gravetap::windows {
 
 class OpenPuzzlesWindowStep final : public TutorialButtonPage {
 public:
-    explicit OpenPuzzlesWindowStep(ui::OvButton& button) : TutorialButtonPage(button) {}
-
-    void OnShow() override;
+    explicit OpenPuzzlesWindowStep(ui::OvButton& button) : TutorialButtonPage(button, ButtonShow::PopsIn) {}
 
 protected:
     void OnButtonClick() override;

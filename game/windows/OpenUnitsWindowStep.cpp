@@ -6,10 +6,6 @@
 
 namespace gravetap::windows {
 
-void OpenUnitsWindowStep::OnShow() {
-    PopInButton();
-}
-
 void OpenUnitsWindowStep::OnHide() {
     HideButtonAtOnce();
     engine::Log::Info("OpenUnitsWindowStep OnHide");

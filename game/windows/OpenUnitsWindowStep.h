@@ -8,9 +8,8 @@ namespace gravetap::windows {
 
 class OpenUnitsWindowStep final : public TutorialButtonPage {
 public:
-    explicit OpenUnitsWindowStep(ui::OvButton& button) : TutorialButtonPage(button) {}
+    explicit OpenUnitsWindowStep(ui::OvButton& button) : TutorialButtonPage(button, ButtonShow::PopsIn) {}
 
-    void OnShow() override;
     void OnHide() override;
 
 protected:

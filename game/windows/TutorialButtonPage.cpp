@@ -5,9 +5,24 @@
 
 namespace gravetap::windows {
 
-TutorialButtonPage::TutorialButtonPage(ui::OvButton& button)
-    : _button(button), _clicked(button.Clicked().Connect<&TutorialButtonPage::OnClicked>(*this)) {
+TutorialButtonPage::TutorialButtonPage(ui::OvButton& button, ButtonShow show)
+    : _button(button),
+      _show(show),
+      _clicked(button.Clicked().Connect<&TutorialButtonPage::OnClicked>(*this)) {
     SetFingerTarget(button.Owner());
+}
+
+// Hidden until the page shows, so that it does not stand there during the overlay's fade.
+void TutorialButtonPage::OnInit() {
+    if (_show == ButtonShow::PopsIn) {
+        HideButtonAtOnce();
+    }
+}
+
+void TutorialButtonPage::OnShow() {
+    if (_show == ButtonShow::PopsIn) {
+        PopInButton();
+    }
 }
 
 void TutorialButtonPage::PopInButton() {

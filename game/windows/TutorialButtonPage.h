@@ -17,10 +17,16 @@ namespace gravetap::windows {
 
 class TutorialButtonPage : public TutorialPage {
 public:
+    /// Whether the button simply stands on the page, or waits hidden and pops in when the page shows.
+    enum class ButtonShow { Stays, PopsIn };
+
     [[nodiscard]] ui::OvButton& PageButton() const noexcept { return _button; }
 
+    void OnInit() override;
+    void OnShow() override;
+
 protected:
-    explicit TutorialButtonPage(ui::OvButton& button);
+    explicit TutorialButtonPage(ui::OvButton& button, ButtonShow show = ButtonShow::Stays);
 
     virtual void OnButtonClick() = 0;
 
@@ -32,6 +38,7 @@ private:
     void OnClicked(engine::Button& button);
 
     ui::OvButton& _button;
+    ButtonShow _show;
     engine::Connection _clicked;
 };
 

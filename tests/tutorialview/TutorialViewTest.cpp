@@ -25,6 +25,7 @@
 #include "game/windows/TutorialTargetPath.h"
 #include "game/windows/TutorialView.h"
 #include "tests/engine/UiTestScene.h"
+#include "tests/support/LogCapture.h"
 #include "tests/tutorial/TutorialRig.h"
 
 namespace gravetap::windows {
@@ -77,13 +78,17 @@ protected:
 
     /// The tutorial on `actions`, the overlay on its first step, its fade over.
     void Begin(std::initializer_list<TutorialAction> actions) {
+        Open(actions);
+        RunFor(0.5);
+    }
+    /// The tutorial on `actions`, the overlay just told of its first step.
+    void Open(std::initializer_list<TutorialAction> actions) {
         tutorial.Author(actions);
         tutorial.Start();
         tutorial.manager->SetPresenter(&presenter);
         view->Inject(
             {.tutorialManager = *tutorial.manager, .windowsManager = *windows, .signals = *tutorial.signals});
         windows->OnNewTutorialStep(tutorial.manager->ActiveAction());
-        RunFor(0.5);
     }
 
     void RunFor(double seconds) {
@@ -161,7 +166,11 @@ TEST_F(TutorialViewTest, EveryTaughtActionHasAPageNamedAfterItAndThePlayingSteps
 TEST_F(TutorialViewTest, ThePagesOwnButtonsOpenAndCloseTheUnitsWindowAndTheStepBetweenPointsIntoIt) {
     Begin({TutorialAction::OpenUnitsWindow, TutorialAction::UpgradeHand, TutorialAction::CloseUnitsWindow});
     EXPECT_EQ(FingerPath(), "WindowsCanvas/TutorialWindow/Container/OpenUnitsWindow/Button");
+    engine::SceneObject& unitsButton = *app::FindByPath(ui.scene, FingerPath());
+    const tests::LogCapture log;
     TapFingerTarget();
+    EXPECT_FALSE(unitsButton.ActiveSelf()) << "the page's button leaves with its page, at once";
+    EXPECT_NE(log.Text().find("OpenUnitsWindowStep OnHide"), std::string::npos);
     EXPECT_TRUE(windows->IsWindowOpened<CharacterBuyWindow>());
     EXPECT_EQ(Active(), TutorialAction::UpgradeHand);
     EXPECT_EQ(view->Window().ShownAction(), TutorialAction::UpgradeHand);
@@ -174,6 +183,18 @@ TEST_F(TutorialViewTest, ThePagesOwnButtonsOpenAndCloseTheUnitsWindowAndTheStepB
     TapFingerTarget();
     EXPECT_FALSE(windows->IsWindowOpened<CharacterBuyWindow>());
     EXPECT_EQ(Active(), TutorialAction::Complete);
+}
+
+TEST_F(TutorialViewTest, APoppingButtonWaitsHiddenThroughTheOverlaysFadeAndThenPopsIn) {
+    Open({TutorialAction::OpenPuzzlesWindow});
+    const engine::SceneObject& button =
+        *app::FindByPath(ui.scene, "WindowsCanvas/TutorialWindow/Container/OpenPuzzlesWindow/Button");
+    EXPECT_FALSE(button.ActiveSelf());
+    EXPECT_EQ(FingerPath(), "no finger");
+    RunFor(0.6);
+    EXPECT_TRUE(button.ActiveSelf());
+    EXPECT_FLOAT_EQ(button.GetTransform().LocalScale().x, 1.0F);
+    EXPECT_EQ(view->Window().FingerTarget(), &button);
 }
 
 TEST_F(TutorialViewTest, TouchesOutsideThePagesButtonsReachWhatLiesUnderTheOverlayButOnTheBlockingPage) {
