@@ -4,6 +4,7 @@
 // overlay (but for the blocking page), and the welcome and barricades windows report their steps.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,6 +181,10 @@ TEST_F(TutorialViewTest, ThePagesOwnButtonsOpenAndCloseTheUnitsWindowAndTheStepB
     tutorial.CompleteActive();
     RunFor(0.5);
     EXPECT_EQ(FingerPath(), "WindowsCanvas/TutorialWindow/Container/CloseUnitsWindow/Button");
+    const glm::vec2 frameClose =
+        Middle(*app::FindByPath(ui.scene, "WindowsCanvas/CharacterBuyWindow/Panel/CloseButton"));
+    EXPECT_NEAR(glm::distance(Middle(*view->Window().FingerTarget()), frameClose), 0.0F, 1.0F)
+        << "the page's close button lies over the window's own";
     TapFingerTarget();
     EXPECT_FALSE(windows->IsWindowOpened<CharacterBuyWindow>());
     EXPECT_EQ(Active(), TutorialAction::Complete);
