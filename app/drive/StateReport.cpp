@@ -24,6 +24,7 @@
 #include "app/drive/ShopReport.h"
 #include "app/drive/SocialReport.h"
 #include "app/drive/TutorialReport.h"
+#include "game/windows/TutorialView.h"
 #include "app/drive/SoundReport.h"
 #include "app/session/GameSession.h"
 #include "engine/enums/EnumNames.h"
@@ -233,7 +234,8 @@ constexpr std::array Parts{
               }},
     StatePart{"tutorial",
               [](GameSession& session, const StateSources&) {
-                  return DescribeTutorial(session.Game().GetTutorialManager());
+                  return DescribeTutorial(session.Game().GetTutorialManager(),
+                                          session.Game().GetTutorialView().Window());
               }},
     StatePart{"counters",
               [](GameSession&, const StateSources& sources) {

@@ -2,12 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/drive/ScenePath.h"
 #include "engine/enums/EnumNames.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/windows/TutorialWindow.h"
 
 namespace gravetap::app {
 
-nlohmann::ordered_json DescribeTutorial(const tutorial::TutorialManager& tutorial) {
+nlohmann::ordered_json DescribeTutorial(const tutorial::TutorialManager& tutorial,
+                                        const windows::TutorialWindow& overlay) {
     using nlohmann::ordered_json;
     ordered_json remaining = ordered_json::array();
     for (const tutorial::TutorialStep& step : tutorial.RemainingSteps()) {
@@ -17,6 +20,7 @@ nlohmann::ordered_json DescribeTutorial(const tutorial::TutorialManager& tutoria
     for (const tutorial::TutorialUnlocks unlock : tutorial.Unlocks()) {
         unlocks.push_back(engine::EnumName(unlock));
     }
+    const engine::SceneObject* finger = overlay.FingerTarget();
     return ordered_json{
         {"enabled", tutorial.IsTutorialEnabled()},
         {"step", engine::EnumName(tutorial.ActiveAction())},
@@ -24,6 +28,9 @@ nlohmann::ordered_json DescribeTutorial(const tutorial::TutorialManager& tutoria
         {"stage", engine::EnumName(tutorial.GetUIUnlockState())},
         {"unlocks", std::move(unlocks)},
         {"text", tutorial.TutorialText()},
+        {"overlay", overlay.ShownAction() == shared::TutorialAction::None ? ordered_json(nullptr)
+                                                                          : ordered_json(engine::EnumName(overlay.ShownAction()))},
+        {"finger", finger != nullptr ? ordered_json(PathOf(*finger)) : ordered_json(nullptr)},
     };
 }
 

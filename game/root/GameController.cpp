@@ -144,8 +144,10 @@ void GameController::OnStart() {
 void GameController::LateStart() {
     Log::Info("GameController OnLateStart");
     if (_tutorialManager != nullptr && _tutorialManager->ActiveAction() == shared::TutorialAction::Begining) {
-        // The very first start: the welcome window leads into the first wave when it closes.
+        // The very first start: the welcome window leads into the first wave when it closes, and
+        // the overlay's finger points at its button.
         _windowsManager.ShowWindowNamed(TutorialStartWindowName);
+        _windowsManager.OnNewTutorialStep(shared::TutorialAction::Begining);
     } else if (_tutorialManager == nullptr || _tutorialManager->CheckAfterDeserialize()) {
         // A repair that moved on to a step which starts a wave has started it already; a second
         // start would skip a wave. Such steps lie before the first boss, where no offline progress runs.

@@ -121,6 +121,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                                              .signals = *signals,
                                              .nightSettings = gameConfig->nightSettings,
                                              .timers = *timersManager}));
+    tutorialManager->BindNight(*nightManager);
     RegisterWithInterfaces(profileManager,
                            std::make_unique<save::ProfileManager>(gameConfig->startSettings, platform.storage, *signals,
                                                                   nightManager.get(), tutorialManager.get()));
@@ -222,7 +223,8 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
                          .sprites = *spriteConfig,
                          .hud = mainUI,
                          .effects = fxManager.get(),
-                         .medalShowerSize = objectPoolConfig->fxMedal.count});
+                         .medalShowerSize = objectPoolConfig->fxMedal.count,
+                         .tutorial = tutorialScreens.get()});
     zombieManager->BindNightEndWindow(gameWindows->NightEndOpener());
 }
 
@@ -531,6 +533,12 @@ void GameInstaller::Impl::BuildWindows() {
         localisation, windows::LanguageWindow::Services{.setting = *languageSetting, .signals = *signals});
     cheatsView = std::make_unique<windows::CheatsView>(runtime.GetScene(), canvasObject.GetTransform(),
                                                        localisation.Languages());
+    tutorialView = std::make_unique<windows::TutorialView>(windows::TutorialView::Parts{
+        .scene = runtime.GetScene(),
+        .windowsParent = canvasObject.GetTransform(),
+        .tweens = runtime.Tweens(),
+        .fxSettings = gameConfig->fxSettings,
+        .localisation = localisation});
     windowsManager = &canvasObject.AddComponent<ui::WindowsManager>(*signals, runtime.Tweens(), soundCues.get());
     windowsManager->ShowWindow<windows::FakeLoadingScreenWindow>();
 }
@@ -623,6 +631,7 @@ void GameInstaller::Impl::BindTutorial() {
                                                 .config = *tutorialConfig,
                                                 .localisation = localisation}));
     tutorialScreens = std::make_unique<TutorialScreens>(*tutorialManager, *windowsManager);
+    tutorialView->Inject({.tutorialManager = *tutorialManager, .windowsManager = *windowsManager, .signals = *signals});
 }
 
 void GameInstaller::Impl::BuildEffects() {
@@ -718,6 +727,7 @@ tutorial::TutorialManager& GameInstaller::GetTutorialManager() noexcept { return
 const tutorial::TutorialManager& GameInstaller::GetTutorialManager() const noexcept {
     return *_impl->tutorialManager;
 }
+const windows::TutorialView& GameInstaller::GetTutorialView() const noexcept { return *_impl->tutorialView; }
 const ui::SpriteConfigAsset& GameInstaller::GetSpriteConfig() const noexcept { return *_impl->spriteConfig; }
 const ui::FontsConfigAsset& GameInstaller::GetFontsConfig() const noexcept { return *_impl->fontsConfig; }
 ui::MainUIController& GameInstaller::GetMainUI() noexcept { return *_impl->mainUI; }

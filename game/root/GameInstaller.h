@@ -92,6 +92,7 @@ namespace gravetap::windows {
 class BarricadesBrokenView;
 class LanguageSetting;
 class FakeLoadingScreenView;
+class TutorialView;
 }  // namespace gravetap::windows
 
 namespace gravetap::root {
@@ -175,6 +176,7 @@ public:
     [[nodiscard]] progression::PuzzleManager& GetPuzzleManager() noexcept;
     [[nodiscard]] tutorial::TutorialManager& GetTutorialManager() noexcept;
     [[nodiscard]] const tutorial::TutorialManager& GetTutorialManager() const noexcept;
+    [[nodiscard]] const windows::TutorialView& GetTutorialView() const noexcept;
     /// The interface's pictures and text looks, for the windows and the renderer.
     [[nodiscard]] const ui::SpriteConfigAsset& GetSpriteConfig() const noexcept;
     [[nodiscard]] const ui::FontsConfigAsset& GetFontsConfig() const noexcept;

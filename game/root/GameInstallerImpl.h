@@ -87,6 +87,7 @@
 #include "game/windows/FakeLoadingScreenView.h"
 #include "game/windows/GameWindows.h"
 #include "game/windows/TimeTravelView.h"
+#include "game/windows/TutorialView.h"
 #include "game/world/CameraManager.h"
 #include "game/world/SceneReferences.h"
 #include "game/zombies/AnimationObjectPool.h"
@@ -201,6 +202,7 @@ struct GameInstaller::Impl {
     std::unique_ptr<windows::GameWindows> gameWindows;
     std::unique_ptr<windows::PreferencesView> preferencesView;
     std::unique_ptr<windows::CheatsView> cheatsView;
+    std::unique_ptr<windows::TutorialView> tutorialView;
     ui::WindowsManager* windowsManager = nullptr;
     std::unique_ptr<tutorial::TutorialConfig> tutorialConfig;
     std::unique_ptr<tutorial::TutorialManager> tutorialManager;

@@ -253,7 +253,15 @@ bool TutorialManager::CheckAfterDeserialize() {
             Requeue({TutorialAction::OpenNightStartWindowNoFinger});
             return true;
         case TutorialAction::FinishFirstNight:
-            Requeue({TutorialAction::OpenNightStartWindowNoFinger, TutorialAction::StartFirstNight});
+            // The night started before the game stopped, and a night goes on after a restart:
+            // taking another one would make the player win the first night twice.
+            if (_night == nullptr) {
+                Requeue({TutorialAction::OpenNightStartWindowNoFinger, TutorialAction::StartFirstNight});
+            } else if (_night->IsNightActive()) {
+                UpdateTutorialText();
+            } else {
+                CompleteTutorialStep(TutorialAction::FinishFirstNight);
+            }
             return true;
         case TutorialAction::ClickBoxTab:
             Requeue({TutorialAction::OpenPuzzlesWindow});

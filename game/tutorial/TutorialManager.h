@@ -29,6 +29,7 @@
 #include "game/tutorial/TutorialStep.h"
 #include "game/tutorial/TutorialUnlocks.h"
 #include "game/tutorial/UIUnlockState.h"
+#include "game/waves/INightState.h"
 #include "game/waves/ITutorialWaves.h"
 
 namespace gravetap::tutorial {
@@ -59,6 +60,8 @@ public:
     void SetPresenter(ITutorialPresenter* presenter) noexcept { _presenter = presenter; }
     void SetZombieManager(waves::ZombieManager& zombieManager) override { _zombieManager = &zombieManager; }
     void SetProfile(save::ProfileManager& profile) override { _profile = &profile; }
+    /// The night comes after the tutorial; without it a first night cut short is taken again.
+    void BindNight(const waves::INightState& night) noexcept { _night = &night; }
     [[nodiscard]] save::ProfileManager* Profile() const noexcept { return _profile; }
 
     void CompleteTutorialStep(shared::TutorialAction action) override;
@@ -123,6 +126,7 @@ private:
     const engine::IClock& _clock;
     const TutorialConfig& _config;
     const engine::Localisation& _localisation;
+    const waves::INightState* _night = nullptr;
     engine::Connection _languageChanged;
     ITutorialPresenter* _presenter = nullptr;
     waves::ZombieManager* _zombieManager = nullptr;

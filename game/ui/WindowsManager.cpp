@@ -154,6 +154,11 @@ void WindowsManager::PrepareShow(WindowBase& window) {
 
 void WindowsManager::FinishShow(WindowBase& window) {
     window.GetTransform().SetAsLastSibling();
+    if (&window != _tutorialWindow && _tutorialWindow != nullptr && IsOpened(*_tutorialWindow)) {
+        // A window a lesson opens (the units window coming back after a hire, say) must not cover
+        // the overlay's button or finger.
+        PlaceOverlay();
+    }
     window.Show();
     if (&window != _tutorialWindow) {
         _onWindowOpenedSignal.Fire();
@@ -204,9 +209,14 @@ void WindowsManager::OnNewTutorialStep(TutorialAction action) {
 void WindowsManager::ShowTutorialOverlay(TutorialAction action) {
     PrepareShow(*_tutorialWindow);
     _tutorialWindow->UpdateInfo(action);
+    _overlayAction = action;
     FinishShow(*_tutorialWindow);
+    PlaceOverlay();
+}
+
+void WindowsManager::PlaceOverlay() {
     engine::Transform& overlay = _tutorialWindow->GetTransform();
-    if (action == TutorialAction::OpenNightStartWindowFinger) {
+    if (_overlayAction == TutorialAction::OpenNightStartWindowFinger) {
         // Below the top windows for this one step; a scene with fewer windows puts it at the bottom.
         const std::size_t count = _allWindows.size();
         overlay.SetSiblingIndex(count > NightStartFingerOverlayOffset ? count - NightStartFingerOverlayOffset

@@ -119,6 +119,8 @@ private:
     /// What comes after it: on top, shown, and the game told.
     void FinishShow(WindowBase& window);
     void ShowTutorialOverlay(shared::TutorialAction action);
+    /// On top of every window, but for the one step that keeps it below the top ones.
+    void PlaceOverlay();
     void ShowBarricadesTutorialWindow();
 
     shared::WindowOpenedSignal& _onWindowOpenedSignal;
@@ -128,6 +130,7 @@ private:
     std::unordered_map<std::type_index, WindowBase*> _allWindows;
     std::vector<WindowBase*> _openedWindows;
     TutorialOverlayWindow* _tutorialWindow = nullptr;
+    shared::TutorialAction _overlayAction = shared::TutorialAction::None;
     WindowBase* _barricadesTutorialWindow = nullptr;
 };
 

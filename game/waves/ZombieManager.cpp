@@ -103,6 +103,11 @@ void ZombieManager::StartNewWave(WaveType requested) {
     }
     _waveStarted = true;
     Log::Info("==================== StartNewWave START ====================");
+    if (ActiveTutorialAction() == TutorialAction::StartFirstBoss) {
+        // The lesson before the first boss ends with the next wave, also one that starts while the
+        // step waits (after a restart the waves run on before the lesson is over).
+        _tutorial->CompleteTutorialStep(TutorialAction::StartFirstBoss);
+    }
     if (!_zombies.empty() && !_autoStartNewWave) {
         ResumeSavedWave();
         return;

@@ -159,6 +159,8 @@ std::vector<TutorialPage*> BuildPages(const Builder& b) {
         // Only one of the two is shown: free while the night's timer has run out, with an ad before.
         b.PointingAt("StartFirstNight", {"NightStartWindow/Panel/StartWithoutAdButton",
                                          "NightStartWindow/Panel/StartWithAdButton"}),
+        // The night is played without a finger; once it is won, the finger shows the way out.
+        b.PointingAt("FinishFirstNight", {"NightEndWindow/Panel/ContinueButton"}),
         b.WithButton<OpenPuzzlesWindowStep>("OpenPuzzlesWindow", {BottomSlot(2), "HUDArsenalButton"}),
         b.PointingAt("ClickBoxTab", {"PuzzleWindow/Panel/TabRow/Tabs/BoxTab"}),
         b.PointingAt("ClickOpenBoxButton", {"PuzzleWindow/Panel/BoxTab/BoxOpenButton"}),

@@ -44,10 +44,16 @@ void CheckScreen(TutorialPlayer& player, const std::string& step) {
     const json& tutorial = state["tutorial"];
     const json& finger = tutorial["finger"];
     if (TouchSteps.contains(step)) {
+        EXPECT_EQ(tutorial["overlay"], step) << "the overlay shows the step's page";
         ASSERT_TRUE(finger.is_string()) << step << ": the finger must point at what to touch";
         const json* target = FindWidget(state["widgets"], finger.get<std::string>());
         ASSERT_NE(target, nullptr) << step << ": " << finger;
         EXPECT_TRUE((*target)["visible"].get<bool>()) << step << ": the finger points at a hidden " << finger;
+    }
+    if (step == "OpenUnitsWindow") {
+        const json* hudButton = FindWidget(state["widgets"], TutorialPlayer::UnitsButton);
+        ASSERT_NE(hudButton, nullptr);
+        EXPECT_FALSE((*hudButton)["visible"].get<bool>()) << "the HUD hides its own units button for the lesson";
     }
     const json* line = FindWidget(state["widgets"], "HudCanvas/Hud/TutorialText");
     ASSERT_NE(line, nullptr);
@@ -85,7 +91,10 @@ TEST(TutorialEndToEnd, ANewPlayerIsLedFromTheStartWindowThroughTheFirstNight) {
             CheckScreen(player, step);
         }
     }
-    ASSERT_EQ(seen.back(), "OpenPuzzlesWindow") << "stuck at " << seen.back() << " after " << seen.size() << " steps";
+    ASSERT_EQ(seen.back(), "OpenPuzzlesWindow")
+        << "stuck at " << seen.back() << " after " << seen.size() << " steps: "
+        << player.Send({{"cmd", "state"}, {"parts", {"clock", "tutorial", "windows", "profile"}}}).dump()
+        << (player.refusals.empty() ? std::string() : "; the finger's last refused touch: " + player.refusals.back());
 
     const std::vector<std::string> mainPath{"Begining",        "FirstWave",        "OpenUnitsWindow",
                                             "UpgradeHand",     "CloseUnitsWindow", "SecondWave",
@@ -101,7 +110,7 @@ TEST(TutorialEndToEnd, ANewPlayerIsLedFromTheStartWindowThroughTheFirstNight) {
         << "the first boss's lesson comes before the first night";
     const json tutorial = player.Send({{"cmd", "state"}, {"parts", {"tutorial"}}})["tutorial"];
     EXPECT_TRUE(std::ranges::find(tutorial["unlocks"], json("Night")) != tutorial["unlocks"].end());
-    EXPECT_FALSE(player.touches.empty());
+    EXPECT_GE(player.touches.size(), TouchSteps.size() / 2) << "most steps were done by the finger";
 }
 
 }  // namespace

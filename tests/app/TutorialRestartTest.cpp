@@ -45,7 +45,8 @@ const std::map<std::string, std::set<std::string>> ResumedAfterQuit{
     {"OpenNightStartWindowFinger", {"OpenNightStartWindowFinger"}},
     {"StartFirstNight", {"OpenNightStartWindowNoFinger"}},
     {"OpenNightStartWindowNoFinger", {"OpenNightStartWindowNoFinger"}},
-    {"FinishFirstNight", {"FinishFirstNight"}},
+    {"StartFirstBoss", {"CollectTenThousands", "HireFiveCharacters"}},
+    {"FinishFirstNight", {"FinishFirstNight", "OpenPuzzlesWindow"}},
 };
 
 class TutorialRestartTest : public ::testing::TestWithParam<Stop> {};
@@ -54,6 +55,7 @@ TEST_P(TutorialRestartTest, EveryStepResumesAndTheFirstNightIsStillReached) {
     TutorialGame game;
     game.Player().Advance(1.0);
     std::set<std::string> stoppedAt;
+    std::string journey;
     std::string step = game.Player().Step();
     constexpr double MostSeconds = 3.0 * 3600.0;
     double played = 0.0;
@@ -69,6 +71,7 @@ TEST_P(TutorialRestartTest, EveryStepResumesAndTheFirstNightIsStillReached) {
             }
             game.Player().Advance(0.5);
             const std::string resumed = game.Player().Step();
+            journey += step + " -> " + resumed + "; ";
             ASSERT_NE(resumed, "None") << "stopped at " << step;
             if (GetParam() == Stop::Quit) {
                 const auto expected = ResumedAfterQuit.find(step);
@@ -82,7 +85,8 @@ TEST_P(TutorialRestartTest, EveryStepResumesAndTheFirstNightIsStillReached) {
         played += 0.5;
         step = game.Player().Step();
     }
-    EXPECT_EQ(step, "OpenPuzzlesWindow") << "stuck after stops at " << stoppedAt.size() << " steps";
+    EXPECT_EQ(step, "OpenPuzzlesWindow") << "stuck after the stops " << journey << " in "
+                                         << game.Player().Send({{"cmd", "state"}, {"parts", {"tutorial", "windows", "night", "profile", "roster"}}}).dump();
     EXPECT_GE(stoppedAt.size(), 15U);
 }
 
