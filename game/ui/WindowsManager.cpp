@@ -154,9 +154,10 @@ void WindowsManager::PrepareShow(WindowBase& window) {
 
 void WindowsManager::FinishShow(WindowBase& window) {
     window.GetTransform().SetAsLastSibling();
-    if (&window != _tutorialWindow && _tutorialWindow != nullptr && IsOpened(*_tutorialWindow)) {
+    if (window.Role() == WindowRole::Ordinary && &window != _tutorialWindow && _tutorialWindow != nullptr &&
+        IsOpened(*_tutorialWindow)) {
         // A window a lesson opens (the units window coming back after a hire, say) must not cover
-        // the overlay's button or finger.
+        // the overlay's own button; the barricades' windows come on top of everything.
         PlaceOverlay();
     }
     window.Show();

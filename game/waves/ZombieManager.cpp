@@ -388,7 +388,9 @@ void ZombieManager::OnCompleteTutorialStep() {
         return;
     }
     if (_tutorial->ActiveStepStartsNewWave()) {
+        // The wave's start reports the first boss's step.
         StartNewWave(WaveType::Default);
+        return;
     }
     _tutorial->CompleteTutorialStep(TutorialAction::StartFirstBoss);
 }

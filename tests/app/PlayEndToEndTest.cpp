@@ -68,8 +68,9 @@ TEST_F(PlayEndToEnd, WritesTheLastFrameOffscreen) {
     constexpr int Height = 640;
     constexpr int Frames = 150;  // the loading screen has faded out
     const auto picture = folder.Path() / "frame.png";
-    const tests::ProgramRun run = Play(
-        fmt::format("--frames {} --width {} --height {} --screenshot {}", Frames, Width, Height, tests::Quoted(picture)));
+    // Past the tutorial, whose welcome window would dim the battlefield.
+    const tests::ProgramRun run = Play(fmt::format("--skip-tutorial --frames {} --width {} --height {} --screenshot {}",
+                                                   Frames, Width, Height, tests::Quoted(picture)));
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     SDL_Surface* loaded = IMG_Load(picture.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();

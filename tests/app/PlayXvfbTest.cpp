@@ -72,7 +72,7 @@ TEST(PlayInXvfb, TheWindowRunsTheGameAndQuitsCleanlyOnSigterm) {
 
     tests::TempFolder folder;
     const auto errors = folder.Path() / "stderr.txt";
-    // Six seconds of play: the loading screen, then the battlefield under its HUD. The X11 and D-Bus
+    // Six seconds of a new player's game: the loading screen, then the tutorial's welcome. The X11 and D-Bus
     // libraries SDL loads for a real window keep a few blocks to the end, which a sanitizer build
     // would report as leaks of ours; every other run of the program keeps leak detection.
     const std::string command = fmt::format(
@@ -86,7 +86,7 @@ TEST(PlayInXvfb, TheWindowRunsTheGameAndQuitsCleanlyOnSigterm) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << log;
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
     EXPECT_NE(log.find("FontsConfigAsset Init"), std::string::npos) << "the game behind the loading screen was built";
-    EXPECT_NE(log.find("StartNewWave"), std::string::npos) << "and played";
+    EXPECT_NE(log.find("Text = Welcome"), std::string::npos) << "and a new player was welcomed by the tutorial";
     EXPECT_FALSE(std::filesystem::is_empty(folder.Path() / "saves" / "data")) << "the quit saved";
 }
 

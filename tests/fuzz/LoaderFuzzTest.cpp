@@ -34,7 +34,8 @@ constexpr int FramesPerTrial = 30;
 
 const std::vector<std::string> SaveFileNames = {
     "analytics.json", "barricades.json", "characters.json", "gamecontroller.json", "nightManager.json",
-    "profile.json",   "puzzles.json",    "timers.json",     "upgrades.json",       "zombies.json",
+    "profile.json",   "puzzles.json",    "timers.json",     "tutorial.json",       "upgrades.json",
+    "zombies.json",
 };
 
 const std::vector<std::string> ConfigFileNames = {

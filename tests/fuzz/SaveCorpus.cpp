@@ -17,6 +17,8 @@ namespace gravetap::tests {
 namespace {
 
 constexpr const char* DriveScript = R"({"cmd":"advance","seconds":3}
+{"cmd":"click","path":"WindowsCanvas/TutorialStartWindow/Panel/Button"}
+{"cmd":"advance","seconds":1}
 {"cmd":"hire","character":"Panda"}
 {"cmd":"hire","character":"Kitty","weapon":1}
 {"cmd":"upgrade","character":"Panda"}
@@ -52,7 +54,7 @@ std::vector<SeedFile> RunTheGame() {
     engine::Files::WriteAtomically(config / "game.json", game.dump(2));
 
     const ProgramRun result = RunProgram(
-        fmt::format("--data-dir {} --config-dir {} drive --skip-tutorial --start-time 1767225600000 --seed 11",
+        fmt::format("--data-dir {} --config-dir {} drive --start-time 1767225600000 --seed 11",
                     Quoted(run.Path()), Quoted(config)),
         DriveScript, run.Path());
     if (result.exitCode != 0) {

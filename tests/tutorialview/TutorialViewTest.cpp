@@ -147,6 +147,7 @@ TEST_F(TutorialViewTest, EveryTaughtActionHasAPageNamedAfterItAndThePlayingSteps
                                             TutorialAction::StartTank,
                                             TutorialAction::OpenNightStartWindowFinger,
                                             TutorialAction::StartFirstNight,
+                                            TutorialAction::FinishFirstNight,
                                             TutorialAction::OpenPuzzlesWindow,
                                             TutorialAction::ClickBoxTab,
                                             TutorialAction::ClickOpenBoxButton,

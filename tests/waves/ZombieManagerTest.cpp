@@ -649,6 +649,21 @@ TEST_F(ZombieManagerTest, ACompletedStepStartsAWaveOnlyWhenNoneRuns) {
     EXPECT_EQ(tutorial.reports.size(), 1U);
 }
 
+// After a restart the waves may run on while the lesson before the first boss is still being given:
+// its last step then ends with the next wave, or it would wait for good.
+TEST_F(ZombieManagerTest, TheFirstBossStepEndsWithTheNextWaveThatStarts) {
+    tutorial.action = TutorialAction::StartFirstBoss;
+    ZombieManager& zombies = Create(true);
+    zombies.UpdateAfterOffline(10);
+    zombies.StartNewWave(WaveType::Default);
+    EXPECT_EQ(tutorial.reports, std::vector<std::string>{"CompleteTutorialStep StartFirstBoss"});
+
+    tutorial.action = TutorialAction::HireFiveCharacters;
+    tutorial.reports.clear();
+    zombies.StartNewWave(WaveType::Default);
+    EXPECT_TRUE(tutorial.reports.empty()) << "other steps are not ended by a wave";
+}
+
 TEST_F(ZombieManagerTest, TheTutorialsWavesAreLeftOutOfTheGrowth) {
     tutorial.wavesOffset = 2;
     ZombieManager& zombies = Create(true);
