@@ -209,6 +209,9 @@ TEST_F(TutorialWindowTest, LeavingTakesTheFingerAtOnceAndHidesThePageOnceWhenThe
 }
 
 TEST_F(TutorialWindowTest, FollowingTheTargetEveryFrameAllocatesNothing) {
+    if (!tests::AllocationCounter::CountsOperatorNew()) {
+        GTEST_SKIP() << "this build keeps the sanitizer's operator new, which cannot be counted";
+    }
     Open(TutorialAction::UpgradeHand);
     const tests::AllocationCounter counter;
     for (int frame = 0; frame < 100; ++frame) {
