@@ -336,6 +336,10 @@ std::string TutorialManager::TutorialText() const {
             }
             return {};
         }
+        case TutorialAction::None:
+        case TutorialAction::Complete:
+            // Past the tutorial the line goes, or it would stay on screen for good.
+            return {};
         default:
             return _localisation.GetTerm(fmt::format("tutorial/{0}", engine::EnumName(_active.Action())));
     }

@@ -112,6 +112,7 @@ TEST(TutorialFlowTest, ADisabledTutorialStartsFinishedWithEveryUnlock) {
     EXPECT_TRUE(rig.manager->IsNightUnlocked());
     EXPECT_TRUE(rig.manager->IsHandDDUnlocked());
     EXPECT_TRUE(rig.manager->Barricades().IsDeathUnlocked());
+    EXPECT_EQ(rig.manager->TutorialText(), "") << "no tutorial line stays on screen past the tutorial";
     rig.manager->StartHandDDTutorial();
     rig.manager->StartBarricadesBreakTutorial();
     EXPECT_EQ(rig.manager->ActiveAction(), Action::Complete);
