@@ -20,6 +20,7 @@ void AdWorker::Start() {
     }
     _isStopping = false;
     _thread = std::thread([this] { Loop(); });
+    _isRunning = true;
 }
 
 void AdWorker::Stop() {
@@ -32,6 +33,7 @@ void AdWorker::Stop() {
     }
     _changed.notify_all();
     _thread.join();
+    _isRunning = false;
 }
 
 bool AdWorker::Run(Job job) {
