@@ -32,6 +32,8 @@ public:
 
 private:
     void Loop();
+    /// Runs the job, logging what it throws.
+    static void RunLogged(Job& job) noexcept;
 
     std::mutex _mutex;
     std::condition_variable _changed;

@@ -2,10 +2,6 @@
 // keeps what the threaded worker promises, since it runs a job to its end before Run returns.
 #include "engine/ads/AdWorker.h"
 
-#include <exception>
-
-#include "engine/logging/Log.h"
-
 namespace gravetap::engine {
 
 AdWorker::~AdWorker() {
@@ -24,13 +20,7 @@ bool AdWorker::Run(Job job) {
     if (!_isRunning) {
         return false;
     }
-    try {
-        job();
-    } catch (const std::exception& error) {
-        Log::Exception("an ad network event handler failed", error);
-    } catch (...) {
-        Log::Error("an ad network event handler failed with an unknown exception");
-    }
+    RunLogged(job);
     return true;
 }
 

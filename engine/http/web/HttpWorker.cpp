@@ -20,18 +20,6 @@ namespace gravetap::engine {
 
 namespace {
 
-const char* MethodName(HttpMethod method) {
-    switch (method) {
-        case HttpMethod::Get:
-            return "GET";
-        case HttpMethod::Post:
-            return "POST";
-        case HttpMethod::Delete:
-            return "DELETE";
-    }
-    return "GET";
-}
-
 /// What a fetch in flight needs once it ends, owned by the fetch until then.
 struct FetchContext {
     std::weak_ptr<HttpWorker*> worker;
