@@ -135,6 +135,22 @@ function check(condition, message) {
 
 const gold = (state) => BigInt(state.profile.gold.amount);
 
+/// Taps the zombie nearest the barricades with `tap` ([x, y] on the page, which is the game's
+/// screen) until the gold rises, a second of game time apart (the Hand's cooldown).
+async function tapUntilPaid(page, tap) {
+  let state = await page.drive({ cmd: 'state', parts: ['profile', 'zombies'] });
+  const before = gold(state);
+  for (let attempt = 0; attempt < 20; ++attempt) {
+    const alive = state.zombies.filter((zombie) => zombie.lifeState === 'Alive');
+    const target = alive.sort((a, b) => b.screen[1] - a.screen[1])[0];
+    if (target) await tap(target.screen);
+    await page.drive({ cmd: 'advance', seconds: 1 });
+    state = await page.drive({ cmd: 'state', parts: ['profile', 'zombies'] });
+    if (gold(state) > before) return { before, after: gold(state) };
+  }
+  throw new Error(`tapping the zombies paid nothing: the gold stayed ${before}`);
+}
+
 async function main() {
   mkdirSync(outDir, { recursive: true });
   const server = await serve(normalize(siteDir));
@@ -153,25 +169,20 @@ async function main() {
 
     // From here on the page is driven: time moves only when a command advances it.
     await page.drive({ cmd: 'advance', seconds: 4 });
-    let state = await page.drive({ cmd: 'state', parts: ['profile', 'zombies'] });
-    const before = gold(state);
-    let hit = false;
-    for (let attempt = 0; attempt < 20 && !hit; ++attempt) {
-      const walking = state.zombies.filter((zombie) => zombie.lifeState === 'Alive' || zombie.lifeState === undefined);
-      const target = walking.find((zombie) => Array.isArray(zombie.screen) && zombie.screen[1] > 250) || walking[0];
-      if (target) {
-        const [x, y] = target.screen;
-        await page.drive({ cmd: 'pointer', x, y, down: true });
-        await page.drive({ cmd: 'advance', steps: 1 });
-        await page.drive({ cmd: 'pointer', x, y, down: false });
-      }
-      await page.drive({ cmd: 'advance', seconds: 1 });
-      state = await page.drive({ cmd: 'state', parts: ['profile', 'zombies'] });
-      hit = gold(state) > before;
-    }
-    const earned = gold(state);
-    check(hit, `tapping the zombies paid nothing: gold stayed ${before}`);
-    console.log(`gold ${before} -> ${earned} after tapping a zombie`);
+    const byProtocol = await tapUntilPaid(page, async ([x, y]) => {
+      await page.drive({ cmd: 'pointer', x, y, down: true });
+      await page.drive({ cmd: 'advance', steps: 1 });
+      await page.drive({ cmd: 'pointer', x, y, down: false });
+    });
+    console.log(`gold ${byProtocol.before} -> ${byProtocol.after} after tapping a zombie through gravetapDrive`);
+    // A finger on the page's canvas: the browser's own touch events, through SDL, into the game.
+    const byTouch = await tapUntilPaid(page, async ([x, y]) => {
+      await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+      await page.drive({ cmd: 'advance', steps: 1 });
+      await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    });
+    console.log(`gold ${byTouch.before} -> ${byTouch.after} after touching a zombie on the page`);
+    const earned = byTouch.after;
 
     // The pause saves; the page's storage has the files once its copy has ended.
     await page.drive({ cmd: 'pause' });
@@ -180,7 +191,7 @@ async function main() {
     await page.evaluate('window.gravetapBeforeReload = true');
     await page.send('Page.reload', { ignoreCache: true });
     await page.waitForGame();
-    state = await page.drive({ cmd: 'state', parts: ['profile'] });
+    const state = await page.drive({ cmd: 'state', parts: ['profile'] });
     check(gold(state) >= earned, `after the reload the gold is ${gold(state)}, it was ${earned}`);
     console.log(`gold after the reload: ${gold(state)}`);
 
@@ -192,6 +203,15 @@ async function main() {
     writeFileSync(join(outDir, 'web.png'), png);
     const problems = inspectPage(decodePng(png));
     check(problems.length === 0, `the page's picture (${join(outDir, 'web.png')}): ${problems.join('; ')}`);
+
+    // A desktop's wide window shows the game as a 9:16 column in the middle, and the game follows.
+    await page.send('Emulation.setDeviceMetricsOverride', { width: 1280, height: 800, deviceScaleFactor: 1, mobile: false });
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const box = await page.evaluate('JSON.stringify(document.getElementById("canvas").getBoundingClientRect())').then(JSON.parse);
+    check(box.width === 450 && box.height === 800 && box.left === 415, `the canvas sits at ${JSON.stringify(box)} in a 1280x800 window`);
+    await page.drive({ cmd: 'advance', steps: 1 });
+    const { screen } = await page.drive({ cmd: 'state', parts: ['screen'] });
+    check(screen.width === 450 && screen.height === 800, `the game's screen is ${JSON.stringify(screen)} in a 450x800 canvas`);
   } catch (error) {
     failed = true;
     console.error(`FAILED: ${error.message}`);
