@@ -212,9 +212,8 @@ void GameWindow::FollowWindowSize() {
     }
     _session->Resize(pixelWidth, pixelHeight);
     _events->SetOutputSize(pixelWidth, pixelHeight);
-    _events->SetPixelScale(
-        static_cast<float>(pixelWidth) / static_cast<float>(std::max(windowWidth, 1)),
-        static_cast<float>(pixelHeight) / static_cast<float>(std::max(windowHeight, 1)));
+    _events->SetPixelScale(static_cast<float>(pixelWidth) / static_cast<float>(std::max(windowWidth, 1)),
+                           static_cast<float>(pixelHeight) / static_cast<float>(std::max(windowHeight, 1)));
 }
 
 /// Text input is on exactly while a field has the keyboard focus (phones show their keyboard then).

@@ -2,15 +2,14 @@
 // through the functions below (web/gravetap.js wraps them). The saves folder is the page's
 // persistent storage, mounted and loaded by that script before this starts.
 #include <emscripten/emscripten.h>
+#include <fmt/format.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "app/audio/ClipLibrary.h"
 #include "app/session/StartErrors.h"
@@ -38,7 +37,11 @@ struct FrameTimes {
 void Stop(const std::string& reason) {
     std::cerr << reason << "\n";
     emscripten_cancel_main_loop();
-    EM_ASM({ if (Module.gravetapStopped) Module.gravetapStopped(UTF8ToString($0)); }, reason.c_str());
+    EM_ASM(
+        {
+            if (Module.gravetapStopped) Module.gravetapStopped(UTF8ToString($0));
+        },
+        reason.c_str());
 }
 
 void RunFrame() {
@@ -97,12 +100,13 @@ EMSCRIPTEN_KEEPALIVE void GravetapSetHidden(int hidden) {
 EMSCRIPTEN_KEEPALIVE const char* GravetapStatus() {
     static std::string text;
     const long frames = frameTimes.frames;
-    text = fmt::format(R"({{"game":{},"frameTimes":{{"frames":{},"meanWorkMs":{:.3f},"longestWorkMs":{:.3f},)"
-                       R"("meanIntervalMs":{:.3f}}}}})",
-                       game != nullptr && game->HasGame(), frames, frames > 0 ? frameTimes.workMilliseconds / static_cast<double>(frames) : 0.0,
-                       frameTimes.longestWorkMilliseconds,
-                       frames > 1 ? (frameTimes.lastStart - frameTimes.firstStart) / static_cast<double>(frames - 1)
-                                  : 0.0);
+    text = fmt::format(
+        R"({{"game":{},"frameTimes":{{"frames":{},"meanWorkMs":{:.3f},"longestWorkMs":{:.3f},)"
+        R"("meanIntervalMs":{:.3f}}}}})",
+        game != nullptr && game->HasGame(), frames,
+        frames > 0 ? frameTimes.workMilliseconds / static_cast<double>(frames) : 0.0,
+        frameTimes.longestWorkMilliseconds,
+        frames > 1 ? (frameTimes.lastStart - frameTimes.firstStart) / static_cast<double>(frames - 1) : 0.0);
     return text.c_str();
 }
 

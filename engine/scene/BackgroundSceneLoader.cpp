@@ -3,8 +3,8 @@
 #include "engine/scene/BackgroundSceneLoader.h"
 
 #include <chrono>
-#include <thread>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "engine/logging/Log.h"
@@ -23,15 +23,17 @@ SceneLoadOperation& BackgroundSceneLoader::Start(std::string sceneName, LoadWork
     SceneLoadOperation& operation = _operation.emplace();
     Log::Info("BackgroundSceneLoader: loading \"{}\"", _sceneName);
     try {
-        _worker.Start([this, &operation, work = std::move(work)] {
-            std::exception_ptr failure;
-            try {
-                work(operation);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            _mainThread.Post([this, failure] { OnWorkerFinished(failure); });
-        }, _mainThread);
+        _worker.Start(
+            [this, &operation, work = std::move(work)] {
+                std::exception_ptr failure;
+                try {
+                    work(operation);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+                _mainThread.Post([this, failure] { OnWorkerFinished(failure); });
+            },
+            _mainThread);
     } catch (...) {
         // No thread, no load: nothing may wait for one.
         _operation.reset();

@@ -72,7 +72,8 @@ void HttpWorker::Run() {
         return;
     }
 
-    auto* context = new FetchContext{.worker = _alive, .headerTexts = {}, .headers = {}, .body = request.body};
+    auto* context =
+        new FetchContext{.worker = _alive, .headerTexts = {}, .headers = {}, .body = request.body};
     for (const auto& [name, value] : request.headers) {
         context->headerTexts.push_back(name);
         context->headerTexts.push_back(value);
@@ -88,7 +89,8 @@ void HttpWorker::Run() {
 
     emscripten_fetch_attr_t attributes;
     emscripten_fetch_attr_init(&attributes);
-    std::snprintf(attributes.requestMethod, sizeof attributes.requestMethod, "%s", MethodName(request.method));
+    std::snprintf(attributes.requestMethod, sizeof attributes.requestMethod, "%s",
+                  MethodName(request.method));
     attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
     attributes.timeoutMSecs = static_cast<unsigned long>(settings.timeoutSeconds * 2000.0);
     attributes.requestHeaders = context->headers.data();
@@ -107,7 +109,8 @@ void HttpWorker::Run() {
             if (fetch->status == 0) {
                 reply.error = "no connection or no answer in time";
             } else if (static_cast<std::size_t>(fetch->numBytes) > worker._client.Settings().maxReplyBytes) {
-                reply.error = "reply larger than " + std::to_string(worker._client.Settings().maxReplyBytes) + " bytes";
+                reply.error =
+                    "reply larger than " + std::to_string(worker._client.Settings().maxReplyBytes) + " bytes";
             } else {
                 reply.body.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
             }
