@@ -195,6 +195,24 @@ async function main() {
     check(gold(state) >= earned, `after the reload the gold is ${gold(state)}, it was ${earned}`);
     console.log(`gold after the reload: ${gold(state)}`);
 
+    // A damaged save in the browser's storage: set aside under a dated name, the rest plays on.
+    const saves = '/saves/data';
+    const listing = () => page.evaluate(`JSON.stringify(Module.FS.readdir('${saves}'))`).then(JSON.parse);
+    const files = await listing();
+    check(files.includes('barricades.json'), `no barricades.json among the saves: ${files.join(', ')}`);
+    await page.drive({ cmd: 'pause' });  // saves first, then the damage lands on the stored files
+    await page.evaluate(`window.gravetapSavesStored()`);
+    await page.evaluate(`Module.FS.writeFile('${saves}/damage.tmp', '{"broken'); ` +
+      `Module.FS.rename('${saves}/damage.tmp', '${saves}/barricades.json'); window.gravetapSavesStored()`);
+    await page.evaluate('window.gravetapBeforeReload = true');
+    await page.send('Page.reload', { ignoreCache: true });
+    await page.waitForGame();
+    const afterDamage = await listing();
+    check(afterDamage.some((name) => name.startsWith('barricades.json.damaged-')),
+      `the damaged save was not set aside: ${afterDamage.join(', ')}`);
+    const stillThere = await page.drive({ cmd: 'state', parts: ['profile'] });
+    check(gold(stillThere) >= earned, `a damaged barricades save cost the gold: ${gold(stillThere)}, it was ${earned}`);
+
     // Past the loading screen's fade; then a frame callback redraws the page.
     await page.drive({ cmd: 'advance', seconds: 4 });
     await new Promise((resolve) => setTimeout(resolve, 300));
