@@ -35,7 +35,17 @@ void WebGame::Frame(double seconds) {
         return;
     }
     _clock.Set(engine::RealClock().UtcNow());
-    _window.Step(seconds);
+    if (!_window.Step(seconds)) {
+        return;
+    }
+    GameSession* session = _window.Session();
+    _sinceAutosave += seconds;
+    if (session != nullptr && _sinceAutosave >= AutosaveSeconds) {
+        // The pause event saves; its end at once goes on playing.
+        _sinceAutosave = 0.0;
+        session->Pause(true);
+        session->Pause(false);
+    }
 }
 
 const std::string& WebGame::Drive(std::string_view line) {

@@ -22,6 +22,10 @@ class IScreenshotWriter;
 
 class WebGame {
 public:
+    /// A page may end without a word (a closed tab, a phone reclaiming memory): while played, the
+    /// game saves this often, as it does on a pause, so at most this much play is lost.
+    static constexpr double AutosaveSeconds = 5.0;
+
     /// Opens the page's canvas as the window; the game loads over the next frames.
     explicit WebGame(const PlayOptions& options);
     WebGame(const WebGame&) = delete;
@@ -49,6 +53,7 @@ private:
     engine::ManualClock _clock;
     PlayOptions _options;
     GameWindow _window;
+    double _sinceAutosave = 0.0;
     std::unique_ptr<IScreenshotWriter> _screenshots;
     std::unique_ptr<DriveSession> _drive;
     std::ostringstream _replyStream;

@@ -135,6 +135,14 @@ function check(condition, message) {
 
 const gold = (state) => BigInt(state.profile.gold.amount);
 
+/// Reloads the page and waits for its game; the old document answers until the new one has
+/// replaced it, and the mark tells them apart.
+async function reload(page) {
+  await page.evaluate('window.gravetapBeforeReload = true');
+  await page.send('Page.reload', { ignoreCache: true });
+  await page.waitForGame();
+}
+
 /// Taps the zombie nearest the barricades with `tap` ([x, y] on the page, which is the game's
 /// screen) until the gold rises, a second of game time apart (the Hand's cooldown).
 async function tapUntilPaid(page, tap) {
@@ -161,11 +169,16 @@ async function main() {
     const page = await Page.open(browser);
     await page.send('Page.navigate', { url });
     await page.waitForGame();
-    // A few seconds of play in real time, for the frame times.
-    await new Promise((resolve) => setTimeout(resolve, 3000));
+    // Some seconds of play in real time, for the frame times and past the first autosave.
+    await new Promise((resolve) => setTimeout(resolve, 6000));
     const played = (await page.evaluate('JSON.stringify(window.gravetapStatus())').then(JSON.parse)).frameTimes;
     console.log(`frame times while played: ${JSON.stringify(played)}\n`);
-    check(played.frames > 30, `only ${played.frames} frames in over three seconds`);
+    check(played.frames > 60, `only ${played.frames} frames in six seconds`);
+
+    // Played, the page saves every few seconds: leaving it without a pause loses little.
+    await reload(page);
+    const saved = await page.evaluate(`JSON.stringify(Module.FS.readdir('/saves/data'))`).then(JSON.parse);
+    check(saved.includes('gamecontroller.json'), `six seconds of play left no save: ${saved.join(', ')}`);
 
     // From here on the page is driven: time moves only when a command advances it.
     await page.drive({ cmd: 'advance', seconds: 4 });
@@ -187,10 +200,7 @@ async function main() {
     // The pause saves; the page's storage has the files once its copy has ended.
     await page.drive({ cmd: 'pause' });
     await page.evaluate('window.gravetapSavesStored()');
-    // The old document answers until the new one has replaced it; the mark tells them apart.
-    await page.evaluate('window.gravetapBeforeReload = true');
-    await page.send('Page.reload', { ignoreCache: true });
-    await page.waitForGame();
+    await reload(page);
     const state = await page.drive({ cmd: 'state', parts: ['profile'] });
     check(gold(state) >= earned, `after the reload the gold is ${gold(state)}, it was ${earned}`);
     console.log(`gold after the reload: ${gold(state)}`);
@@ -204,9 +214,7 @@ async function main() {
     await page.evaluate(`window.gravetapSavesStored()`);
     await page.evaluate(`Module.FS.writeFile('${saves}/damage.tmp', '{"broken'); ` +
       `Module.FS.rename('${saves}/damage.tmp', '${saves}/barricades.json'); window.gravetapSavesStored()`);
-    await page.evaluate('window.gravetapBeforeReload = true');
-    await page.send('Page.reload', { ignoreCache: true });
-    await page.waitForGame();
+    await reload(page);
     const afterDamage = await listing();
     check(afterDamage.some((name) => name.startsWith('barricades.json.damaged-')),
       `the damaged save was not set aside: ${afterDamage.join(', ')}`);
