@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/audio/ClipLibrary.h"
 #include "app/session/StartErrors.h"
 #include "app/web/WebGame.h"
-#include "engine/logging/Log.h"
 
 namespace {
 
@@ -24,6 +24,8 @@ constexpr const char* SavesRoot = "/saves";
 constexpr const char* ShippedRoot = "/gravetap/data";
 
 std::unique_ptr<gravetap::app::WebGame> game;
+/// Why the game stopped; once it has, every command is answered with it.
+std::string stopReason;
 
 /// How long the frames take: the callback's own work, and the time between callbacks.
 struct FrameTimes {
@@ -35,6 +37,7 @@ struct FrameTimes {
 } frameTimes;
 
 void Stop(const std::string& reason) {
+    stopReason = reason;
     std::cerr << reason << "\n";
     emscripten_cancel_main_loop();
     EM_ASM(
@@ -74,11 +77,19 @@ extern "C" {
 /// One `drive` command line to its JSON reply; the text lives until the next call.
 EMSCRIPTEN_KEEPALIVE const char* GravetapDrive(const char* line) {
     static std::string reply;
+    const auto refusal = [](const std::string& reason) {
+        return nlohmann::ordered_json{{"ok", false}, {"error", reason}}.dump(
+            -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    };
+    if (!stopReason.empty() || game == nullptr) {
+        reply = refusal(stopReason.empty() ? "the game has not started" : stopReason);
+        return reply.c_str();
+    }
     try {
-        reply = game != nullptr ? game->Drive(line) : R"({"ok":false,"error":"the game has not started"})";
+        reply = game->Drive(line);
     } catch (const std::exception& error) {
-        reply = fmt::format(R"({{"ok":false,"error":"the game stopped: {}"}})", error.what());
-        Stop(reply);
+        Stop(std::string("the game stopped: ") + error.what());
+        reply = refusal(stopReason);
     }
     return reply.c_str();
 }
