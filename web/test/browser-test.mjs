@@ -114,6 +114,11 @@ class Page {
     if (!reply.ok) throw new Error(`${JSON.stringify(command)} was refused: ${reply.error}`);
     return reply;
   }
+  /// The page hands the browser's events to the game, and draws, in its frame callback: two frames
+  /// on, that has happened whatever the machine's load.
+  nextFrames() {
+    return this.evaluate('new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))');
+  }
   /// Waits until the game has taken over from the loading screen (real time: the page plays).
   async waitForGame() {
     const deadline = Date.now() + LoadSeconds * 1000;
@@ -175,10 +180,17 @@ async function main() {
     console.log(`frame times while played: ${JSON.stringify(played)}\n`);
     check(played.frames > 60, `only ${played.frames} frames in six seconds`);
 
-    // Played, the page saves every few seconds: leaving it without a pause loses little.
+    // Played, the page saves every few seconds (of frames, which a loaded machine draws fewer of):
+    // leaving it without a pause loses little.
+    const saves = '/saves/data';
+    const listing = () => page.evaluate(`JSON.stringify(Module.FS.readdir('${saves}'))`).then(JSON.parse);
+    for (let waited = 0; !(await listing()).includes('gamecontroller.json') && waited < 20; ++waited) {
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+    }
+    await page.evaluate('window.gravetapSavesStored()');
     await reload(page);
-    const saved = await page.evaluate(`JSON.stringify(Module.FS.readdir('/saves/data'))`).then(JSON.parse);
-    check(saved.includes('gamecontroller.json'), `six seconds of play left no save: ${saved.join(', ')}`);
+    const saved = await listing();
+    check(saved.includes('gamecontroller.json'), `the played game left no save: ${saved.join(', ')}`);
 
     // From here on the page is driven: time moves only when a command advances it.
     await page.drive({ cmd: 'advance', seconds: 4 });
@@ -191,8 +203,10 @@ async function main() {
     // A finger on the page's canvas: the browser's own touch events, through SDL, into the game.
     const byTouch = await tapUntilPaid(page, async ([x, y]) => {
       await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+      await page.nextFrames();
       await page.drive({ cmd: 'advance', steps: 1 });
       await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await page.nextFrames();
     });
     console.log(`gold ${byTouch.before} -> ${byTouch.after} after touching a zombie on the page`);
     const earned = byTouch.after;
@@ -206,8 +220,6 @@ async function main() {
     console.log(`gold after the reload: ${gold(state)}`);
 
     // A damaged save in the browser's storage: set aside under a dated name, the rest plays on.
-    const saves = '/saves/data';
-    const listing = () => page.evaluate(`JSON.stringify(Module.FS.readdir('${saves}'))`).then(JSON.parse);
     const files = await listing();
     check(files.includes('barricades.json'), `no barricades.json among the saves: ${files.join(', ')}`);
     await page.drive({ cmd: 'pause' });  // saves first, then the damage lands on the stored files
@@ -221,9 +233,9 @@ async function main() {
     const stillThere = await page.drive({ cmd: 'state', parts: ['profile'] });
     check(gold(stillThere) >= earned, `a damaged barricades save cost the gold: ${gold(stillThere)}, it was ${earned}`);
 
-    // Past the loading screen's fade; then a frame callback redraws the page.
+    // Past the loading screen's fade, then drawn.
     await page.drive({ cmd: 'advance', seconds: 4 });
-    await new Promise((resolve) => setTimeout(resolve, 300));
+    await page.nextFrames();
     const { data } = await page.send('Page.captureScreenshot', { format: 'png' });
     const png = Buffer.from(data, 'base64');
     writeFileSync(join(outDir, 'web.png'), png);
@@ -232,7 +244,8 @@ async function main() {
 
     // A desktop's wide window shows the game as a 9:16 column in the middle, and the game follows.
     await page.send('Emulation.setDeviceMetricsOverride', { width: 1280, height: 800, deviceScaleFactor: 1, mobile: false });
-    await new Promise((resolve) => setTimeout(resolve, 500));
+    await page.nextFrames();
+    await page.nextFrames();
     const box = await page.evaluate('JSON.stringify(document.getElementById("canvas").getBoundingClientRect())').then(JSON.parse);
     check(box.width === 450 && box.height === 800 && box.left === 415, `the canvas sits at ${JSON.stringify(box)} in a 1280x800 window`);
     await page.drive({ cmd: 'advance', steps: 1 });
