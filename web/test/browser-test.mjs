@@ -45,7 +45,7 @@ class Browser {
   constructor() {
     this.profile = mkdtempSync(join(tmpdir(), 'gravetap-chromium-'));
     const flags = ['--headless', '--disable-gpu', '--enable-logging=stderr', '--remote-debugging-pipe',
-      '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required',
+      '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
       `--user-data-dir=${this.profile}`, `--window-size=${Width},${Height}`, '--no-first-run',
       '--no-default-browser-check', '--disable-background-timer-throttling', '--disable-renderer-backgrounding'];
     // Chromium's sandbox refuses to run as root; anyone else keeps it.
@@ -192,6 +192,9 @@ async function main() {
     const saved = await listing();
     check(saved.includes('gamecontroller.json'), `the played game left no save: ${saved.join(', ')}`);
 
+    const soundState = () => page.evaluate('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
+    // Browsers hold sound back until a touch (headless Chromium too, without an autoplay flag).
+    const soundBefore = await soundState();
     // From here on the page is driven: time moves only when a command advances it.
     await page.drive({ cmd: 'advance', seconds: 4 });
     const byProtocol = await tapUntilPaid(page, async ([x, y]) => {
@@ -209,6 +212,9 @@ async function main() {
       await page.nextFrames();
     });
     console.log(`gold ${byTouch.before} -> ${byTouch.after} after touching a zombie on the page`);
+    const soundAfter = await soundState();
+    check(soundAfter === 'running', `the sound is ${soundAfter} after a touch (it was ${soundBefore} before)`);
+    console.log(`sound: ${soundBefore} before the first touch, ${soundAfter} after`);
     const earned = byTouch.after;
 
     // The pause saves; the page's storage has the files once its copy has ended.
