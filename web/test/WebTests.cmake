@@ -1,6 +1,6 @@
 # The browser build's tests, where the web toolchain, Chromium and node are installed (scripts/web
 # installs the first two): the build itself (scripts/web --build-only, cached), the big numbers'
-# tests in WebAssembly, and the page in headless Chromium. Not under the sanitizers: the
+# tests in WebAssembly, the browser's HTTP requests and the page in headless Chromium. Not under the sanitizers: the
 # WebAssembly is the same build either way.
 find_program(GRAVETAP_EMCC emcc)
 find_program(GRAVETAP_CHROMIUM chromium)
@@ -15,5 +15,8 @@ if(GRAVETAP_EMCC AND GRAVETAP_CHROMIUM AND GRAVETAP_NODE AND NOT CMAKE_CXX_FLAGS
   add_test(NAME web.BrowserEndToEnd
            COMMAND "${GRAVETAP_NODE}" "${PROJECT_SOURCE_DIR}/web/test/browser-test.mjs"
                    "${web_build}/app/web/site" "${CMAKE_CURRENT_BINARY_DIR}/web-test")
-  set_tests_properties(web.BigNumbersInWasm web.BrowserEndToEnd PROPERTIES FIXTURES_REQUIRED WebBuild TIMEOUT 300)
+  add_test(NAME web.HttpInTheBrowser
+           COMMAND "${GRAVETAP_NODE}" "${PROJECT_SOURCE_DIR}/web/test/http-test.mjs" "${web_build}")
+  set_tests_properties(web.BigNumbersInWasm web.BrowserEndToEnd web.HttpInTheBrowser
+                       PROPERTIES FIXTURES_REQUIRED WebBuild TIMEOUT 300)
 endif()
