@@ -3,10 +3,7 @@
 #include "engine/ads/AdWorker.h"
 
 #include <cassert>
-#include <exception>
 #include <utility>
-
-#include "engine/logging/Log.h"
 
 namespace gravetap::engine {
 
@@ -20,6 +17,7 @@ void AdWorker::Start() {
     }
     _isStopping = false;
     _thread = std::thread([this] { Loop(); });
+    _isRunning = true;
 }
 
 void AdWorker::Stop() {
@@ -32,6 +30,7 @@ void AdWorker::Stop() {
     }
     _changed.notify_all();
     _thread.join();
+    _isRunning = false;
 }
 
 bool AdWorker::Run(Job job) {
@@ -52,13 +51,7 @@ void AdWorker::Loop() {
     while (true) {
         _changed.wait(lock, [this] { return _hasJob || _isStopping; });
         if (_hasJob) {
-            try {
-                _job();
-            } catch (const std::exception& error) {
-                Log::Exception("an ad network event handler failed", error);
-            } catch (...) {
-                Log::Error("an ad network event handler failed with an unknown exception");
-            }
+            RunLogged(_job);
             _hasJob = false;
             _changed.notify_all();
         } else {

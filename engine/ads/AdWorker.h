@@ -24,7 +24,7 @@ public:
     void Start();
     /// Joins the thread; afterwards jobs are refused. Harmless when it is not running.
     void Stop();
-    [[nodiscard]] bool IsRunning() const noexcept { return _thread.joinable(); }
+    [[nodiscard]] bool IsRunning() const noexcept { return _isRunning; }
 
     /// Runs `job` on the worker and returns once it has run; a job that throws is logged there.
     /// False, and the job is not run, when the worker is not running. Never call it from a job.
@@ -32,12 +32,15 @@ public:
 
 private:
     void Loop();
+    /// Runs the job, logging what it throws.
+    static void RunLogged(Job& job) noexcept;
 
     std::mutex _mutex;
     std::condition_variable _changed;
     Job _job;
     bool _hasJob = false;
     bool _isStopping = false;
+    bool _isRunning = false;
     std::thread _thread;
 };
 

@@ -24,18 +24,6 @@ bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
-const char* MethodName(HttpMethod method) {
-    switch (method) {
-        case HttpMethod::Get:
-            return "GET";
-        case HttpMethod::Post:
-            return "POST";
-        case HttpMethod::Delete:
-            return "DELETE";
-    }
-    return "GET";
-}
-
 std::string DescribeLibraryError(httplib::Error error, double timeoutSeconds) {
     switch (error) {
         case httplib::Error::Connection:
@@ -92,29 +80,6 @@ private:
 };
 
 }  // namespace
-
-// Only "scheme://host[:port]": anything after the host (a path, a query, user info) would be read
-// by the library as part of the host name.
-bool IsPlainBaseAddress(std::string_view address) {
-    std::string_view rest = address;
-    if (rest.starts_with("http://")) {
-        rest.remove_prefix(7);
-    } else if (rest.starts_with("https://")) {
-        rest.remove_prefix(8);
-    } else {
-        return false;
-    }
-    if (rest.empty()) {
-        return false;
-    }
-    for (const char c : rest) {
-        if (c == '/' || c == '?' || c == '#' || c == '@' || c == '\\' ||
-            static_cast<unsigned char>(c) <= ' ') {
-            return false;
-        }
-    }
-    return true;
-}
 
 struct HttpClient::Connection {
     explicit Connection(const std::string& address) : client(address) {}

@@ -31,6 +31,18 @@ void AppendEncoded(std::string& out, const std::string& text) {
 
 }  // namespace
 
+const char* MethodName(HttpMethod method) noexcept {
+    switch (method) {
+        case HttpMethod::Get:
+            return "GET";
+        case HttpMethod::Post:
+            return "POST";
+        case HttpMethod::Delete:
+            return "DELETE";
+    }
+    return "GET";
+}
+
 HttpRequest HttpRequest::Get(std::string path) {
     HttpRequest request;
     request.path = std::move(path);

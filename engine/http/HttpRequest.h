@@ -9,6 +9,9 @@ namespace gravetap::engine {
 
 enum class HttpMethod { Get, Post, Delete };
 
+/// "GET", "POST" or "DELETE".
+[[nodiscard]] const char* MethodName(HttpMethod method) noexcept;
+
 struct HttpRequest {
     [[nodiscard]] static HttpRequest Get(std::string path);
     [[nodiscard]] static HttpRequest Delete(std::string path);

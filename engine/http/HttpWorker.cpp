@@ -3,8 +3,6 @@
 
 #include <utility>
 
-#include "engine/threading/MainThreadDispatcher.h"
-
 namespace gravetap::engine {
 
 HttpWorker::HttpWorker(HttpClientSettings settings, MainThreadDispatcher& mainThread)
@@ -51,18 +49,6 @@ void HttpWorker::Run() {
         }
         Deliver(_client.Send(job.request), std::move(job.onReply));
     }
-}
-
-void HttpWorker::Deliver(HttpReply reply, ReplyHandler onReply) {
-    _mainThread.Post(
-        [alive = std::weak_ptr<HttpWorker*>(_alive), reply = std::move(reply), onReply = std::move(onReply)] {
-            const std::shared_ptr<HttpWorker*> worker = alive.lock();
-            if (!worker) {
-                return;
-            }
-            --(*worker)->_pending;
-            onReply(reply);
-        });
 }
 
 }  // namespace gravetap::engine

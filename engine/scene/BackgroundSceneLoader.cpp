@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "engine/logging/Log.h"
@@ -11,9 +12,7 @@
 namespace gravetap::engine {
 
 BackgroundSceneLoader::~BackgroundSceneLoader() {
-    if (_worker.joinable()) {
-        _worker.join();
-    }
+    _worker.Join();
 }
 
 SceneLoadOperation& BackgroundSceneLoader::Start(std::string sceneName, LoadWork work) {
@@ -24,15 +23,17 @@ SceneLoadOperation& BackgroundSceneLoader::Start(std::string sceneName, LoadWork
     SceneLoadOperation& operation = _operation.emplace();
     Log::Info("BackgroundSceneLoader: loading \"{}\"", _sceneName);
     try {
-        _worker = std::thread([this, &operation, work = std::move(work)] {
-            std::exception_ptr failure;
-            try {
-                work(operation);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            _mainThread.Post([this, failure] { OnWorkerFinished(failure); });
-        });
+        _worker.Start(
+            [this, &operation, work = std::move(work)] {
+                std::exception_ptr failure;
+                try {
+                    work(operation);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+                _mainThread.Post([this, failure] { OnWorkerFinished(failure); });
+            },
+            _mainThread);
     } catch (...) {
         // No thread, no load: nothing may wait for one.
         _operation.reset();
@@ -42,7 +43,7 @@ SceneLoadOperation& BackgroundSceneLoader::Start(std::string sceneName, LoadWork
 }
 
 void BackgroundSceneLoader::OnWorkerFinished(std::exception_ptr failure) {
-    _worker.join();
+    _worker.Join();
     _hasWorkerFinished = true;
     if (failure) {
         _operation->MarkFailed();

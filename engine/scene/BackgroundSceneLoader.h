@@ -7,9 +7,9 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "engine/scene/SceneLoadOperation.h"
+#include "engine/threading/BackgroundWork.h"
 #include "engine/threading/MainThreadDispatcher.h"
 
 namespace gravetap::engine {
@@ -53,7 +53,7 @@ private:
     std::exception_ptr _failure;
     bool _hasWorkerFinished = false;
     bool _isLoaded = false;
-    std::thread _worker;
+    BackgroundWork _worker;
 };
 
 }  // namespace gravetap::engine

@@ -12,10 +12,48 @@
 
 namespace gravetap::bignum {
 
-// 64-bit amounts and hundredths carries go through GMP's long functions.
-static_assert(sizeof(long) == sizeof(std::int64_t), "InfInt expects an LP64 platform");
-
 namespace {
+
+// 64-bit amounts and hundredths carries go through GMP's long functions where a long has 64 bits;
+// where it has 32 (the browser), values beyond a long take the slower way through GMP's import.
+constexpr bool LongHolds64Bits = sizeof(long) >= sizeof(std::int64_t);
+
+std::uint64_t Magnitude(std::int64_t n) noexcept {
+    return n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+}
+
+void SetInt64(mpz_ptr value, std::int64_t n) {
+    if constexpr (LongHolds64Bits) {
+        mpz_set_si(value, static_cast<long>(n));
+        return;
+    }
+    const std::uint64_t magnitude = Magnitude(n);
+    mpz_import(value, 1, 1, sizeof magnitude, 0, 0, &magnitude);
+    if (n < 0) {
+        mpz_neg(value, value);
+    }
+}
+
+/// Adds n (of either sign) to value.
+void AddInt64(mpz_ptr value, std::int64_t n) {
+    const std::uint64_t magnitude = Magnitude(n);
+    if constexpr (!LongHolds64Bits) {
+        if (magnitude > std::numeric_limits<unsigned long>::max()) {
+            mpz_t addend;
+            mpz_init(addend);
+            SetInt64(addend, n);
+            mpz_add(value, value, addend);
+            mpz_clear(addend);
+            return;
+        }
+    }
+    const auto part = static_cast<unsigned long>(magnitude);
+    if (n < 0) {
+        mpz_sub_ui(value, value, part);
+    } else {
+        mpz_add_ui(value, value, part);
+    }
+}
 
 // Never written: the constants are const, so only GMP's read-only functions see them.
 mp_limb_t constantLimbs[] = {1, 100, 1000, 10000};
@@ -59,7 +97,10 @@ InfInt::InfInt(int value) { mpz_init_set_si(_value, value); }
 
 InfInt::InfInt(long value) { mpz_init_set_si(_value, value); }
 
-InfInt::InfInt(long long value) { mpz_init_set_si(_value, static_cast<long>(value)); }
+InfInt::InfInt(long long value) {
+    mpz_init(_value);
+    SetInt64(_value, value);
+}
 
 InfInt::InfInt(std::string_view decimal) {
     mpz_init(_value);
@@ -289,6 +330,11 @@ std::int64_t InfInt::ToInt64Saturated() const noexcept {
     if (mpz_fits_slong_p(_value) != 0) {
         return mpz_get_si(_value);
     }
+    if (!LongHolds64Bits && mpz_sizeinbase(_value, 2) < 64) {  // beyond a long, within 64 bits
+        std::uint64_t magnitude = 0;
+        mpz_export(&magnitude, nullptr, 1, sizeof magnitude, 0, 0, _value);
+        return IsNegative() ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    }
     return IsNegative() ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
 }
 
@@ -305,11 +351,8 @@ double InfInt::ToDouble() const noexcept {
 
 std::int32_t InfInt::CorrectModulo(std::int64_t modulo) {
     // Truncating division carries exactly what moving one hundred at a time would, in one step.
-    const std::int64_t carry = modulo / 100;
-    if (carry > 0) {
-        mpz_add_ui(_value, _value, static_cast<unsigned long>(carry));
-    } else if (carry < 0) {
-        mpz_sub_ui(_value, _value, static_cast<unsigned long>(-carry));
+    if (const std::int64_t carry = modulo / 100; carry != 0) {
+        AddInt64(_value, carry);
     }
     return static_cast<std::int32_t>(modulo % 100);
 }

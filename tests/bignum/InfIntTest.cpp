@@ -34,7 +34,7 @@ TEST(InfInt, ConstructorsHoldTheirNumberWithNoHundredths) {
     EXPECT_EQ(PartsOf(InfInt()), (Parts{"0", 0}));
     EXPECT_EQ(PartsOf(InfInt(-42)), (Parts{"-42", 0}));
     EXPECT_EQ(PartsOf(InfInt(std::numeric_limits<int>::min())), (Parts{"-2147483648", 0}));
-    EXPECT_EQ(PartsOf(InfInt(std::numeric_limits<long>::max())), (Parts{"9223372036854775807", 0}));
+    EXPECT_EQ(PartsOf(InfInt(std::numeric_limits<std::int64_t>::max())), (Parts{"9223372036854775807", 0}));
     EXPECT_EQ(PartsOf(InfInt(std::numeric_limits<long long>::min())), (Parts{"-9223372036854775808", 0}));
     EXPECT_EQ(PartsOf(InfInt("-" + hundredDigits)), (Parts{"-" + hundredDigits, 0}));
     EXPECT_EQ(PartsOf(InfInt("000120")), (Parts{"120", 0}));
@@ -472,6 +472,27 @@ TEST(InfInt, CompareToOrdersByTheIntegerPartAndPutsNullFirst) {
 }
 
 // ---- parts ----
+
+// Where a long has 32 bits (the browser), these take other ways through GMP than a long's.
+TEST(InfInt, SixtyFourBitWholeNumbersConvertBothWays) {
+    constexpr std::int64_t Values[] = {
+        0,
+        std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1,
+        std::int64_t{std::numeric_limits<std::int32_t>::min()} - 1,
+        std::int64_t{std::numeric_limits<std::uint32_t>::max()} + 1,
+        -(std::int64_t{1} << 40) - 7,
+        std::numeric_limits<std::int64_t>::max(),
+        std::numeric_limits<std::int64_t>::min(),
+    };
+    for (const std::int64_t value : Values) {
+        const InfInt number(static_cast<long long>(value));
+        EXPECT_EQ(PartsOf(number), (Parts{std::to_string(value), 0})) << value;
+        EXPECT_EQ(number.ToInt64Saturated(), value) << value;
+        EXPECT_EQ(InfInt(std::to_string(value)).ToInt64Saturated(), value) << value;
+    }
+    EXPECT_EQ(InfInt("9223372036854775808").ToInt64Saturated(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(InfInt("-9223372036854775809").ToInt64Saturated(), std::numeric_limits<std::int64_t>::min());
+}
 
 TEST(InfInt, ConversionsForTheGameSmallNumbers) {
     EXPECT_TRUE(Amount("0", 40).IsZero());

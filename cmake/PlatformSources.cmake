@@ -1,0 +1,16 @@
+# A source under a web/ folder is the browser's own form of the file with the same name one folder
+# up: the browser build takes it instead of that file, every other build leaves it out.
+function(gravetap_select_platform_sources list_var)
+  set(sources ${${list_var}})
+  set(web_sources ${sources})
+  list(FILTER web_sources INCLUDE REGEX "/web/[^/]+$")
+  list(FILTER sources EXCLUDE REGEX "/web/[^/]+$")
+  if(EMSCRIPTEN)
+    foreach(web_source IN LISTS web_sources)
+      string(REGEX REPLACE "/web/([^/]+)$" "/\\1" replaced "${web_source}")
+      list(REMOVE_ITEM sources "${replaced}")
+    endforeach()
+    list(APPEND sources ${web_sources})
+  endif()
+  set(${list_var} ${sources} PARENT_SCOPE)
+endfunction()
