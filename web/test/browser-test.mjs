@@ -68,6 +68,12 @@ async function tapZombies(page) {
   // Browsers hold sound back until a touch (headless Chromium too, without an autoplay flag).
   const soundBefore = await soundState(page);
   await page.drive({ cmd: 'advance', seconds: 4 });
+  // A new player is welcomed first: the tutorial's finger points at the button that starts the waves.
+  const { tutorial } = await page.drive({ cmd: 'state', parts: ['tutorial'] });
+  if (tutorial.finger) {
+    await page.drive({ cmd: 'click', path: tutorial.finger });
+    await page.drive({ cmd: 'advance', seconds: 4 });
+  }
   const byProtocol = await tapUntilPaid(page, async ([x, y]) => {
     await page.drive({ cmd: 'pointer', x, y, down: true });
     await page.drive({ cmd: 'advance', steps: 1 });
