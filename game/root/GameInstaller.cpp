@@ -538,7 +538,8 @@ void GameInstaller::Impl::BuildWindows() {
         .windowsParent = canvasObject.GetTransform(),
         .tweens = runtime.Tweens(),
         .fxSettings = gameConfig->fxSettings,
-        .localisation = localisation});
+        .localisation = localisation,
+        .sound = soundCues.get()});
     windowsManager = &canvasObject.AddComponent<ui::WindowsManager>(*signals, runtime.Tweens(), soundCues.get());
     windowsManager->ShowWindow<windows::FakeLoadingScreenWindow>();
 }
@@ -605,7 +606,8 @@ void GameInstaller::Impl::BuildHud() {
                                  .fxSettings = gameConfig->fxSettings,
                                  .sprites = *spriteConfig,
                                  .fonts = *fontsConfig,
-                                 .signals = *signals},
+                                 .signals = *signals,
+                                 .sound = soundCues.get()},
         canvasObject.GetTransform(), ui::HudTexts::FromTerms(localisation), std::move(badges));
     mainUI = &canvasObject.AddComponent<ui::MainUIController>(
         ui::MainUIController::Services{.signals = *signals,
