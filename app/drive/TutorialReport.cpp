@@ -28,8 +28,9 @@ nlohmann::ordered_json DescribeTutorial(const tutorial::TutorialManager& tutoria
         {"stage", engine::EnumName(tutorial.GetUIUnlockState())},
         {"unlocks", std::move(unlocks)},
         {"text", tutorial.TutorialText()},
-        {"overlay", overlay.ShownAction() == shared::TutorialAction::None ? ordered_json(nullptr)
-                                                                          : ordered_json(engine::EnumName(overlay.ShownAction()))},
+        {"overlay", overlay.ShownAction() == shared::TutorialAction::None
+                        ? ordered_json(nullptr)
+                        : ordered_json(engine::EnumName(overlay.ShownAction()))},
         {"finger", finger != nullptr ? ordered_json(PathOf(*finger)) : ordered_json(nullptr)},
     };
 }

@@ -39,12 +39,16 @@ public:
         }
     }
 
-    [[nodiscard]] tutorial::UIUnlockState GetUiUnlockState() const override { return _tutorial.GetUIUnlockState(); }
+    [[nodiscard]] tutorial::UIUnlockState GetUiUnlockState() const override {
+        return _tutorial.GetUIUnlockState();
+    }
     [[nodiscard]] shared::TutorialAction GetActiveAction() const override { return _tutorial.ActiveAction(); }
     [[nodiscard]] bool IsUnlockReached(tutorial::TutorialUnlocks unlock) const override {
         return _tutorial.IsTutorialUnlocked(unlock);
     }
-    void CompleteTutorialStep(shared::TutorialAction action) override { _tutorial.CompleteTutorialStep(action); }
+    void CompleteTutorialStep(shared::TutorialAction action) override {
+        _tutorial.CompleteTutorialStep(action);
+    }
 
 private:
     tutorial::TutorialManager& _tutorial;

@@ -17,8 +17,8 @@ constexpr int MaxScriptedZombies = 1000;
 
 /// The first-boss lesson drops the shop's steps that follow these two actions, so they must be there.
 void CheckShopSteps(const engine::ConfigReader& reader, const std::vector<TutorialStep>& steps) {
-    constexpr std::array ShopSteps{TutorialAction::OpenBarricadesWindowNoBlock, TutorialAction::BuyFirstUpgrade,
-                                   TutorialAction::WaitForWindowClose};
+    constexpr std::array ShopSteps{TutorialAction::OpenBarricadesWindowNoBlock,
+                                   TutorialAction::BuyFirstUpgrade, TutorialAction::WaitForWindowClose};
     for (std::size_t index = 0; index < steps.size(); ++index) {
         if (steps[index].Action() != TutorialAction::CollectOneThousand) {
             continue;
@@ -26,9 +26,10 @@ void CheckShopSteps(const engine::ConfigReader& reader, const std::vector<Tutori
         for (std::size_t next = 0; next < ShopSteps.size(); ++next) {
             const std::size_t at = index + 1 + next;
             if (at >= steps.size() || steps[at].Action() != ShopSteps[next]) {
-                reader.Fail("steps[" + std::to_string(at) + "]",
-                            "CollectOneThousand must be followed by OpenBarricadesWindowNoBlock, BuyFirstUpgrade "
-                            "and WaitForWindowClose");
+                reader.Fail(
+                    "steps[" + std::to_string(at) + "]",
+                    "CollectOneThousand must be followed by OpenBarricadesWindowNoBlock, BuyFirstUpgrade "
+                    "and WaitForWindowClose");
             }
         }
     }
@@ -70,15 +71,16 @@ TutorialConfig TutorialConfig::Read(const engine::ConfigReader& reader) {
 }
 
 const TutorialWaveSettings* TutorialConfig::FindWave(TutorialAction action) const noexcept {
-    const auto found =
-        std::find_if(_waves.begin(), _waves.end(), [action](const auto& wave) { return wave.action == action; });
+    const auto found = std::find_if(_waves.begin(), _waves.end(),
+                                    [action](const auto& wave) { return wave.action == action; });
     return found != _waves.end() ? &*found : nullptr;
 }
 
 const TutorialWaveSettings& TutorialConfig::GetWave(TutorialAction action) const {
     const TutorialWaveSettings* wave = FindWave(action);
     if (wave == nullptr) {
-        throw std::runtime_error("TUTORIAL WAVE ON TUTORIAL STEP " + engine::EnumName(action) + " DOES NOT EXIST!");
+        throw std::runtime_error("TUTORIAL WAVE ON TUTORIAL STEP " + engine::EnumName(action) +
+                                 " DOES NOT EXIST!");
     }
     return *wave;
 }

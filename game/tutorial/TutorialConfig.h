@@ -32,7 +32,9 @@ public:
     [[nodiscard]] static TutorialConfig Read(const engine::ConfigReader& reader);
 
     [[nodiscard]] int WavesOffset() const noexcept { return static_cast<int>(_waves.size()); }
-    [[nodiscard]] bool HasWave(shared::TutorialAction action) const noexcept { return FindWave(action) != nullptr; }
+    [[nodiscard]] bool HasWave(shared::TutorialAction action) const noexcept {
+        return FindWave(action) != nullptr;
+    }
     /// The first settings of the action; throws when the action has none.
     [[nodiscard]] const TutorialWaveSettings& GetWave(shared::TutorialAction action) const;
     void ClearWaves() noexcept { _waves.clear(); }

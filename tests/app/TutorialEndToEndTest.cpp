@@ -18,10 +18,22 @@ using json = nlohmann::ordered_json;
 
 /// The steps a player must touch a widget to finish; each needs the finger on that widget.
 const std::set<std::string> TouchSteps{
-    "Begining",          "OpenUnitsWindow",      "UpgradeHand",          "CloseUnitsWindow",
-    "ClickPandaButton",  "ClickHireButton",      "OpenBarricadesWindowNoBlock", "OpenBarricadesWindowBlock",
-    "BuyFirstUpgrade",   "WaitForWindowClose",   "OpenHandChangeWindow", "StartRockMusic",
-    "OpenTankWindow",    "StartTank",            "OpenNightStartWindowFinger", "StartFirstNight",
+    "Begining",
+    "OpenUnitsWindow",
+    "UpgradeHand",
+    "CloseUnitsWindow",
+    "ClickPandaButton",
+    "ClickHireButton",
+    "OpenBarricadesWindowNoBlock",
+    "OpenBarricadesWindowBlock",
+    "BuyFirstUpgrade",
+    "WaitForWindowClose",
+    "OpenHandChangeWindow",
+    "StartRockMusic",
+    "OpenTankWindow",
+    "StartTank",
+    "OpenNightStartWindowFinger",
+    "StartFirstNight",
     "ShowDeathWindow",
 };
 
@@ -53,7 +65,8 @@ void CheckScreen(TutorialPlayer& player, const std::string& step) {
     if (step == "OpenUnitsWindow") {
         const json* hudButton = FindWidget(state["widgets"], TutorialPlayer::UnitsButton);
         ASSERT_NE(hudButton, nullptr);
-        EXPECT_FALSE((*hudButton)["visible"].get<bool>()) << "the HUD hides its own units button for the lesson";
+        EXPECT_FALSE((*hudButton)["visible"].get<bool>())
+            << "the HUD hides its own units button for the lesson";
     }
     const json* line = FindWidget(state["widgets"], "HudCanvas/Hud/TutorialText");
     ASSERT_NE(line, nullptr);
@@ -94,13 +107,14 @@ TEST(TutorialEndToEnd, ANewPlayerIsLedFromTheStartWindowThroughTheFirstNight) {
     ASSERT_EQ(seen.back(), "OpenPuzzlesWindow")
         << "stuck at " << seen.back() << " after " << seen.size() << " steps: "
         << player.Send({{"cmd", "state"}, {"parts", {"clock", "tutorial", "windows", "profile"}}}).dump()
-        << (player.refusals.empty() ? std::string() : "; the finger's last refused touch: " + player.refusals.back());
+        << (player.refusals.empty() ? std::string()
+                                    : "; the finger's last refused touch: " + player.refusals.back());
 
-    const std::vector<std::string> mainPath{"Begining",        "FirstWave",        "OpenUnitsWindow",
-                                            "UpgradeHand",     "CloseUnitsWindow", "SecondWave",
-                                            "ClickPandaButton", "ClickHireButton",  "ThirdWave",
+    const std::vector<std::string> mainPath{"Begining",           "FirstWave",          "OpenUnitsWindow",
+                                            "UpgradeHand",        "CloseUnitsWindow",   "SecondWave",
+                                            "ClickPandaButton",   "ClickHireButton",    "ThirdWave",
                                             "CollectOneThousand", "HireFiveCharacters", "StartFirstNight",
-                                            "FinishFirstNight", "OpenPuzzlesWindow"};
+                                            "FinishFirstNight",   "OpenPuzzlesWindow"};
     auto at = seen.begin();
     for (const std::string& step : mainPath) {
         at = std::find(at, seen.end(), step);

@@ -40,8 +40,9 @@ public:
     /// the stopped game's later writes go to files nobody plays on any more.
     void KillAndRestart() {
         const std::filesystem::path& copy = _copies.emplace_back().Path();
-        std::filesystem::copy(_folder, copy, std::filesystem::copy_options::recursive |
-                                                 std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            _folder, copy,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         Close();
         clock.Set(clock.UtcNow() + engine::TimeSpan::FromMinutes(1));
         Open(copy);

@@ -33,12 +33,15 @@ public:
     json Send(const json& command) { return _drive.Handle(command.dump()); }
     void Do(const json& command) { static_cast<void>(Send(command)); }
     json State() {
-        return Send({{"cmd", "state"}, {"parts", {"tutorial", "windows", "zombies", "roster", "profile", "ad"}}});
+        return Send(
+            {{"cmd", "state"}, {"parts", {"tutorial", "windows", "zombies", "roster", "profile", "ad"}}});
     }
     std::string Step() { return Send({{"cmd", "state"}, {"parts", {"tutorial"}}})["tutorial"]["step"]; }
     void Advance(double seconds) { Do({{"cmd", "advance"}, {"seconds", seconds}}); }
     /// Whether the widget took the touch (it is refused while hidden or covered).
-    [[nodiscard]] bool Click(std::string_view path) { return Send({{"cmd", "click"}, {"path", path}})["ok"] == true; }
+    [[nodiscard]] bool Click(std::string_view path) {
+        return Send({{"cmd", "click"}, {"path", path}})["ok"] == true;
+    }
 
     /// One decision and a short stretch of play after it.
     void Move() {
@@ -164,7 +167,8 @@ private:
             if (zombie["lifeState"] != "Alive" || !zombie["screen"].is_array()) {
                 continue;
             }
-            if (nearest == nullptr || zombie["position"][2].get<double>() < (*nearest)["position"][2].get<double>()) {
+            if (nearest == nullptr ||
+                zombie["position"][2].get<double>() < (*nearest)["position"][2].get<double>()) {
                 nearest = &zombie;
             }
         }

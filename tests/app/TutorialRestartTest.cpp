@@ -85,8 +85,11 @@ TEST_P(TutorialRestartTest, EveryStepResumesAndTheFirstNightIsStillReached) {
         played += 0.5;
         step = game.Player().Step();
     }
-    EXPECT_EQ(step, "OpenPuzzlesWindow") << "stuck after the stops " << journey << " in "
-                                         << game.Player().Send({{"cmd", "state"}, {"parts", {"tutorial", "windows", "night", "profile", "roster"}}}).dump();
+    EXPECT_EQ(step, "OpenPuzzlesWindow")
+        << "stuck after the stops " << journey << " in "
+        << game.Player()
+               .Send({{"cmd", "state"}, {"parts", {"tutorial", "windows", "night", "profile", "roster"}}})
+               .dump();
     EXPECT_GE(stoppedAt.size(), 15U);
 }
 

@@ -33,16 +33,16 @@ constexpr int TrialsPerFile = 24;
 constexpr int FramesPerTrial = 30;
 
 const std::vector<std::string> SaveFileNames = {
-    "analytics.json", "barricades.json", "characters.json", "gamecontroller.json", "nightManager.json",
-    "profile.json",   "puzzles.json",    "timers.json",     "tutorial.json",       "upgrades.json",
-    "zombies.json",
+    "analytics.json",    "barricades.json", "characters.json", "gamecontroller.json",
+    "nightManager.json", "profile.json",    "puzzles.json",    "timers.json",
+    "tutorial.json",     "upgrades.json",   "zombies.json",
 };
 
 const std::vector<std::string> ConfigFileNames = {
-    "adnetwork.json",   "build.json",   "characters.json",    "defenders.json", "fonts.json",
-    "fx.json",          "game.json",    "macroupgrades.json", "online.json",    "pools.json",
-    "projectiles.json", "puzzles.json", "sound.json",         "sprites.json",   "upgrades.json",
-    "tutorial.json",    "zombiefx.json",    "zombies.json",
+    "adnetwork.json",   "build.json",    "characters.json",    "defenders.json", "fonts.json",
+    "fx.json",          "game.json",     "macroupgrades.json", "online.json",    "pools.json",
+    "projectiles.json", "puzzles.json",  "sound.json",         "sprites.json",   "upgrades.json",
+    "tutorial.json",    "zombiefx.json", "zombies.json",
 };
 
 /// "profile.json" names its case "profile".

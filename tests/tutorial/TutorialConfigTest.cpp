@@ -40,14 +40,18 @@ TEST(TutorialConfigTest, AListThatCouldStrandAPlayerIsRefusedNamingTheField) {
         const char* field;
     };
     const Case cases[] = {
-        {"no Complete at the end", [](nlohmann::json& d) { d["steps"].erase(d["steps"].size() - 1); }, "steps"},
+        {"no Complete at the end", [](nlohmann::json& d) { d["steps"].erase(d["steps"].size() - 1); },
+         "steps"},
         {"no steps", [](nlohmann::json& d) { d["steps"] = nlohmann::json::array(); }, "steps"},
-        {"a scripted wave without its size", [](nlohmann::json& d) { d["waves"].erase(0); }, "steps[1].action"},
-        {"the shop's steps moved away",
-         [](nlohmann::json& d) { d["steps"].erase(12); }, "steps[12]"},
-        {"an unknown action", [](nlohmann::json& d) { d["steps"][3]["action"] = "Dance"; }, "steps[3].action"},
-        {"a wave of no zombies", [](nlohmann::json& d) { d["waves"][0]["zombieCount"] = 0; }, "waves[0].zombieCount"},
-        {"a negative wave health", [](nlohmann::json& d) { d["waves"][1]["waveHP"] = "-5"; }, "waves[1].waveHP"},
+        {"a scripted wave without its size", [](nlohmann::json& d) { d["waves"].erase(0); },
+         "steps[1].action"},
+        {"the shop's steps moved away", [](nlohmann::json& d) { d["steps"].erase(12); }, "steps[12]"},
+        {"an unknown action", [](nlohmann::json& d) { d["steps"][3]["action"] = "Dance"; },
+         "steps[3].action"},
+        {"a wave of no zombies", [](nlohmann::json& d) { d["waves"][0]["zombieCount"] = 0; },
+         "waves[0].zombieCount"},
+        {"a negative wave health", [](nlohmann::json& d) { d["waves"][1]["waveHP"] = "-5"; },
+         "waves[1].waveHP"},
     };
     for (const Case& each : cases) {
         nlohmann::json document = Shipped();
@@ -56,7 +60,8 @@ TEST(TutorialConfigTest, AListThatCouldStrandAPlayerIsRefusedNamingTheField) {
             static_cast<void>(Read(document));
             ADD_FAILURE() << each.name << " was accepted";
         } catch (const engine::ConfigError& error) {
-            EXPECT_NE(std::string(error.what()).find(each.field), std::string::npos) << each.name << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(each.field), std::string::npos)
+                << each.name << ": " << error.what();
         }
     }
 }
