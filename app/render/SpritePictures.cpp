@@ -318,9 +318,11 @@ void Upgrade(SpritePainter& p, std::string_view kind) {
 bool Interface(SpritePainter& p, std::string_view item, std::string_view variant) {
     if (item == "button" || item == "panel" || item == "bar" || item == "buyButton" || item == "back") {
         const bool gray = variant == "gray" || variant == "Disabled";
-        // The Hand's row in the units window is amber so that its white texts stand out.
+        // The Hand's row in the units window is amber and an animal's the green of what can be
+        // paid, so that their white texts stand out.
         const Colour face = gray                ? Colour{0.6F, 0.6F, 0.6F, 1.0F}
                             : variant == "Hand" ? Colour{0.78F, 0.52F, 0.16F, 1.0F}
+                            : variant == "Char" ? Colour{0.22F, 0.58F, 0.32F, 1.0F}
                                                 : White;
         // Bars are stretched far wider than high, so they keep square corners.
         if (item == "bar") {
