@@ -1,7 +1,8 @@
 // The tutorial's screens as built for the game, over a real tutorial, window manager and units
 // window, touched through the event system: the pages' own buttons do their step, the finger lands
-// on the widget the step wants, touches outside the pages' buttons reach what lies under the
-// overlay (but for the blocking page), and the welcome and barricades windows report their steps.
+// on the widget the step wants and is drawn over every window, touches outside the pages' buttons
+// reach what lies under the overlay (but for the blocking page), the step's line shows on the
+// overlay while a window hides the HUD's, and the welcome and barricades windows report their steps.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
