@@ -1,6 +1,7 @@
 // Where the tutorial meets the screens: what it tells them (a new step's overlay goes to the window
-// manager, the stage and the tutorial line to the HUD) and what they ask of it. The HUD is built
-// after the tutorial, so until it is bound only the window manager hears of a new step.
+// manager, the stage to the HUD, the tutorial line to the HUD and the overlay) and what they ask of
+// it. The HUD is built after the tutorial, so until it is bound only the window manager hears of a
+// new step.
 #pragma once
 
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "game/ui/IHudTutorial.h"
 #include "game/ui/MainUIController.h"
 #include "game/ui/WindowsManager.h"
+#include "game/windows/TutorialWindow.h"
 
 namespace gravetap::root {
 
@@ -36,6 +38,10 @@ public:
     void UpdateTutorialText(std::string_view text) override {
         if (_hud != nullptr) {
             _hud->UpdateTutorialText(text);
+        }
+        // The overlay shows the line itself while a window covers the HUD's.
+        if (auto* overlay = _windows.GetWindow<windows::TutorialWindow>()) {
+            overlay->UpdateTutorialText(text);
         }
     }
 

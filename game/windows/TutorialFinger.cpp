@@ -1,9 +1,10 @@
 // Drawn from the HUD's flat shapes: an outlined fist with the index finger raised, pointing up at
-// the widget from below.
+// the widget from below; turned half round to point down.
 #include "game/windows/TutorialFinger.h"
 
 #include <array>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/scene/Scene.h"
@@ -13,6 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "game/windows/WindowWidgets.h"
 
@@ -22,7 +24,7 @@ namespace {
 
 using WindowWidgets::Span;
 
-constexpr glm::vec2 FingerSize{120.0F, 170.0F};
+constexpr glm::vec2 FingerSize{120.0F, TutorialFinger::Length};
 constexpr glm::vec4 SkinColour{1.0F, 0.84F, 0.66F, 1.0F};
 constexpr glm::vec4 OutlineColour{0.18F, 0.10F, 0.06F, 1.0F};
 constexpr float Outline = 0.04F;
@@ -47,8 +49,8 @@ void AddPiece(engine::Scene& scene, engine::Transform& hand, const Piece& piece)
     skin.SetRaycastTarget(false);
 }
 
-/// The fingertip sits on the anchor point.
-engine::RectPlacement TipOnMiddle() noexcept {
+/// The fingertip is the pivot; Follow moves it onto the target.
+engine::RectPlacement TipAtPivot() noexcept {
     return engine::RectPlacement{glm::vec2{0.5F}, glm::vec2{0.5F}, {0.5F, 1.0F}, glm::vec2{0.0F}, FingerSize};
 }
 
@@ -57,7 +59,7 @@ engine::RectPlacement TipOnMiddle() noexcept {
 TutorialFinger& TutorialFinger::Build(engine::Scene& scene, engine::Transform& home,
                                       engine::TweenEngine& tweens) {
     engine::SceneObject& finger = scene.CreateObject("Finger", &home);
-    finger.AddComponent<engine::RectTransform>(TipOnMiddle());
+    finger.AddComponent<engine::RectTransform>(TipAtPivot());
     engine::SceneObject& hand = scene.CreateObject("Hand", &finger.GetTransform());
     auto& handRect = hand.AddComponent<engine::RectTransform>(engine::RectPlacement::FillParent());
     for (const Piece& piece : Pieces) {
@@ -72,20 +74,34 @@ TutorialFinger::TutorialFinger(engine::TweenEngine& tweens, engine::Transform& h
     : _tweens(tweens), _home(home), _hand(hand) {}
 
 void TutorialFinger::PointAt(engine::SceneObject* target) {
-    if (target == _target && (target == nullptr || Owner().ActiveSelf())) {
-        return;
-    }
     _target = target;
-    engine::Transform& self = GetTransform();
     if (target == nullptr) {
         Owner().SetActive(false);
-        self.SetParent(&_home, false);
         return;
     }
-    self.SetParent(&target->GetTransform(), false);
-    self.SetAsLastSibling();
-    Owner().GetComponent<engine::RectTransform>()->SetPlacement(TipOnMiddle());
+    Follow(*target);
     Owner().SetActive(true);
+}
+
+void TutorialFinger::Follow(const engine::SceneObject& target) {
+    const glm::vec2 tip = engine::LayoutOf(target).CanvasBounds().Center();
+    const float roomBelow = tip.y - engine::LayoutOf(_home.Owner()).CanvasBounds().min.y;
+    const bool pointsDown = roomBelow < Length + BobHeight;
+    if (pointsDown != _pointsDown) {
+        _pointsDown = pointsDown;
+        GetTransform().SetLocalEulerAngles({0.0F, 0.0F, pointsDown ? 180.0F : 0.0F});
+    }
+    Owner().GetComponent<engine::RectTransform>()->SetCanvasPosition(tip);
+}
+
+engine::UiRect TutorialFinger::Reach() const {
+    engine::UiRect reach = engine::LayoutOf(Owner()).CanvasBounds();
+    if (_pointsDown) {
+        reach.max.y += BobHeight;
+    } else {
+        reach.min.y -= BobHeight;
+    }
+    return reach;
 }
 
 float TutorialFinger::BobOffset() const noexcept {

@@ -25,6 +25,7 @@
 #include "game/windows/OpenPuzzlesWindowStep.h"
 #include "game/windows/OpenTankWindowStep.h"
 #include "game/windows/OpenUnitsWindowStep.h"
+#include "game/windows/TutorialCaption.h"
 #include "game/windows/TutorialCloseButtonPage.h"
 #include "game/windows/TutorialFinger.h"
 #include "game/windows/TutorialPage.h"
@@ -165,7 +166,9 @@ std::vector<TutorialPage*> BuildPages(const Builder& b) {
         b.PointingAt("ClickBoxTab", {"PuzzleWindow/Panel/TabRow/Tabs/BoxTab"}),
         b.PointingAt("ClickOpenBoxButton", {"PuzzleWindow/Panel/BoxTab/BoxOpenButton"}),
         b.WithButton<OpenHandChangeWindow>("OpenHandChangeWindow", {SideSlot(1), "HUDHandButton"}),
-        b.PointingAt("StartRockMusic", {"ChangeHandWindow/Panel/CloseButton"}),
+        // The lesson is over once the window leaves: picking a weapon does that and is what it asks.
+        b.PointingAt("StartRockMusic",
+                     {"ChangeHandWindow/Panel/PuzzlesContainer/*", "ChangeHandWindow/Panel/CloseButton"}),
         b.PointingAt("ShowDeathWindow", {"BarricadesTutorialWindow/Panel/Button"}),
     };
 }
@@ -177,12 +180,15 @@ TutorialWindow& BuildOverlay(const TutorialView::Parts& parts) {
                                                           RectPlacement::FillParent());
     auto& fade = container.AddComponent<engine::CanvasGroup>();
     std::vector<TutorialPage*> steps = BuildPages(Builder(parts, container));
+    // Drawn in this order: the pages, the caption, the finger over everything.
+    TutorialCaption& caption = TutorialCaption::Build(parts.scene, root.GetTransform());
     auto& window = root.AddComponent<TutorialWindow>(TutorialWindow::Parts{
         .window = {.panelTransform = container.GetTransform(),
                    .panelCanvasGroup = fade,
                    .blockCanvasGroup = fade},
         .steps = std::move(steps),
-        .finger = TutorialFinger::Build(parts.scene, root.GetTransform(), parts.tweens)});
+        .finger = TutorialFinger::Build(parts.scene, root.GetTransform(), parts.tweens),
+        .caption = caption});
     root.SetActive(false);
     return window;
 }

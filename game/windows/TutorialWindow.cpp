@@ -11,6 +11,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/ui/WindowsManager.h"
+#include "game/windows/TutorialCaption.h"
 #include "game/windows/TutorialFinger.h"
 #include "game/windows/TutorialPage.h"
 
@@ -19,7 +21,10 @@ namespace gravetap::windows {
 using shared::TutorialAction;
 
 TutorialWindow::TutorialWindow(Parts parts)
-    : TutorialOverlayWindow(parts.window), _steps(std::move(parts.steps)), _finger(parts.finger) {
+    : TutorialOverlayWindow(parts.window),
+      _steps(std::move(parts.steps)),
+      _finger(parts.finger),
+      _caption(parts.caption) {
     ReceiveUpdate(true);
 }
 
@@ -37,6 +42,10 @@ void TutorialWindow::Init() {
 
 bool TutorialWindow::NeedToShow(TutorialAction action) const {
     return action != TutorialAction::None && std::ranges::find(_showSteps, action) != _showSteps.end();
+}
+
+void TutorialWindow::UpdateTutorialText(std::string_view text) {
+    _caption.SetText(text);
 }
 
 void TutorialWindow::OnUpdateInfo(const TutorialAction& action) {
@@ -65,6 +74,7 @@ void TutorialWindow::OnShowEnd() {
 void TutorialWindow::OnHideStart() {
     _fingerFollows = false;
     _finger.PointAt(nullptr);
+    _caption.Hide();
 }
 
 void TutorialWindow::OnHideEnd() {
@@ -75,6 +85,7 @@ void TutorialWindow::Update() {
     if (_fingerFollows) {
         PlaceFinger();
     }
+    PlaceCaption();
 }
 
 void TutorialWindow::ShowCurrentPage() {
@@ -98,6 +109,15 @@ void TutorialWindow::HideCurrentPage() {
 void TutorialWindow::PlaceFinger() {
     const bool pointing = _fingerFollows && _currentPage->HasFingerTarget();
     _finger.PointAt(pointing ? _currentPage->FingerTarget() : nullptr);
+}
+
+// The HUD's line lies under every window; the overlay's own is not one of them.
+void TutorialWindow::PlaceCaption() {
+    if (!_fingerFollows || !Windows().IsAnyWindowOpened()) {
+        _caption.Hide();
+        return;
+    }
+    _caption.Show(_finger.Target() != nullptr ? _finger.Reach() : engine::UiRect{});
 }
 
 // ---- the fade ----------------------------------------------------------------------------------

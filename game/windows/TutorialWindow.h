@@ -3,10 +3,12 @@
 // above the windows but catches no touch of its own outside its pages' buttons (and the blocking
 // page's blocker), so the widgets under it stay usable. The finger follows its target every frame:
 // a target in a window that opens after the step began, or behind a tab, is found once it shows, and
-// one that hides takes the finger with it.
+// one that hides takes the finger with it. While a window covers the HUD's tutorial line, the
+// overlay shows the step's text itself, in a band on the side away from the finger's target.
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "game/shared/TutorialAction.h"
@@ -18,6 +20,7 @@ class SceneObject;
 
 namespace gravetap::windows {
 
+class TutorialCaption;
 class TutorialFinger;
 class TutorialPage;
 
@@ -28,11 +31,14 @@ public:
         /// Pages, each named exactly after the action it serves, in authored order.
         std::vector<TutorialPage*> steps;
         TutorialFinger& finger;
+        TutorialCaption& caption;
     };
 
     explicit TutorialWindow(Parts parts);
 
     [[nodiscard]] bool NeedToShow(shared::TutorialAction action) const override;
+    /// The step's text, as the tutorial gives it to the HUD (again after a language change).
+    void UpdateTutorialText(std::string_view text);
 
     /// What the finger points at; null while it is hidden.
     [[nodiscard]] const engine::SceneObject* FingerTarget() const;
@@ -57,9 +63,11 @@ private:
     void ShowCurrentPage();
     void HideCurrentPage();
     void PlaceFinger();
+    void PlaceCaption();
 
     std::vector<TutorialPage*> _steps;
     TutorialFinger& _finger;
+    TutorialCaption& _caption;
     /// Parallel to _steps: the action each page serves, None for a name that is no action.
     std::vector<shared::TutorialAction> _showSteps;
     TutorialPage* _currentPage = nullptr;

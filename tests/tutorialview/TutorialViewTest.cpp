@@ -1,11 +1,13 @@
 // The tutorial's screens as built for the game, over a real tutorial, window manager and units
 // window, touched through the event system: the pages' own buttons do their step, the finger lands
-// on the widget the step wants, touches outside the pages' buttons reach what lies under the
-// overlay (but for the blocking page), and the welcome and barricades windows report their steps.
+// on the widget the step wants and is drawn over every window, touches outside the pages' buttons
+// reach what lies under the overlay (but for the blocking page), the step's line shows on the
+// overlay while a window hides the HUD's, and the welcome and barricades windows report their steps.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,17 +17,23 @@
 #include "engine/loop/GameLoop.h"
 #include "engine/scheduling/Scheduler.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/config/FXSettings.h"
+#include "game/root/TutorialScreens.h"
 #include "game/ui/OvButton.h"
 #include "game/ui/WindowsManager.h"
 #include "game/windows/CharacterBuyWindow.h"
+#include "game/windows/TutorialCaption.h"
 #include "game/windows/TutorialFinger.h"
 #include "game/windows/TutorialPage.h"
 #include "game/windows/TutorialTargetPath.h"
 #include "game/windows/TutorialView.h"
 #include "tests/engine/UiTestScene.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/LogCapture.h"
 #include "tests/tutorial/TutorialRig.h"
 
@@ -33,15 +41,6 @@ namespace gravetap::windows {
 namespace {
 
 using shared::TutorialAction;
-
-/// The HUD's side of the tutorial, reduced to what the overlay needs.
-class OverlayPresenter final : public tutorial::ITutorialPresenter {
-public:
-    void OnNewTutorialStep(TutorialAction action) override { windows->OnNewTutorialStep(action); }
-    void OnUpdateUiUnlockState(tutorial::UIUnlockState /*stage*/) override {}
-    void UpdateTutorialText(std::string_view /*text*/) override {}
-    ui::WindowsManager* windows = nullptr;
-};
 
 struct WaveCounter {
     void OnStartNewWave() { ++count; }
@@ -72,7 +71,6 @@ protected:
                                                                   .fxSettings = fx,
                                                                   .localisation = localisation});
         windows = &ui.root.AddComponent<ui::WindowsManager>(*tutorial.signals, tweens, nullptr);
-        presenter.windows = windows;
         waves = tutorial.signals->Get<shared::StartNewWaveSignal>().Connect<&WaveCounter::OnStartNewWave>(
             counter);
     }
@@ -86,7 +84,7 @@ protected:
     void Open(std::initializer_list<TutorialAction> actions) {
         tutorial.Author(actions);
         tutorial.Start();
-        tutorial.manager->SetPresenter(&presenter);
+        screens.emplace(*tutorial.manager, *windows);
         view->Inject(
             {.tutorialManager = *tutorial.manager, .windowsManager = *windows, .signals = *tutorial.signals});
         windows->OnNewTutorialStep(tutorial.manager->ActiveAction());
@@ -115,6 +113,36 @@ protected:
         return target != nullptr ? app::PathOf(*target) : "no finger";
     }
     [[nodiscard]] TutorialAction Active() const { return tutorial.manager->ActiveAction(); }
+    [[nodiscard]] TutorialFinger& Finger() const {
+        return *view->Window().Owner().GetComponentInChildren<TutorialFinger>();
+    }
+    [[nodiscard]] const engine::SceneObject& FingerPart(std::string_view name) const {
+        const engine::SceneObject* part = TutorialTargetPath::Find(Finger().GetTransform(), name);
+        EXPECT_NE(part, nullptr) << name;
+        return *part;
+    }
+    /// Just inside the raised finger's end, screen pixels.
+    [[nodiscard]] glm::vec2 FingertipOnScreen() const {
+        const engine::UiRect index = FingerPart("Hand/Index").GetComponent<engine::RectTransform>()->ScreenRect();
+        return Finger().PointsDown() ? glm::vec2{index.Center().x, index.max.y - 4.0F}
+                                     : glm::vec2{index.Center().x, index.min.y + 4.0F};
+    }
+    /// What is drawn last, so seen, at a screen point.
+    [[nodiscard]] const engine::SceneObject* DrawnOnTop(glm::vec2 at) {
+        drawList.Build(ui.canvases);
+        const engine::SceneObject* top = nullptr;
+        for (const engine::UiDrawItem& item : drawList.Items()) {
+            const bool covers = item.bounds.min.x <= at.x && at.x <= item.bounds.max.x &&
+                                item.bounds.min.y <= at.y && at.y <= item.bounds.max.y;
+            if (covers) {
+                top = item.image != nullptr ? &item.image->Owner() : &item.text->Owner();
+            }
+        }
+        return top;
+    }
+    [[nodiscard]] const TutorialCaption& Caption() const {
+        return *view->Window().Owner().GetComponentInChildren<TutorialCaption>();
+    }
 
     tests::TutorialRig tutorial;
     engine::TweenEngine tweens;
@@ -127,9 +155,10 @@ protected:
     CharacterBuyWindow* units = nullptr;
     std::unique_ptr<TutorialView> view;
     ui::WindowsManager* windows = nullptr;
-    OverlayPresenter presenter;
+    std::optional<root::TutorialScreens> screens;
     WaveCounter counter;
     engine::Connection waves;
+    engine::UiDrawList drawList;
 };
 
 TEST_F(TutorialViewTest, EveryTaughtActionHasAPageNamedAfterItAndThePlayingStepsHaveNone) {
@@ -213,11 +242,9 @@ TEST_F(TutorialViewTest, TouchesOutsideThePagesButtonsReachWhatLiesUnderTheOverl
     RunFor(0.5);
     ASSERT_EQ(FingerPath(), "WindowsCanvas/CharacterBuyWindow/Panel/Buttons/Panda");
     const engine::SceneObject& panda = *view->Window().FingerTarget();
-    const engine::SceneObject& finger = panda.GetComponentInChildren<TutorialFinger>()->Owner();
-    const engine::SceneObject* fingertip = TutorialTargetPath::Find(finger.GetTransform(), "Hand/Index");
-    ASSERT_NE(fingertip, nullptr);
-    const engine::UiRect tip = fingertip->GetComponent<engine::RectTransform>()->ScreenRect();
-    const engine::SceneObject* hit = events.Raycast({tip.Center().x, tip.min.y + 4.0F});
+    const engine::SceneObject& finger = Finger().Owner();
+    const glm::vec2 tip = FingertipOnScreen();
+    const engine::SceneObject* hit = events.Raycast(tip);
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(IsUnder(*hit, panda) && !IsUnder(*hit, finger))
         << "the Panda's entry gets the touch, not the finger on it: " << app::PathOf(*hit);
@@ -229,6 +256,89 @@ TEST_F(TutorialViewTest, TouchesOutsideThePagesButtonsReachWhatLiesUnderTheOverl
     EXPECT_EQ(app::PathOf(*events.Raycast(middle)),
               "WindowsCanvas/TutorialWindow/Container/OpenBarricadesWindowBlock/Blocker");
     EXPECT_EQ(FingerPath(), "WindowsCanvas/TutorialWindow/Container/OpenBarricadesWindowBlock/Button");
+}
+
+TEST_F(TutorialViewTest, TheFingerIsDrawnOverEverythingAndPointsDownWhereThereIsNoRoomBelowItsTarget) {
+    Begin({TutorialAction::OpenUnitsWindow, TutorialAction::ClickPandaButton});
+    const engine::UiRect screen = engine::LayoutOf(ui.root).CanvasBounds();
+    struct Case {
+        const char* step;
+        const char* target;
+        bool pointsDown;
+        const char* palmOver;  ///< a widget drawn after the target, under the hand's palm
+    };
+    const std::vector<Case> cases{
+        {"the units button on the bottom edge", "WindowsCanvas/TutorialWindow/Container/OpenUnitsWindow/Button",
+         true, nullptr},
+        {"the Panda's entry", "WindowsCanvas/CharacterBuyWindow/Panel/Buttons/Panda", false,
+         "WindowsCanvas/CharacterBuyWindow/Panel/Buttons/Kitty"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(FingerPath(), c.target) << c.step;
+        EXPECT_EQ(Finger().PointsDown(), c.pointsDown) << c.step;
+        const engine::UiRect reach = Finger().Reach();
+        EXPECT_TRUE(reach.min.y >= screen.min.y && reach.max.y <= screen.max.y) << c.step << ": on the screen";
+        EXPECT_LT(glm::distance(Finger().Owner().GetComponent<engine::RectTransform>()->CanvasPosition(),
+                                engine::LayoutOf(*view->Window().FingerTarget()).CanvasBounds().Center()),
+                  0.5F)
+            << c.step << ": the fingertip on the target's middle";
+        const glm::vec2 palm = FingerPart("Hand/Palm").GetComponent<engine::RectTransform>()->ScreenRect().Center();
+        if (c.palmOver != nullptr) {
+            ASSERT_TRUE(app::FindByPath(ui.scene, c.palmOver)->GetComponent<engine::RectTransform>()->ContainsScreenPoint(palm))
+                << c.step;
+        }
+        for (const glm::vec2 at : {FingertipOnScreen(), palm}) {
+            const engine::SceneObject* seen = DrawnOnTop(at);
+            ASSERT_NE(seen, nullptr) << c.step;
+            EXPECT_TRUE(IsUnder(*seen, Finger().Owner())) << c.step << ": " << app::PathOf(*seen) << " is seen";
+        }
+        TapFingerTarget();
+        RunFor(0.5);
+    }
+}
+
+TEST_F(TutorialViewTest, TheStepsLineShowsOnTheOverlayOnlyWhileAWindowCoversTheHudsAndFollowsTheLanguage) {
+    tutorial.localisation = engine::Localisation("en", {{"tutorial/UpgradeHand", "Level up the Hand!"}});
+    Begin({TutorialAction::OpenUnitsWindow, TutorialAction::UpgradeHand, TutorialAction::CloseUnitsWindow});
+    EXPECT_FALSE(Caption().IsShown()) << "no window: the HUD's line is seen";
+
+    TapFingerTarget();
+    RunFor(0.5);
+    ASSERT_TRUE(windows->IsWindowOpened<CharacterBuyWindow>());
+    ASSERT_TRUE(Caption().IsShown());
+    EXPECT_EQ(Caption().Text(), "Level up the Hand!");
+    const glm::vec2 middle = Caption().Owner().GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    ASSERT_NE(DrawnOnTop(middle), nullptr);
+    EXPECT_TRUE(IsUnder(*DrawnOnTop(middle), Caption().Owner())) << "over the window";
+    const engine::SceneObject* touched = events.Raycast(middle);
+    EXPECT_TRUE(touched == nullptr || !IsUnder(*touched, Caption().Owner())) << "and it lets touches through";
+    const engine::UiRect band = engine::LayoutOf(Caption().Owner()).CanvasBounds();
+    const engine::UiRect hand = Finger().Reach();
+    EXPECT_TRUE(band.max.y < hand.min.y || hand.max.y < band.min.y) << "the band keeps clear of the finger";
+
+    tutorial.localisation = engine::Localisation("de", {{"tutorial/UpgradeHand", "Mach die Hand stärker!"}});
+    tutorial.signals->Get<shared::LanguageChangedSignal>().Fire();
+    EXPECT_EQ(Caption().Text(), "Mach die Hand stärker!");
+
+    windows->HideWindow<CharacterBuyWindow>();
+    RunFor(0.5);
+    EXPECT_FALSE(Caption().IsShown()) << "the window gone, the HUD's line is seen again";
+}
+
+TEST_F(TutorialViewTest, FollowingATargetInAWindowWithTheLineShownAllocatesNothing) {
+    if (!tests::AllocationCounter::CountsOperatorNew()) {
+        GTEST_SKIP() << "this build keeps the sanitizer's operator new, which cannot be counted";
+    }
+    tutorial.localisation = engine::Localisation("en", {{"tutorial/UpgradeHand", "Level up the Hand!"}});
+    Begin({TutorialAction::OpenUnitsWindow, TutorialAction::UpgradeHand});
+    TapFingerTarget();
+    RunFor(0.5);
+    ASSERT_TRUE(Caption().IsShown());
+    const tests::AllocationCounter allocations;
+    for (int frame = 0; frame < 100; ++frame) {
+        view->Window().Update();
+    }
+    EXPECT_EQ(allocations.Count(), 0U);
 }
 
 TEST_F(TutorialViewTest, WaitingForAWindowToCloseThePlayerIsShownItsCloseButtonAndTheTapGoesThrough) {

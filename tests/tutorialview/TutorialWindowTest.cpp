@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "game/shared/Signals.h"
 #include "game/ui/WindowsManager.h"
+#include "game/windows/TutorialCaption.h"
 #include "game/windows/TutorialFinger.h"
 #include "game/windows/TutorialPage.h"
 #include "game/windows/TutorialWindow.h"
@@ -61,7 +62,8 @@ protected:
                                              .panelCanvasGroup = *fade,
                                              .blockCanvasGroup = *fade},
                                   .steps = pages,
-                                  .finger = TutorialFinger::Build(ui.scene, overlay.GetTransform(), tweens)});
+                                  .finger = TutorialFinger::Build(ui.scene, overlay.GetTransform(), tweens),
+                                  .caption = TutorialCaption::Build(ui.scene, overlay.GetTransform())});
         overlay.SetActive(false);
         manager = &ui.root.AddComponent<ui::WindowsManager>(*signals, tweens, nullptr);
     }
@@ -154,9 +156,6 @@ TEST_F(TutorialWindowTest, TheFingerHidesWhenThePageHasNoTargetOrTheTargetCannot
 
     manager->OnNewTutorialStep(TutorialAction::UpgradeHand);
     ASSERT_EQ(window->FingerTarget(), target) << "the first path names nothing, the second is taken";
-    EXPECT_EQ(window->Owner().GetComponentInChildren<TutorialFinger>(), nullptr)
-        << "the finger went to its target, out of the overlay";
-    EXPECT_NE(target->GetComponentInChildren<TutorialFinger>(), nullptr);
 
     struct Case {
         const char* name;
