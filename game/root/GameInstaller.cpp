@@ -533,13 +533,16 @@ void GameInstaller::Impl::BuildWindows() {
         localisation, windows::LanguageWindow::Services{.setting = *languageSetting, .signals = *signals});
     cheatsView = std::make_unique<windows::CheatsView>(runtime.GetScene(), canvasObject.GetTransform(),
                                                        localisation.Languages());
+    hudButtonFace =
+        std::make_unique<ui::HudButtonFace>(runtime.GetScene(), *spriteConfig, *fontsConfig, &localisation);
     tutorialView = std::make_unique<windows::TutorialView>(windows::TutorialView::Parts{
         .scene = runtime.GetScene(),
         .windowsParent = canvasObject.GetTransform(),
         .tweens = runtime.Tweens(),
         .fxSettings = gameConfig->fxSettings,
         .localisation = localisation,
-        .sound = soundCues.get()});
+        .sound = soundCues.get(),
+        .hudFace = hudButtonFace.get()});
     windowsManager = &canvasObject.AddComponent<ui::WindowsManager>(*signals, runtime.Tweens(), soundCues.get());
     windowsManager->ShowWindow<windows::FakeLoadingScreenWindow>();
 }

@@ -71,6 +71,7 @@
 #include "game/tutorial/TutorialConfig.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/FontsConfigAsset.h"
+#include "game/ui/HudButtonFace.h"
 #include "game/ui/MainUIController.h"
 #include "game/ui/MainUIView.h"
 #include "game/ui/SpriteConfigAsset.h"
@@ -202,6 +203,7 @@ struct GameInstaller::Impl {
     std::unique_ptr<windows::GameWindows> gameWindows;
     std::unique_ptr<windows::PreferencesView> preferencesView;
     std::unique_ptr<windows::CheatsView> cheatsView;
+    std::unique_ptr<ui::HudButtonFace> hudButtonFace;
     std::unique_ptr<windows::TutorialView> tutorialView;
     ui::WindowsManager* windowsManager = nullptr;
     std::unique_ptr<tutorial::TutorialConfig> tutorialConfig;

@@ -21,6 +21,7 @@
 #include "game/shared/ResourceType.h"
 #include "game/ui/CharInfo.h"
 #include "game/ui/FontsConfigAsset.h"
+#include "game/ui/HudButtonFace.h"
 #include "game/ui/Notify.h"
 #include "game/ui/SpriteConfigAsset.h"
 #include "game/ui/TMPTextMaterial.h"
@@ -35,7 +36,6 @@ using engine::SceneObject;
 
 constexpr const char* BoldFont = "DejaVuSans-Bold";
 constexpr glm::vec4 PanelColour{0.08F, 0.09F, 0.12F, 0.72F};
-constexpr glm::vec4 ButtonColour{0.20F, 0.42F, 0.78F, 1.0F};
 constexpr glm::vec4 BadgeColour{0.92F, 0.16F, 0.12F, 1.0F};
 constexpr glm::vec4 BarBackColour{0.16F, 0.10F, 0.08F, 0.9F};
 constexpr glm::vec4 BarFillColour{0.86F, 0.60F, 0.22F, 1.0F};
@@ -94,20 +94,11 @@ struct MainUIView::Built {
     T& Button(SceneObject& parent, const char* name, const RectPlacement& placement, const OvButtonSettings& settings,
               const std::string& icon, const char* caption, Args&&... args) const {
         SceneObject& widget = Widget(name, parent, placement);
-        AddImage(widget, services.sprites.hud.button, ButtonColour);
+        const HudButtonFace face(services.scene, services.sprites, services.fonts, terms);
+        face.AddBack(widget);
         T& button = widget.AddComponent<T>(OvButton::Services{services.tweens, services.fxSettings, services.sound},
                                            settings, std::forward<Args>(args)...);
-        const glm::vec2 size = placement.sizeDelta;
-        engine::Image& iconImage =
-            AddImage(Widget("Icon", widget, Anchored({0.5F, 1.0F}, {0.5F, 1.0F}, {0.0F, -8.0F}, glm::vec2{size.y * 0.58F})),
-                     icon, White);
-        iconImage.SetPreserveAspect(true);
-        // The button's face takes the touch, not the pictures on it.
-        iconImage.SetRaycastTarget(false);
-        if (caption != nullptr) {
-            const RectPlacement labelPlace = Anchored({0.5F, 0.0F}, {0.5F, 0.0F}, {0.0F, 6.0F}, {size.x, size.y * 0.3F});
-            Caption(Text(widget, "Label", labelPlace, size.y * 0.2F, FontMaterialType::WhiteAndOutline), caption);
-        }
+        face.AddIconAndCaption(widget, placement.sizeDelta, icon, caption);
         if (settings.notifyEnabled) {
             SceneObject& badge = Widget("Notify", widget, Anchored({1.0F, 1.0F}, {0.5F, 0.5F}, {-18.0F, -18.0F}, {44.0F, 44.0F}));
             AddImage(badge, services.sprites.hud.badge, White).SetRaycastTarget(false);

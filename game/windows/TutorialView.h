@@ -23,6 +23,7 @@ namespace gravetap::tutorial {
 class TutorialManager;
 }
 namespace gravetap::ui {
+class HudButtonFace;
 class IButtonSound;
 class WindowsManager;
 }  // namespace gravetap::ui
@@ -39,6 +40,8 @@ public:
         const config::FXSettings& fxSettings;
         const engine::Localisation& localisation;
         ui::IButtonSound* sound = nullptr;  ///< null: the pages' buttons click silently
+        /// How the HUD's buttons look; null: the copies of them are plain buttons with their caption.
+        const ui::HudButtonFace* hudFace = nullptr;
     };
 
     struct Services {
