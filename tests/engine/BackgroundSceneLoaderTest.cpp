@@ -150,21 +150,30 @@ TEST(BackgroundSceneLoader, GoingAwayWaitsForAWorkerStillRunning) {
     EXPECT_TRUE(finished);
 }
 
-TEST(BackgroundSceneLoader, OnItsThreadRunsEveryStepInOrder) {
-    BackgroundSceneLoader loader(WorkMode::OwnThread);
+/// Steps that note their number and their thread as they run.
+struct RecordedSteps {
+    WorkSteps Steps(int count) {
+        WorkSteps steps;
+        for (int step = 0; step < count; ++step) {
+            steps.Then([this, step] {
+                ran.push_back(step);
+                ranOn = std::this_thread::get_id();
+            });
+        }
+        return steps;
+    }
+
     std::vector<int> ran;
     std::thread::id ranOn;
-    WorkSteps steps;
-    for (int step = 0; step < 5; ++step) {
-        steps.Then([&, step] {
-            ran.push_back(step);
-            ranOn = std::this_thread::get_id();
-        });
-    }
-    const SceneLoadOperation& operation = loader.Start("Main", std::move(steps));
+};
+
+TEST(BackgroundSceneLoader, OnItsThreadRunsEveryStepInOrder) {
+    BackgroundSceneLoader loader(WorkMode::OwnThread);
+    RecordedSteps recorded;
+    const SceneLoadOperation& operation = loader.Start("Main", recorded.Steps(5));
     loader.WaitForWorker();
-    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3, 4}));
-    EXPECT_NE(ranOn, std::this_thread::get_id());
+    EXPECT_EQ(recorded.ran, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_NE(recorded.ranOn, std::this_thread::get_id());
     EXPECT_TRUE(operation.IsDone());
 }
 
@@ -172,16 +181,9 @@ TEST(BackgroundSceneLoader, OnItsThreadRunsEveryStepInOrder) {
 /// follows the steps done.
 TEST(BackgroundSceneLoader, OnTheMainThreadRunsOneStepPerUpdate) {
     BackgroundSceneLoader loader(WorkMode::MainThreadSlices);
-    std::vector<int> ran;
-    std::thread::id ranOn;
-    WorkSteps steps;
-    for (int step = 0; step < 4; ++step) {
-        steps.Then([&, step] {
-            ran.push_back(step);
-            ranOn = std::this_thread::get_id();
-        });
-    }
-    SceneLoadOperation& operation = loader.Start("Main", std::move(steps));
+    RecordedSteps recorded;
+    const std::vector<int>& ran = recorded.ran;
+    SceneLoadOperation& operation = loader.Start("Main", recorded.Steps(4));
     EXPECT_TRUE(ran.empty()) << "nothing runs before the first update";
     const float progress[] = {0.225F, 0.45F, 0.675F};
     for (int update = 0; update < 3; ++update) {
@@ -190,7 +192,7 @@ TEST(BackgroundSceneLoader, OnTheMainThreadRunsOneStepPerUpdate) {
         EXPECT_FLOAT_EQ(operation.Progress(), progress[update]);
         EXPECT_FALSE(operation.IsDone());
     }
-    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_EQ(recorded.ranOn, std::this_thread::get_id());
     loader.Update();  // the last step, which hands the outcome over for the next update
     EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3}));
     loader.Update();

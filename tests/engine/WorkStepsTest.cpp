@@ -63,32 +63,33 @@ TEST(WorkSteps, AThrowingStepEndsTheWork) {
     EXPECT_EQ(laterRuns, 0);
 }
 
-/// The work's slices: `count` of them, counted in `ran`.
-BackgroundWork::Slice CountedSlices(int count, int& ran, std::thread::id& ranOn) {
-    return [count, &ran, &ranOn] {
-        ranOn = std::this_thread::get_id();
-        return ++ran < count;
-    };
-}
+/// The real dispatcher, and work whose slices count themselves.
+class BackgroundWorkTest : public ::testing::Test {
+protected:
+    BackgroundWork::Slice CountedSlices(int count) {
+        return [this, count] {
+            ranOn = std::this_thread::get_id();
+            return ++ran < count;
+        };
+    }
 
-TEST(BackgroundWork, OnItsThreadRunsEverySliceBackToBack) {
     MainThreadDispatcher mainThread;
     int ran = 0;
     std::thread::id ranOn;
+};
+
+TEST_F(BackgroundWorkTest, OnItsThreadRunsEverySliceBackToBack) {
     BackgroundWork work(WorkMode::OwnThread);
-    work.Start(CountedSlices(4, ran, ranOn), mainThread);
+    work.Start(CountedSlices(4), mainThread);
     work.Join();
     EXPECT_EQ(ran, 4);
     EXPECT_NE(ranOn, std::this_thread::get_id());
     EXPECT_EQ(mainThread.Drain(), 0U) << "the thread needs nothing of the main thread";
 }
 
-TEST(BackgroundWork, OnTheMainThreadEachDrainRunsExactlyOneSlice) {
-    MainThreadDispatcher mainThread;
-    int ran = 0;
-    std::thread::id ranOn;
+TEST_F(BackgroundWorkTest, OnTheMainThreadEachDrainRunsExactlyOneSlice) {
     BackgroundWork work(WorkMode::MainThreadSlices);
-    work.Start(CountedSlices(3, ran, ranOn), mainThread);
+    work.Start(CountedSlices(3), mainThread);
     EXPECT_EQ(ran, 0) << "the first slice waits for a drain";
     for (int drain = 1; drain <= 3; ++drain) {
         EXPECT_EQ(mainThread.Drain(), 1U);
@@ -100,13 +101,10 @@ TEST(BackgroundWork, OnTheMainThreadEachDrainRunsExactlyOneSlice) {
     EXPECT_EQ(ran, 3);
 }
 
-TEST(BackgroundWork, OnTheMainThreadSlicesLeftWhenItGoesAwayNeverRun) {
-    MainThreadDispatcher mainThread;
-    int ran = 0;
-    std::thread::id ranOn;
+TEST_F(BackgroundWorkTest, OnTheMainThreadSlicesLeftWhenItGoesAwayNeverRun) {
     {
         auto work = std::make_unique<BackgroundWork>(WorkMode::MainThreadSlices);
-        work->Start(CountedSlices(3, ran, ranOn), mainThread);
+        work->Start(CountedSlices(3), mainThread);
         mainThread.Drain();
     }
     EXPECT_EQ(mainThread.Drain(), 1U) << "the waiting slice finds its work gone";
