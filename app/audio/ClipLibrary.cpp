@@ -37,11 +37,17 @@ bool ClipLibrary::SynthesizeInto(IAudio& audio) const {
     ClipSynthesizer synthesizer;
     std::vector<std::int16_t> samples;
     bool allLoaded = true;
-    for (const Entry& entry : _entries) {
-        synthesizer.Render(entry.description, samples);
-        allLoaded = audio.LoadClipSamples(entry.name, samples, ClipSynthesizer::SampleRate) && allLoaded;
+    for (std::size_t index = 0; index < _entries.size(); ++index) {
+        allLoaded = SynthesizeClipInto(index, synthesizer, samples, audio) && allLoaded;
     }
     return allLoaded;
+}
+
+bool ClipLibrary::SynthesizeClipInto(std::size_t index, ClipSynthesizer& synthesizer,
+                                     std::vector<std::int16_t>& samples, IAudio& audio) const {
+    const Entry& entry = _entries.at(index);
+    synthesizer.Render(entry.description, samples);
+    return audio.LoadClipSamples(entry.name, samples, ClipSynthesizer::SampleRate);
 }
 
 }  // namespace gravetap::app

@@ -2,6 +2,8 @@
 // synthesized once at start into the sound output.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 
 namespace gravetap::app {
 
+class ClipSynthesizer;
 class IAudio;
 
 class ClipLibrary {
@@ -28,6 +31,10 @@ public:
 
     /// Renders every clip and loads it into `audio`; false when the output refused one (logged).
     bool SynthesizeInto(IAudio& audio) const;
+    /// Renders the clip at `index` of Entries() with `synthesizer` into `samples` (both reused clip
+    /// after clip) and loads it into `audio`; false when the output refused it (logged).
+    bool SynthesizeClipInto(std::size_t index, ClipSynthesizer& synthesizer, std::vector<std::int16_t>& samples,
+                            IAudio& audio) const;
 
     [[nodiscard]] const std::vector<Entry>& Entries() const noexcept { return _entries; }
 

@@ -56,8 +56,9 @@ void GameWindow::RendererDeleter::operator()(SDL_Renderer* renderer) const noexc
 GameWindow::GameWindow(const PlayOptions& options, const engine::IClock& clock)
     : _clock(clock), _audio(OpenAudioOutput()) {
     _loading = std::make_unique<LoadingSession>(
-        options.session.screenWidth, options.session.screenHeight, [this, &session = options.session] {
-            return std::make_unique<GameSession>(session, _clock, _random, *_audio);
+        options.session.screenWidth, options.session.screenHeight,
+        [this, &session = options.session](std::unique_ptr<GameSession>& built) {
+            return GameSession::BuildSteps(session, _clock, _random, *_audio, built);
         });
     _window.reset(SDL_CreateWindow("Gravetap", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options.session.screenWidth, options.session.screenHeight,

@@ -49,9 +49,10 @@ int RunOffscreen(const PlayOptions& options, std::ostream& out, std::ostream& er
     engine::Random random;
     SilentAudio audio;
     FontLibrary fonts(options.fontsDir);
-    LoadingSession loading(options.session.screenWidth, options.session.screenHeight, [&] {
-        return std::make_unique<GameSession>(options.session, clock, random, audio);
-    });
+    LoadingSession loading(options.session.screenWidth, options.session.screenHeight,
+                           [&](std::unique_ptr<GameSession>& built) {
+                               return GameSession::BuildSteps(options.session, clock, random, audio, built);
+                           });
     std::unique_ptr<GameSession> session;
     // The wall clock stands still while the game is built behind the loading screen: the builder
     // reads it on its own thread.

@@ -5,8 +5,14 @@
 #include "app/session/GameSession.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/audio/ClipLibrary.h"
+#include "app/audio/ClipSynthesizer.h"
 #include "app/audio/IAudio.h"
 #include "app/map/BattlefieldBuilder.h"
 #include "app/session/IFrameRenderer.h"
@@ -15,31 +21,84 @@
 #include "game/save/SaveManager.h"
 #include "game/shared/Helper.h"
 #include "game/windows/CheatsSaveWipe.h"
-#include "game/shared/Helper.h"
 
 namespace gravetap::app {
 
-GameSession::GameSession(const SessionOptions& options, const engine::IClock& clock, engine::IRandom& random,
-                         IAudio& audio)
+namespace {
+
+/// The clips in the making: the folder read at the first call, then one clip a call.
+struct ClipsInProgress {
+    std::optional<ClipLibrary> library;
+    std::size_t next = 0;
+    ClipSynthesizer synthesizer;
+    std::vector<std::int16_t> samples;
+};
+
+}  // namespace
+
+GameSession::GameSession(Unbuilt /*unbuilt*/, const SessionOptions& options, const engine::IClock& clock,
+                         engine::IRandom& random, IAudio& audio)
     : _clock(clock),
       _audio(audio),
       _storage(options.dataDir),
       _game({_storage, clock, random, options.configDir, options.animationDir, options.logToFile, &audio, options.urlOpener,
-             "Desktop", options.operatingSystem, this, options.skipTutorial}),
-      _map(BattlefieldMap::FromFile(options.mapFile)) {
+             "Desktop", options.operatingSystem, this, options.skipTutorial}) {}
+
+GameSession::GameSession(const SessionOptions& options, const engine::IClock& clock, engine::IRandom& random,
+                         IAudio& audio)
+    : GameSession(Unbuilt{}, options, clock, random, audio) {
+    engine::WorkSteps steps;
+    AddBuildSteps(steps, options, [this]() -> GameSession& { return *this; });
+    while (steps.RunNext()) {
+    }
+}
+
+engine::WorkSteps GameSession::BuildSteps(const SessionOptions& options, const engine::IClock& clock,
+                                          engine::IRandom& random, IAudio& audio,
+                                          std::unique_ptr<GameSession>& built) {
+    auto building = std::make_shared<std::unique_ptr<GameSession>>();
+    engine::WorkSteps steps;
+    steps.Then([building, options, &clock, &random, &audio] {
+        building->reset(new GameSession(Unbuilt{}, options, clock, random, audio));
+    });
+    AddBuildSteps(steps, options, [building]() -> GameSession& { return **building; });
+    steps.Then([building, &built] { built = std::move(*building); });
+    return steps;
+}
+
+void GameSession::AddBuildSteps(engine::WorkSteps& steps, const SessionOptions& options,
+                                const std::function<GameSession&()>& session) {
+    steps.Then([session, mapFile = options.mapFile] { session()._map = BattlefieldMap::FromFile(mapFile); });
     // Every clip is synthesized before the sound configuration, which names them, is read.
-    ClipLibrary::Load(options.soundsDir).SynthesizeInto(audio);
-    root::GameRuntime& runtime = _game.Runtime();
-    _battlefield = BattlefieldBuilder(runtime.GetScene(), runtime.Meshes(), runtime.Physics()).Build(_map);
-    _game.InstallBindings(world::SceneReferences{.ground = _battlefield.ground,
-                                                .mapData = _battlefield.mapData,
-                                                .cameras = {_battlefield.camera},
-                                                .barricades = _battlefield.barricades,
-                                                .defenders = _battlefield.defenders,
-                                                .tankist = _battlefield.tankist,
-                                                .tank = _battlefield.tank});
-    _game.Initialize();
-    Resize(options.screenWidth, options.screenHeight);
+    steps.ThenUntilDone([session, soundsDir = options.soundsDir, clips = std::make_shared<ClipsInProgress>()] {
+        if (!clips->library) {
+            clips->library = ClipLibrary::Load(soundsDir);
+            return false;
+        }
+        (void)clips->library->SynthesizeClipInto(clips->next, clips->synthesizer, clips->samples, session()._audio);
+        return ++clips->next == clips->library->Entries().size();
+    });
+    steps.Then([session] {
+        GameSession& game = session();
+        root::GameRuntime& runtime = game._game.Runtime();
+        game._battlefield = BattlefieldBuilder(runtime.GetScene(), runtime.Meshes(), runtime.Physics()).Build(game._map);
+    });
+    steps.Then([session] {
+        GameSession& game = session();
+        game._game.InstallBindings(world::SceneReferences{.ground = game._battlefield.ground,
+                                                          .mapData = game._battlefield.mapData,
+                                                          .cameras = {game._battlefield.camera},
+                                                          .barricades = game._battlefield.barricades,
+                                                          .defenders = game._battlefield.defenders,
+                                                          .tankist = game._battlefield.tankist,
+                                                          .tank = game._battlefield.tank});
+    });
+    steps.Then([session, width = options.screenWidth, height = options.screenHeight] {
+        GameSession& game = session();
+        game._game.Initialize();
+        game.Resize(width, height);
+        game._isBuilt = true;
+    });
 }
 
 GameSession::~GameSession() {
@@ -68,7 +127,7 @@ void GameSession::Resize(int width, int height) {
 }
 
 void GameSession::Pause(bool paused) {
-    if (paused == _isPaused || _hasQuit) {
+    if (paused == _isPaused || _hasQuit || !_isBuilt) {
         return;
     }
     _isPaused = paused;
@@ -94,7 +153,7 @@ void GameSession::KeepSavesWiped() const {
 }
 
 void GameSession::Quit() {
-    if (_hasQuit) {
+    if (_hasQuit || !_isBuilt) {
         return;
     }
     _hasQuit = true;

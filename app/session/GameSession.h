@@ -5,6 +5,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,7 @@
 #include "app/map/BattlefieldMap.h"
 #include "engine/files/PersistentStorage.h"
 #include "engine/random/IRandom.h"
+#include "engine/threading/WorkSteps.h"
 #include "engine/time/IClock.h"
 #include "game/root/GameInstaller.h"
 #include "game/root/GameRuntime.h"
@@ -52,6 +55,14 @@ public:
     /// configuration, sound or map file. The clock, the randomness and the audio must outlive the session.
     GameSession(const SessionOptions& options, const engine::IClock& clock, engine::IRandom& random,
                 IAudio& audio);
+    /// The same build as steps to run in order, each a short piece (the composition's runtime, the
+    /// map file, the sound folder, one clip, the battlefield, the services, their start), for a
+    /// loader that runs one a frame; the last hands the game to `built`. The steps throw what the
+    /// constructor would; a build that stops half way writes no save. The clock, the randomness, the
+    /// audio and `built` must outlive the steps.
+    [[nodiscard]] static engine::WorkSteps BuildSteps(const SessionOptions& options, const engine::IClock& clock,
+                                                      engine::IRandom& random, IAudio& audio,
+                                                      std::unique_ptr<GameSession>& built);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
     /// Quits first when that has not happened yet.
@@ -101,6 +112,15 @@ public:
     [[nodiscard]] IAudio& Audio() noexcept { return _audio; }
 
 private:
+    struct Unbuilt {};
+
+    /// The members only: the game's runtime, no map, no clips, nothing composed.
+    GameSession(Unbuilt, const SessionOptions& options, const engine::IClock& clock, engine::IRandom& random,
+                IAudio& audio);
+    /// The build past the members, in order; `session` is the one being built when they run.
+    static void AddBuildSteps(engine::WorkSteps& steps, const SessionOptions& options,
+                              const std::function<GameSession&()>& session);
+
     void ReloadScene(std::string_view sceneName) override;
     void KeepSavesWiped() const;
 
@@ -114,6 +134,8 @@ private:
     int _screenWidth = 0;
     int _screenHeight = 0;
     bool _isTallScreen = true;
+    /// Until the services have started there is no game to pause or save.
+    bool _isBuilt = false;
     bool _isPaused = false;
     bool _hasQuit = false;
     bool _savesWiped = false;

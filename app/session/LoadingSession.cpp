@@ -16,8 +16,8 @@
 
 namespace gravetap::app {
 
-LoadingSession::LoadingSession(int screenWidth, int screenHeight, GameBuilder buildGame)
-    : _buildGame(std::move(buildGame)) {
+LoadingSession::LoadingSession(int screenWidth, int screenHeight, GameBuilder buildGame, engine::WorkMode mode)
+    : _buildGame(std::move(buildGame)), _loader(mode) {
     _loop.AddFrameSystem(_scheduler);
     _loop.AddFrameSystem(_tweens);
     engine::SceneObject& canvasObject = _scene->CreateObject("LoadingCanvas");
@@ -70,13 +70,12 @@ void LoadingSession::Draw(IFrameRenderer& renderer) const {
 
 engine::SceneLoadOperation& LoadingSession::LoadSceneAsync(std::string_view sceneName) {
     std::string name(sceneName);
-    const bool isGame = sceneName == windows::LoadingScreenController::GameSceneName;
-    return _loader.Start(name, [this, isGame, name](engine::SceneLoadOperation&) {
-        if (!isGame) {
+    if (sceneName != windows::LoadingScreenController::GameSceneName) {
+        return _loader.Start(name, engine::WorkSteps().Then([name] {
             throw std::invalid_argument("there is no scene named \"" + name + "\"");
-        }
-        _game = _buildGame();
-    });
+        }));
+    }
+    return _loader.Start(name, _buildGame(_game));
 }
 
 }  // namespace gravetap::app

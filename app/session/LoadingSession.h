@@ -1,5 +1,6 @@
 // The small scene the game starts in: the loading screen on its own canvas, loop, scheduler and
-// tweens, while the game session ("Main") is built on a worker thread behind it. Once the loading
+// tweens, while the game session ("Main") is built behind it: on a worker thread, or a step a frame
+// where there are no threads. Once the loading
 // screen lets it, the game is handed over and the loading scene's work is done.
 #pragma once
 
@@ -12,6 +13,8 @@
 #include "engine/render/MeshRegistry.h"
 #include "engine/scene/BackgroundSceneLoader.h"
 #include "engine/scene/Scene.h"
+#include "engine/threading/WorkMode.h"
+#include "engine/threading/WorkSteps.h"
 #include "engine/scheduling/Scheduler.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/CanvasStack.h"
@@ -28,20 +31,23 @@ class IFrameRenderer;
 
 class LoadingSession final : private windows::ISceneLoader {
 public:
-    /// Builds the game on the worker thread: it must touch nothing the main thread uses meanwhile.
-    using GameBuilder = std::function<std::unique_ptr<GameSession>()>;
+    /// The steps that build the game, the last handing it to `built` (GameSession::BuildSteps). They
+    /// run on the worker thread where there is one: they must touch nothing the main thread uses meanwhile.
+    using GameBuilder = std::function<engine::WorkSteps(std::unique_ptr<GameSession>& built)>;
 
     /// Each of the bar's two runs, seconds.
     static constexpr float ProgressDuration = 0.5F;
 
     /// The loading screen at once; its first frame starts building the game.
-    LoadingSession(int screenWidth, int screenHeight, GameBuilder buildGame);
+    LoadingSession(int screenWidth, int screenHeight, GameBuilder buildGame,
+                   engine::WorkMode mode = engine::PlatformWorkMode());
     LoadingSession(const LoadingSession&) = delete;
     LoadingSession& operator=(const LoadingSession&) = delete;
     /// Waits for a game still being built, then lets it go.
     ~LoadingSession() override;
 
-    /// One frame, then what the worker handed over. Rethrows what building the game threw.
+    /// One frame, then what the worker handed over (or the next build step). Rethrows what building
+    /// the game threw.
     void RunFrame(double seconds);
     /// Blocks until the game has been built (when it is being built), then as RunFrame's end. For
     /// runs whose frames must not depend on the machine's speed.
@@ -67,7 +73,7 @@ private:
     engine::SceneLoadOperation& LoadSceneAsync(std::string_view sceneName) override;
 
     GameBuilder _buildGame;
-    /// Written by the worker, read once the loader has handed the finished load over.
+    /// Written by the build's last step, read once the loader has handed the finished load over.
     std::unique_ptr<GameSession> _game;
     engine::BackgroundSceneLoader _loader;
 

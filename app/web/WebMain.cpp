@@ -27,11 +27,14 @@ std::unique_ptr<gravetap::app::WebGame> game;
 /// Why the game stopped; once it has, every command is answered with it.
 std::string stopReason;
 
-/// How long the frames take: the callback's own work, and the time between callbacks.
+/// How long the frames take: the callback's own work, and the time between callbacks; and apart,
+/// the frames that ran while the game was still loading behind the loading screen.
 struct FrameTimes {
     long frames = 0;
     double workMilliseconds = 0.0;
     double longestWorkMilliseconds = 0.0;
+    long loadingFrames = 0;
+    double longestLoadingWorkMilliseconds = 0.0;
     double firstStart = 0.0;
     double lastStart = 0.0;
 } frameTimes;
@@ -54,6 +57,7 @@ void RunFrame() {
         frameTimes.firstStart = start;
     }
     frameTimes.lastStart = start;
+    const bool isLoading = !game->HasGame();
     try {
         game->Frame(seconds);
     } catch (const std::exception& error) {
@@ -68,6 +72,10 @@ void RunFrame() {
     ++frameTimes.frames;
     frameTimes.workMilliseconds += work;
     frameTimes.longestWorkMilliseconds = std::max(frameTimes.longestWorkMilliseconds, work);
+    if (isLoading) {
+        ++frameTimes.loadingFrames;
+        frameTimes.longestLoadingWorkMilliseconds = std::max(frameTimes.longestLoadingWorkMilliseconds, work);
+    }
 }
 
 }  // namespace
@@ -107,17 +115,19 @@ EMSCRIPTEN_KEEPALIVE void GravetapSetHidden(int hidden) {
 }
 
 /// As JSON: whether the game has taken over from the loading screen, and the frames so far: their
-/// number, the mean and longest work of one, and the mean time from one frame's start to the next's.
+/// number, the mean and longest work of one, the mean time from one frame's start to the next's, and
+/// the number and longest work of those that ran while the game loaded.
 EMSCRIPTEN_KEEPALIVE const char* GravetapStatus() {
     static std::string text;
     const long frames = frameTimes.frames;
     text = fmt::format(
         R"({{"game":{},"frameTimes":{{"frames":{},"meanWorkMs":{:.3f},"longestWorkMs":{:.3f},)"
-        R"("meanIntervalMs":{:.3f}}}}})",
+        R"("meanIntervalMs":{:.3f},"loadingFrames":{},"longestLoadingWorkMs":{:.3f}}}}})",
         game != nullptr && game->HasGame(), frames,
         frames > 0 ? frameTimes.workMilliseconds / static_cast<double>(frames) : 0.0,
         frameTimes.longestWorkMilliseconds,
-        frames > 1 ? (frameTimes.lastStart - frameTimes.firstStart) / static_cast<double>(frames - 1) : 0.0);
+        frames > 1 ? (frameTimes.lastStart - frameTimes.firstStart) / static_cast<double>(frames - 1) : 0.0,
+        frameTimes.loadingFrames, frameTimes.longestLoadingWorkMilliseconds);
     return text.c_str();
 }
 

@@ -15,7 +15,7 @@ BackgroundSceneLoader::~BackgroundSceneLoader() {
     _worker.Join();
 }
 
-SceneLoadOperation& BackgroundSceneLoader::Start(std::string sceneName, LoadWork work) {
+SceneLoadOperation& BackgroundSceneLoader::Start(std::string sceneName, WorkSteps steps) {
     if (_operation) {
         throw std::logic_error("BackgroundSceneLoader: \"" + _sceneName + "\" is loaded already");
     }
@@ -24,14 +24,18 @@ SceneLoadOperation& BackgroundSceneLoader::Start(std::string sceneName, LoadWork
     Log::Info("BackgroundSceneLoader: loading \"{}\"", _sceneName);
     try {
         _worker.Start(
-            [this, &operation, work = std::move(work)] {
+            [this, &operation, steps = std::move(steps)]() mutable {
                 std::exception_ptr failure;
                 try {
-                    work(operation);
+                    if (steps.RunNext() && !steps.IsFinished()) {
+                        operation.ReportProgress(steps.ShareDone());
+                        return true;
+                    }
                 } catch (...) {
                     failure = std::current_exception();
                 }
                 _mainThread.Post([this, failure] { OnWorkerFinished(failure); });
+                return false;
             },
             _mainThread);
     } catch (...) {

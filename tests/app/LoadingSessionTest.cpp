@@ -1,12 +1,14 @@
-// The scene `play` starts in: the game built on a worker thread behind the loading screen, handed
-// over once the screen lets it in, with its own loading bar carrying on from where this one stood;
+// The scene `play` starts in: the game built on a worker thread behind the loading screen (or a step
+// a frame on the main thread where there are no threads), handed over once the screen lets it in, with its own loading bar carrying on from where this one stood;
 // a game that cannot be built is reported on the main thread.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
 
+#include "app/audio/ClipLibrary.h"
 #include "app/session/LoadingSession.h"
 #include "engine/config/ConfigError.h"
 #include "engine/ui/Image.h"
@@ -23,11 +25,19 @@ constexpr int FramesUntilTheGameIsLetIn = 60;
 class LoadingSessionTest : public ::testing::Test {
 protected:
     LoadingSession::GameBuilder RealGame() {
-        return [this] {
-            builtOn = std::this_thread::get_id();
-            return std::make_unique<GameSession>(tests::DefaultSessionOptions(saves.Path()), clock, random,
-                                                 audio);
+        return [this](std::unique_ptr<GameSession>& built) {
+            return GameSession::BuildSteps(tests::DefaultSessionOptions(saves.Path()), clock, random, audio, built)
+                .Then([this] {
+                    builtOn = std::this_thread::get_id();
+                    builtAtFrame = frames;
+                });
         };
+    }
+
+    /// One loading frame, counted.
+    void RunFrame(LoadingSession& loading) {
+        ++frames;
+        loading.RunFrame(Frame);
     }
 
     tests::TempFolder saves;
@@ -35,6 +45,8 @@ protected:
     engine::Random random{7};
     SilentAudio audio;
     std::thread::id builtOn;
+    int frames = 0;
+    int builtAtFrame = 0;
 };
 
 TEST_F(LoadingSessionTest, BuildsTheGameOnAWorkerAndHandsItOverAfterTheSecondRun) {
@@ -65,9 +77,11 @@ TEST_F(LoadingSessionTest, BuildsTheGameOnAWorkerAndHandsItOverAfterTheSecondRun
 }
 
 TEST_F(LoadingSessionTest, AGameThatCannotBeBuiltIsReportedOnTheMainThread) {
-    LoadingSession loading(540, 960, [this]() -> std::unique_ptr<GameSession> {
-        builtOn = std::this_thread::get_id();
-        throw engine::ConfigError("map.json", "look.skyColour", "missing field");
+    LoadingSession loading(540, 960, [this](std::unique_ptr<GameSession>&) {
+        return engine::WorkSteps().Then([this] {
+            builtOn = std::this_thread::get_id();
+            throw engine::ConfigError("map.json", "look.skyColour", "missing field");
+        });
     });
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     bool reported = false;
@@ -84,6 +98,32 @@ TEST_F(LoadingSessionTest, AGameThatCannotBeBuiltIsReportedOnTheMainThread) {
     EXPECT_NE(builtOn, std::this_thread::get_id());
     EXPECT_FALSE(loading.IsGameReady());
     EXPECT_NO_THROW(loading.RunFrame(Frame)) << "reported once";
+}
+
+/// Where there are no threads the game is built a step a frame, so the bar moves on while it loads.
+TEST_F(LoadingSessionTest, OnTheMainThreadBuildsTheGameAStepAFrameWhileTheBarMoves) {
+    LoadingSession loading(540, 960, RealGame(), engine::WorkMode::MainThreadSlices);
+    float fillBefore = loading.ProgressFill().FillAmount();
+    int framesTheBarMoved = 0;
+    while (builtAtFrame == 0 && frames < 1000) {
+        RunFrame(loading);
+        const float fill = loading.ProgressFill().FillAmount();
+        framesTheBarMoved += fill > fillBefore ? 1 : 0;
+        fillBefore = fill;
+    }
+    const int clips = static_cast<int>(ClipLibrary::Load(tests::DataRoot() / ClipLibrary::FolderName).Entries().size());
+    EXPECT_GT(builtAtFrame, clips) << "at least a frame for each clip";
+    // The bar's first run is its own pace; it waits only for a load slower than that.
+    const int framesOfARun = static_cast<int>(LoadingSession::ProgressDuration / Frame);
+    EXPECT_GE(framesTheBarMoved, std::min(builtAtFrame, framesOfARun) - 2) << "the bar moves between the steps";
+    EXPECT_EQ(builtOn, std::this_thread::get_id());
+    while (!loading.IsGameReady() && frames < 1000) {
+        RunFrame(loading);
+    }
+    std::unique_ptr<GameSession> game = loading.TakeGame();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(audio.HasClip(ClipLibrary::Load(tests::DataRoot() / ClipLibrary::FolderName).Entries().back().name));
+    EXPECT_NE(game->GetBattlefield().camera, nullptr);
 }
 
 TEST_F(LoadingSessionTest, ClosingWhileTheGameIsStillBeingBuiltWaitsForIt) {

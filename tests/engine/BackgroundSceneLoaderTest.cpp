@@ -1,12 +1,14 @@
-// A scene loaded on a worker thread: progress stops at 0.9 until activation is allowed, the work's
-// result reaches the main thread before the load counts as done, and a failure on the worker is
-// rethrown on the main thread.
+// A scene loaded on a worker thread, or a step per frame on the main thread: progress stops at 0.9
+// until activation is allowed, the work's result reaches the main thread before the load counts as
+// done, and a failure is rethrown on the main thread.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <future>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/scene/BackgroundSceneLoader.h"
 #include "engine/scene/SceneLoadOperation.h"
@@ -14,12 +16,11 @@
 namespace gravetap::engine {
 namespace {
 
-/// Work that reports half its progress, then waits until the test lets it finish.
+/// Two steps: the first is done at once (half the work), the second waits until the test lets it finish.
 class GatedWork {
 public:
-    BackgroundSceneLoader::LoadWork Work() {
-        return [this](SceneLoadOperation& operation) {
-            operation.ReportProgress(0.5F);
+    WorkSteps Work() {
+        return WorkSteps().Then([] {}).Then([this] {
             halfway.set_value();
             finish.get_future().wait();
             workerThread = std::this_thread::get_id();
@@ -27,7 +28,7 @@ public:
             if (shouldFail) {
                 throw std::runtime_error("the map file is broken");
             }
-        };
+        });
     }
 
     std::promise<void> halfway;
@@ -120,10 +121,10 @@ TEST(BackgroundSceneLoader, RunsWhatTheWorkPostsForTheMainThreadOnUpdate) {
     BackgroundSceneLoader loader;
     std::atomic<bool> posted{false};
     std::thread::id ranOn;
-    loader.Start("Main", [&](SceneLoadOperation&) {
+    loader.Start("Main", WorkSteps().Then([&] {
         loader.MainThread().Post([&] { ranOn = std::this_thread::get_id(); });
         posted = true;
-    });
+    }));
     loader.WaitForWorker();
     EXPECT_TRUE(posted);
     EXPECT_EQ(ranOn, std::this_thread::get_id());
@@ -131,8 +132,8 @@ TEST(BackgroundSceneLoader, RunsWhatTheWorkPostsForTheMainThreadOnUpdate) {
 
 TEST(BackgroundSceneLoader, RefusesASecondLoad) {
     BackgroundSceneLoader loader;
-    loader.Start("Main", [](SceneLoadOperation&) {});
-    EXPECT_THROW(loader.Start("Other", [](SceneLoadOperation&) {}), std::logic_error);
+    loader.Start("Main", WorkSteps().Then([] {}));
+    EXPECT_THROW(loader.Start("Other", WorkSteps().Then([] {})), std::logic_error);
     loader.WaitForWorker();
     EXPECT_EQ(loader.SceneName(), "Main");
 }
@@ -141,12 +142,86 @@ TEST(BackgroundSceneLoader, GoingAwayWaitsForAWorkerStillRunning) {
     std::atomic<bool> finished{false};
     {
         BackgroundSceneLoader loader;
-        loader.Start("Main", [&](SceneLoadOperation&) {
+        loader.Start("Main", WorkSteps().Then([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
             finished = true;
-        });
+        }));
     }
     EXPECT_TRUE(finished);
+}
+
+/// Steps that note their number and their thread as they run.
+struct RecordedSteps {
+    WorkSteps Steps(int count) {
+        WorkSteps steps;
+        for (int step = 0; step < count; ++step) {
+            steps.Then([this, step] {
+                ran.push_back(step);
+                ranOn = std::this_thread::get_id();
+            });
+        }
+        return steps;
+    }
+
+    std::vector<int> ran;
+    std::thread::id ranOn;
+};
+
+TEST(BackgroundSceneLoader, OnItsThreadRunsEveryStepInOrder) {
+    BackgroundSceneLoader loader(WorkMode::OwnThread);
+    RecordedSteps recorded;
+    const SceneLoadOperation& operation = loader.Start("Main", recorded.Steps(5));
+    loader.WaitForWorker();
+    EXPECT_EQ(recorded.ran, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_NE(recorded.ranOn, std::this_thread::get_id());
+    EXPECT_TRUE(operation.IsDone());
+}
+
+/// Where there are no threads: each update runs one step on the main thread, and the progress
+/// follows the steps done.
+TEST(BackgroundSceneLoader, OnTheMainThreadRunsOneStepPerUpdate) {
+    BackgroundSceneLoader loader(WorkMode::MainThreadSlices);
+    RecordedSteps recorded;
+    const std::vector<int>& ran = recorded.ran;
+    SceneLoadOperation& operation = loader.Start("Main", recorded.Steps(4));
+    EXPECT_TRUE(ran.empty()) << "nothing runs before the first update";
+    const float progress[] = {0.225F, 0.45F, 0.675F};
+    for (int update = 0; update < 3; ++update) {
+        loader.Update();
+        ASSERT_EQ(ran.size(), static_cast<std::size_t>(update + 1));
+        EXPECT_FLOAT_EQ(operation.Progress(), progress[update]);
+        EXPECT_FALSE(operation.IsDone());
+    }
+    EXPECT_EQ(recorded.ranOn, std::this_thread::get_id());
+    loader.Update();  // the last step, which hands the outcome over for the next update
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3}));
+    loader.Update();
+    EXPECT_TRUE(operation.IsDone());
+}
+
+TEST(BackgroundSceneLoader, OnTheMainThreadAFailingStepEndsTheLoadAndIsRethrownOnce) {
+    BackgroundSceneLoader loader(WorkMode::MainThreadSlices);
+    std::vector<int> ran;
+    WorkSteps steps;
+    steps.Then([&] { ran.push_back(0); })
+        .Then([] { throw std::runtime_error("the map file is broken"); })
+        .Then([&] { ran.push_back(2); });
+    const SceneLoadOperation& operation = loader.Start("Main", std::move(steps));
+    EXPECT_THROW(loader.WaitForWorker(), std::runtime_error);
+    EXPECT_TRUE(operation.HasFailed());
+    EXPECT_EQ(ran, std::vector<int>{0}) << "nothing runs past the failed step";
+    EXPECT_NO_THROW(loader.Update());
+    EXPECT_EQ(loader.MainThread().Drain(), 0U);
+}
+
+TEST(BackgroundSceneLoader, OnTheMainThreadGoingAwayDropsTheStepsLeft) {
+    int ran = 0;
+    {
+        BackgroundSceneLoader loader(WorkMode::MainThreadSlices);
+        loader.Start("Main", WorkSteps().Then([&] { ++ran; }).Then([&] { ++ran; }));
+        loader.Update();
+    }
+    EXPECT_EQ(ran, 1);
 }
 
 }  // namespace

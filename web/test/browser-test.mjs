@@ -1,5 +1,5 @@
-// The browser build end to end in headless Chromium: the page loads and plays the game in real time
-// (its frame times are printed) and saves as it plays; a tap through the page's automation function
+// The browser build end to end in headless Chromium: the page loads the game a step a frame and plays
+// it in real time (the loading's and the play's frame times are printed) and saves as it plays; a tap through the page's automation function
 // and a finger on the canvas each hit a zombie and pay gold, and the finger starts the sound; the
 // gold survives a reload (the saves live in the browser's storage) and so does the rest when one
 // save is damaged; a picture of the page shows the road and the HUD; a wide window letterboxes.
@@ -45,6 +45,13 @@ const saves = '/saves/data';
 const listSaves = (page) => page.evaluate(`JSON.stringify(Module.FS.readdir('${saves}'))`).then(JSON.parse);
 const soundState = (page) =>
   page.evaluate('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
+
+/// The game is built a step a frame behind the loading screen, so no one frame holds the page for
+/// the whole load; how long the longest takes depends on the machine: printed, not checked.
+async function reportLoadingFrames(page) {
+  const { frameTimes } = await page.evaluate('JSON.stringify(window.gravetapStatus())').then(JSON.parse);
+  console.log(`loading: ${frameTimes.loadingFrames} frames, the longest ${frameTimes.longestLoadingWorkMs} ms of work`);
+}
 
 /// Real-time play: the frame times, and the autosave that keeps a page left without a pause.
 async function playInRealTime(page) {
@@ -152,6 +159,7 @@ async function main() {
     const page = await Page.open(browser);
     await page.send('Page.navigate', { url: `http://127.0.0.1:${server.address().port}/` });
     await page.waitForGame();
+    await reportLoadingFrames(page);
     await playInRealTime(page);
     const earned = await tapZombies(page);
     await reloadKeepsGold(page, earned);
