@@ -29,6 +29,7 @@
 #include "game/windows/FPSShower.h"
 #include "game/windows/FakeLoadingScreenWindow.h"
 #include "game/windows/TimeTravelWindow.h"
+#include "game/windows/TutorialStartWindow.h"
 #include "game/zombies/ZombieCollection.h"
 
 namespace gravetap::root {
@@ -40,7 +41,6 @@ using engine::Log;
 namespace {
 
 constexpr std::string_view ExitTimeKey = "exitTime";
-constexpr std::string_view TutorialStartWindowName = "TutorialStartWindow";
 constexpr std::string_view NonUtcKey = "nonUtc";
 /// Longer than any short form of a number, so that the offline log reuses one buffer.
 constexpr std::size_t ShortTextCapacity = 64;
@@ -146,7 +146,7 @@ void GameController::LateStart() {
     if (_tutorialManager != nullptr && _tutorialManager->ActiveAction() == shared::TutorialAction::Begining) {
         // The very first start: the welcome window leads into the first wave when it closes, and
         // the overlay's finger points at its button.
-        _windowsManager.ShowWindowNamed(TutorialStartWindowName);
+        _windowsManager.ShowWindow<windows::TutorialStartWindow>();
         _windowsManager.OnNewTutorialStep(shared::TutorialAction::Begining);
     } else if (_tutorialManager == nullptr || _tutorialManager->CheckAfterDeserialize()) {
         // A repair that moved on to a step which starts a wave has started it already; a second

@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/shared/Character.h"
+#include "game/shared/ResourceType.h"
 #include "game/ui/FontMaterialType.h"
 #include "game/ui/SpriteConfigAsset.h"
 #include "game/ui/TMPTextMaterial.h"
@@ -25,6 +27,24 @@ engine::RectPlacement Anchored(glm::vec2 anchor, glm::vec2 pivot, glm::vec2 offs
 }
 
 }  // namespace
+
+std::string HudButtonFace::Icon(const SpriteConfigAsset& sprites, HudButton button) {
+    switch (button) {
+        case HudButton::Units:
+            return sprites.GetCharacterPortrait(shared::Character::Panda);
+        case HudButton::Shop:
+            return sprites.GetPriceIcon(shared::ResourceType::Gold).coloredIcon;
+        case HudButton::Arsenal:
+            return sprites.GetPriceIcon(shared::ResourceType::Box).coloredIcon;
+        case HudButton::Night:
+            return sprites.GetPriceIcon(shared::ResourceType::Medals).coloredIcon;
+        case HudButton::Tank:
+            return sprites.GetCharacterPortrait(shared::Character::Tank);
+        case HudButton::Hand:
+            return *sprites.GetHandWeaponIcon("HandBase");
+    }
+    return {};
+}
 
 void HudButtonFace::AddBack(engine::SceneObject& widget) const {
     auto& back = widget.AddComponent<engine::Image>();

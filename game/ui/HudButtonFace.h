@@ -18,6 +18,9 @@ namespace gravetap::ui {
 class FontsConfigAsset;
 class SpriteConfigAsset;
 
+/// The HUD's buttons that show a picture of what they open.
+enum class HudButton { Units, Shop, Arsenal, Night, Tank, Hand };
+
 class HudButtonFace {
 public:
     /// All must outlive the face; without terms a caption is shown as it is written.
@@ -25,7 +28,9 @@ public:
                   const engine::Localisation* terms) noexcept
         : _scene(scene), _sprites(sprites), _fonts(fonts), _terms(terms) {}
 
-    [[nodiscard]] const SpriteConfigAsset& Sprites() const noexcept { return _sprites; }
+    /// The picture a HUD button shows; the Hand's is its first weapon until the HUD changes it.
+    [[nodiscard]] static std::string Icon(const SpriteConfigAsset& sprites, HudButton button);
+    [[nodiscard]] std::string Icon(HudButton button) const { return Icon(_sprites, button); }
 
     /// The button picture under everything; first, so that it is the button's own image.
     void AddBack(engine::SceneObject& widget) const;

@@ -260,20 +260,20 @@ MainUIView::MainUIView(const Services& services, engine::Transform& canvas, cons
     };
     SceneObject& unitsHud = b.Widget("UnitsHud", bottom, RectPlacement::FillParent());
     NotifyButton& units = b.Button<NotifyButton>(unitsHud, "UnitsButton", slot(0.0F), {.notifyEnabled = true},
-                                                 services.sprites.GetCharacterPortrait(shared::Character::Panda),
+                                                 HudButtonFace::Icon(services.sprites, HudButton::Units),
                                                  texts.units.c_str(), services.signals, NotifyTrigger::CurrencyChanged,
                                                  std::move(conditions.units));
     NotifyButton& shop = b.Button<NotifyButton>(bottom, "UpgradesButton", slot(1.0F), {.notifyEnabled = true},
-                                                services.sprites.GetPriceIcon(shared::ResourceType::Gold).coloredIcon,
+                                                HudButtonFace::Icon(services.sprites, HudButton::Shop),
                                                 texts.shop.c_str(), services.signals, NotifyTrigger::CurrencyChanged,
                                                 std::move(conditions.shop));
     NotifyButton& arsenal = b.Button<NotifyButton>(
         bottom, "ArsenalButton", slot(2.0F), {.notifyEnabled = true},
-        services.sprites.GetPriceIcon(shared::ResourceType::Box).coloredIcon, texts.arsenal.c_str(), services.signals,
+        HudButtonFace::Icon(services.sprites, HudButton::Arsenal), texts.arsenal.c_str(), services.signals,
         NotifyTrigger::BoxCountChanged, std::move(conditions.arsenal));
     SceneObject& nightObject = b.Widget("Night", bottom, RectPlacement::FillParent());
     OvButton& night = b.Button<OvButton>(nightObject, "NightButton", slot(3.0F), {},
-                                         services.sprites.GetPriceIcon(shared::ResourceType::Medals).coloredIcon,
+                                         HudButtonFace::Icon(services.sprites, HudButton::Night),
                                          texts.night.c_str());
     OvButton& friends = b.Button<OvButton>(bottom, "FriendsButton", slot(4.0F), {},
                                            services.sprites.preferencesButtons.soundOn, texts.friends.c_str());
@@ -285,9 +285,9 @@ MainUIView::MainUIView(const Services& services, engine::Transform& canvas, cons
     };
     SceneObject& tankHud = b.Widget("TankHud", side, RectPlacement::FillParent());
     OvButton& tank = b.Button<OvButton>(tankHud, "TankButton", sideSlot(2.0F), {},
-                                        services.sprites.GetCharacterPortrait(shared::Character::Tank), texts.tank.c_str());
+                                        HudButtonFace::Icon(services.sprites, HudButton::Tank), texts.tank.c_str());
     OvButton& changeHand = b.Button<OvButton>(side, "ChangeHandButton", sideSlot(1.0F), {},
-                                              *services.sprites.GetHandWeaponIcon("HandBase"), texts.hand.c_str());
+                                              HudButtonFace::Icon(services.sprites, HudButton::Hand), texts.hand.c_str());
     engine::Image& handIcon = *changeHand.Owner().GetTransform().GetChild(0).Owner().GetComponent<engine::Image>();
     OvButton& camera = b.Button<OvButton>(side, "CameraButton", sideSlot(0.0F), {},
                                           services.sprites.preferencesButtons.musicOn, texts.camera.c_str());

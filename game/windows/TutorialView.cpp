@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
-#include "game/shared/Character.h"
-#include "game/shared/ResourceType.h"
 #include "game/ui/HudButtonFace.h"
 #include "game/ui/OvButton.h"
-#include "game/ui/SpriteConfigAsset.h"
 #include "game/ui/WidgetFactory.h"
 #include "game/windows/CloseUnitsWindowStep.h"
 #include "game/windows/OpenBarricadesWindowStepBlock.h"
@@ -77,34 +75,11 @@ RectPlacement OverFrameClose() noexcept {
     return RectPlacement{glm::vec2{0.5F}, glm::vec2{0.5F}, glm::vec2{0.5F}, {412.8F, 644.0F}, {96.0F, 84.0F}};
 }
 
-/// The picture on a copy of a HUD button, as the HUD shows it.
-enum class HudIcon { None, Units, Shop, Tank, Night, Arsenal, Hand };
-
-std::string IconSprite(const ui::SpriteConfigAsset& sprites, HudIcon icon) {
-    switch (icon) {
-        case HudIcon::Units:
-            return sprites.GetCharacterPortrait(shared::Character::Panda);
-        case HudIcon::Shop:
-            return sprites.GetPriceIcon(shared::ResourceType::Gold).coloredIcon;
-        case HudIcon::Tank:
-            return sprites.GetCharacterPortrait(shared::Character::Tank);
-        case HudIcon::Night:
-            return sprites.GetPriceIcon(shared::ResourceType::Medals).coloredIcon;
-        case HudIcon::Arsenal:
-            return sprites.GetPriceIcon(shared::ResourceType::Box).coloredIcon;
-        case HudIcon::Hand:
-            return *sprites.GetHandWeaponIcon("HandBase");
-        case HudIcon::None:
-            break;
-    }
-    return {};
-}
-
 /// What a page's button looks like and what it says.
 struct ButtonLook {
     RectPlacement placement;
-    const char* caption;  ///< a term, or a plain text when `isTerm` is false
-    HudIcon icon = HudIcon::None;  ///< a copy of a HUD button wears the HUD's face
+    const char* caption;                  ///< a term, or a plain text when `isTerm` is false
+    std::optional<ui::HudButton> copies;  ///< the HUD button it stands for, whose face it wears
     bool isTerm = true;
     glm::vec4 colour = HudButtonColour;
 };
@@ -145,7 +120,7 @@ private:
     ui::OvButton& Button(SceneObject& page, const ButtonLook& look) const {
         SceneObject& widget =
             ui::WidgetFactory::AddWidget(_parts.scene, "Button", page.GetTransform(), look.placement);
-        const ui::HudButtonFace* face = look.icon != HudIcon::None ? _parts.hudFace : nullptr;
+        const ui::HudButtonFace* face = look.copies ? _parts.hudFace : nullptr;
         if (face != nullptr) {
             face->AddBack(widget);
         } else {
@@ -156,8 +131,7 @@ private:
                 .tweens = _parts.tweens, .fxSettings = _parts.fxSettings, .sound = _parts.sound},
             ui::OvButtonSettings{});
         if (face != nullptr) {
-            face->AddIconAndCaption(widget, look.placement.sizeDelta, IconSprite(face->Sprites(), look.icon),
-                                    look.caption);
+            face->AddIconAndCaption(widget, look.placement.sizeDelta, face->Icon(*look.copies), look.caption);
             return button;
         }
         engine::TextLabel& label = WindowWidgets::AddText(_parts.scene, "Label", widget.GetTransform(),
@@ -179,31 +153,36 @@ private:
 std::vector<TutorialPage*> BuildPages(const Builder& b) {
     return {
         b.PointingAt("Begining", {"TutorialStartWindow/Panel/Button"}),
-        b.WithButton<OpenUnitsWindowStep>("OpenUnitsWindow", {BottomSlot(0), "HUDUnitsButton", HudIcon::Units}),
+        b.WithButton<OpenUnitsWindowStep>("OpenUnitsWindow",
+                                          {BottomSlot(0), "HUDUnitsButton", ui::HudButton::Units}),
         b.PointingAt("UpgradeHand", {"CharacterBuyWindow/Panel/Buttons/Hand"}),
-        b.WithButton<CloseUnitsWindowStep>("CloseUnitsWindow", {OverFrameClose(), "X", HudIcon::None, false, CloseColour}),
+        b.WithButton<CloseUnitsWindowStep>("CloseUnitsWindow",
+                                           {OverFrameClose(), "X", std::nullopt, false, CloseColour}),
         b.PointingAt("ClickPandaButton", {"CharacterBuyWindow/Panel/Buttons/Panda"}),
         b.PointingAt("ClickHireButton", {"CharacterInfoWindow/Panel/BuyButton"}),
-        b.WithButton<OpenBarricadesWindowStepBlock>("OpenBarricadesWindowBlock",
-                                                    {BottomSlot(1), "HUDShopButton", HudIcon::Shop}, true),
+        b.WithButton<OpenBarricadesWindowStepBlock>(
+            "OpenBarricadesWindowBlock", {BottomSlot(1), "HUDShopButton", ui::HudButton::Shop}, true),
         b.WithButton<OpenBarricadesWindowStepNoBlock>("OpenBarricadesWindowNoBlock",
-                                                      {BottomSlot(1), "HUDShopButton", HudIcon::Shop}),
+                                                      {BottomSlot(1), "HUDShopButton", ui::HudButton::Shop}),
         // The first offer the player can pay, on whichever of the shop's pages is shown.
         b.PointingAt("BuyFirstUpgrade", {"UpgradesWindow/Panel/*/*/PriceButton"}),
         b.AtTopWindowClose("WaitForWindowClose"),
-        b.WithButton<OpenTankWindowStep>("OpenTankWindow", {SideSlot(2), "HUDTankButton", HudIcon::Tank}),
+        b.WithButton<OpenTankWindowStep>("OpenTankWindow",
+                                         {SideSlot(2), "HUDTankButton", ui::HudButton::Tank}),
         b.PointingAt("StartTank", {"TankWindow/Panel/StartButton"}),
         b.WithButton<OpenNightStartWindowStep>("OpenNightStartWindowFinger",
-                                               {BottomSlot(3), "HUDNightButton", HudIcon::Night}),
+                                               {BottomSlot(3), "HUDNightButton", ui::HudButton::Night}),
         // Only one of the two is shown: free while the night's timer has run out, with an ad before.
         b.PointingAt("StartFirstNight", {"NightStartWindow/Panel/StartWithoutAdButton",
                                          "NightStartWindow/Panel/StartWithAdButton"}),
         // The night is played without a finger; once it is won, the finger shows the way out.
         b.PointingAt("FinishFirstNight", {"NightEndWindow/Panel/ContinueButton"}),
-        b.WithButton<OpenPuzzlesWindowStep>("OpenPuzzlesWindow", {BottomSlot(2), "HUDArsenalButton", HudIcon::Arsenal}),
+        b.WithButton<OpenPuzzlesWindowStep>("OpenPuzzlesWindow",
+                                            {BottomSlot(2), "HUDArsenalButton", ui::HudButton::Arsenal}),
         b.PointingAt("ClickBoxTab", {"PuzzleWindow/Panel/TabRow/Tabs/BoxTab"}),
         b.PointingAt("ClickOpenBoxButton", {"PuzzleWindow/Panel/BoxTab/BoxOpenButton"}),
-        b.WithButton<OpenHandChangeWindow>("OpenHandChangeWindow", {SideSlot(1), "HUDHandButton", HudIcon::Hand}),
+        b.WithButton<OpenHandChangeWindow>("OpenHandChangeWindow",
+                                           {SideSlot(1), "HUDHandButton", ui::HudButton::Hand}),
         // The lesson is over once the window leaves: picking a weapon does that and is what it asks.
         b.PointingAt("StartRockMusic",
                      {"ChangeHandWindow/Panel/PuzzlesContainer/*", "ChangeHandWindow/Panel/CloseButton"}),
@@ -220,13 +199,13 @@ TutorialWindow& BuildOverlay(const TutorialView::Parts& parts) {
     std::vector<TutorialPage*> steps = BuildPages(Builder(parts, container));
     // Drawn in this order: the pages, the caption, the finger over everything.
     TutorialCaption& caption = TutorialCaption::Build(parts.scene, root.GetTransform());
-    auto& window = root.AddComponent<TutorialWindow>(TutorialWindow::Parts{
-        .window = {.panelTransform = container.GetTransform(),
-                   .panelCanvasGroup = fade,
-                   .blockCanvasGroup = fade},
-        .steps = std::move(steps),
-        .finger = TutorialFinger::Build(parts.scene, root.GetTransform(), parts.tweens),
-        .caption = caption});
+    auto& window = root.AddComponent<TutorialWindow>(
+        TutorialWindow::Parts{.window = {.panelTransform = container.GetTransform(),
+                                         .panelCanvasGroup = fade,
+                                         .blockCanvasGroup = fade},
+                              .steps = std::move(steps),
+                              .finger = TutorialFinger::Build(parts.scene, root.GetTransform(), parts.tweens),
+                              .caption = caption});
     root.SetActive(false);
     return window;
 }
