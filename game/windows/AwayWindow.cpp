@@ -1,4 +1,4 @@
-// The texts are written when the window opens, from the summary alone: the window never reads the
+// The texts are written when a summary is handed over, from it alone: the window never reads the
 // profile or the waves, so it shows what was paid and nothing that happened since.
 #include "game/windows/AwayWindow.h"
 
@@ -58,7 +58,12 @@ AwayWindow::AwayWindow(const WindowFrame& frame, engine::Scene& scene, const eng
     _okClicked = ok.button.Clicked().Connect<&AwayWindow::OnCloseButton>(*this);
 }
 
-void AwayWindow::OnShowStart() {
+void AwayWindow::OnUpdateInfo(const boosts::AwaySummary& summary) {
+    _summary.Set(summary);
+    WriteTexts();
+}
+
+void AwayWindow::WriteTexts() {
     _title.SetText(_localisation.GetTerm(_summary.travelled ? "AwayWindowTravelTitle" : "AwayWindowTitle"));
     const std::array<std::string, LineCount> texts = LineTexts();
     std::size_t row = 0;

@@ -38,14 +38,15 @@ public:
     [[nodiscard]] const boosts::AwaySummary& Summary() const noexcept { return _summary; }
 
 protected:
-    void OnUpdateInfo(const boosts::AwaySummary& summary) override { _summary.Set(summary); }
-    void OnShowStart() override;
+    /// Writes the texts at once: a summary handed to the open window replaces the one it shows.
+    void OnUpdateInfo(const boosts::AwaySummary& summary) override;
 
 private:
     /// The span, the cap, the gold, the waves, the boosts.
     static constexpr std::size_t LineCount = 5;
 
     void OnCloseButton(engine::Button& button);
+    void WriteTexts();
     /// Each line's text for the summary; empty for a line with nothing to say.
     [[nodiscard]] std::array<std::string, LineCount> LineTexts() const;
     [[nodiscard]] std::string BoostNames() const;

@@ -107,6 +107,26 @@ TEST_F(AwaySummaryTest, ATimeTravelOpensTheWindowWithWhatTheJumpPaid) {
     EXPECT_EQ(Line(rig, "CapText"), std::nullopt) << "a jump pays its whole span";
 }
 
+TEST_F(AwaySummaryTest, ASecondJumpWhileTheWindowIsOpenShowsItsOwnFigures) {
+    GameController& controller = Load();
+    controller.LateStart();
+    controller.StartTimeTravel(TimeSpan::FromHours(1));
+    ASSERT_TRUE(IsShown());
+    const InfInt goldBefore(rig.profile->Gold());
+    const int waveBefore = rig.manager->WaveNumber;
+    controller.StartTimeTravel(TimeSpan::FromHours(4));
+
+    ASSERT_TRUE(IsShown());
+    const boosts::AwaySummary& shown = rig.awayWindow->Summary();
+    EXPECT_EQ(shown.span, TimeSpan::FromHours(4));
+    EXPECT_EQ(shown.waveFrom, waveBefore);
+    EXPECT_EQ(shown.gold.ToFullString(), (InfInt(rig.profile->Gold()).SubStract(goldBefore)).ToFullString());
+    EXPECT_EQ(shown.boostsEnded, std::vector<TimerType>{TimerType::Tank}) << "the tank's last three hours";
+    EXPECT_EQ(Line(rig, "SpanText"), "You travelled 4 h ahead");
+    EXPECT_EQ(Line(rig, "GoldText"), "Gold earned: " + shown.gold.ToString());
+    EXPECT_EQ(Line(rig, "BoostsText"), "Ended: Tank boost");
+}
+
 TEST_F(AwaySummaryTest, MoreThanTheMostPaidTellsTheWholeAbsenceAndThePartPaid) {
     rig.WriteExitTime(TimeSpan::FromDays(5));
     GameController& controller = Load();
