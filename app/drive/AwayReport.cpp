@@ -1,5 +1,6 @@
 #include "app/drive/AwayReport.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/enums/EnumNames.h"
