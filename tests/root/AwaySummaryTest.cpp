@@ -36,13 +36,18 @@ std::optional<std::string> Line(const tests::OfflineProgressRig& rig, const std:
     return object->GetComponent<engine::TextLabel>()->Text();
 }
 
+/// The return window to open, and the real timers with a four-hour tank and ten minutes of the Hand.
+void WithWindowAndBoosts(tests::OfflineProgressRig& rig) {
+    rig.withAwayWindow = true;
+    rig.gameConfig.tank._duration = 4;
+    rig.gameConfig.rockMusic._duration = 10;
+    rig.WithBoosts();
+}
+
 class AwaySummaryTest : public ::testing::Test {
 protected:
     AwaySummaryTest() {
-        rig.withAwayWindow = true;
-        rig.gameConfig.tank._duration = 4;
-        rig.gameConfig.rockMusic._duration = 10;
-        rig.WithBoosts();
+        WithWindowAndBoosts(rig);
         rig.timersManager->StartTimer(TimerType::Tank);
         rig.timersManager->StartTimer(TimerType::HandDD);
     }
@@ -164,10 +169,7 @@ TEST_F(AwaySummaryTest, OnlyNewsOpensTheWindow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tests::OfflineProgressRig fresh;
-        fresh.withAwayWindow = true;
-        fresh.gameConfig.tank._duration = 4;
-        fresh.gameConfig.rockMusic._duration = 10;
-        fresh.WithBoosts();
+        WithWindowAndBoosts(fresh);
         if (c.boostsRunOut) {
             fresh.timersManager->StartTimer(TimerType::Tank);
             fresh.timersManager->StartTimer(TimerType::HandDD);
