@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/drive/AdReport.h"
+#include "app/drive/AwayReport.h"
 #include "app/drive/BoostReport.h"
 #include "app/drive/CollectionReport.h"
 #include "app/drive/CommandError.h"
@@ -236,6 +237,10 @@ constexpr std::array Parts{
               [](GameSession& session, const StateSources&) {
                   return DescribeTutorial(session.Game().GetTutorialManager(),
                                           session.Game().GetTutorialView().Window());
+              }},
+    StatePart{"away",
+              [](GameSession& session, const StateSources&) {
+                  return DescribeAway(session.Game().GetWindowsManager());
               }},
     StatePart{"counters",
               [](GameSession&, const StateSources& sources) {

@@ -2,7 +2,8 @@
 // (object names, in opening order), the wave generator, the barricades, the currencies, the roster
 // of fighters, every zombie on the field, the widget tree (texts, visibility, screen rectangles,
 // buttons) and the scene objects outside the interface; the boosts, the night, the shop, the
-// collection, the ads, the sound and the run's counters are read without changing anything.
+// collection, the ads, the sound, the return window and the run's counters are read without
+// changing anything.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>

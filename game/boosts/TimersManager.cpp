@@ -62,6 +62,7 @@ bool TimersManager::IsTimerActive(TimerType type) {
         return false;
     }
     if (timer->EndTime < _clock.UtcNow()) {
+        _endedAt.insert_or_assign(type, timer->EndTime);
         _activeTimers.erase(type);
         _signals.Get<shared::TimerEndedSignal>().Fire(type);
         SetDirty(false);
@@ -112,7 +113,24 @@ void TimersManager::ApplyTimeTravel(TimeSpan timeToTravel) {
             list[i]->ApplyTimerTravel(timeToTravel);
         }
     }
+    for (auto& [type, end] : _endedAt) {
+        end -= timeToTravel;
+    }
     SetDirty(false);
+}
+
+void TimersManager::CollectEndedBetween(engine::DateTime from, engine::DateTime to,
+                                        std::vector<TimerType>& ended) const {
+    ended.clear();
+    const auto inside = [from, to](engine::DateTime end) { return end >= from && end < to; };
+    for (const TimerType type : SavedTypes) {
+        const auto active = _activeTimers.find(type);
+        const auto gone = _endedAt.find(type);
+        if ((active != _activeTimers.end() && inside(active->second->EndTime)) ||
+            (gone != _endedAt.end() && inside(gone->second))) {
+            ended.push_back(type);
+        }
+    }
 }
 
 TimeSpan TimersManager::Duration(TimerType type) const {

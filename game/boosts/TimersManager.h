@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/files/PersistentStorage.h"
+#include "engine/time/DateTime.h"
 #include "engine/time/IClock.h"
 #include "engine/time/TimeSpan.h"
 #include "game/boosts/TimerObject.h"
@@ -67,6 +68,10 @@ public:
     [[nodiscard]] const TimerList& GetTimersList(shared::TimerType type) const;
     /// Moves every running timer earlier by the span, and every remembered run but the last two.
     void ApplyTimeTravel(engine::TimeSpan timeToTravel);
+    /// The types whose run ended at or after `from` and before `to`, in type order, into `ended`
+    /// (cleared first): runs still stored and runs already ended by a question in this run.
+    void CollectEndedBetween(engine::DateTime from, engine::DateTime to,
+                             std::vector<shared::TimerType>& ended) const;
 
     [[nodiscard]] nlohmann::json Serialize() const override;
 
@@ -97,6 +102,9 @@ private:
 
     std::map<shared::TimerType, std::shared_ptr<TimerObject>> _activeTimers;
     std::map<shared::TimerType, TimerList> _lastActivations;
+    /// When the last run of each type that a question ended was due to end; moved by time travel
+    /// with the runs, so that it stays before a jump it preceded.
+    std::map<shared::TimerType, engine::DateTime> _endedAt;
 };
 
 }  // namespace gravetap::boosts

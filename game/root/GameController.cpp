@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/logging/Log.h"
 #include "engine/loop/GameTime.h"
@@ -26,10 +27,12 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/WindowsManager.h"
 #include "game/waves/ZombieManager.h"
+#include "game/windows/AwayWindow.h"
 #include "game/windows/FPSShower.h"
 #include "game/windows/FakeLoadingScreenWindow.h"
 #include "game/windows/TimeTravelWindow.h"
 #include "game/windows/TutorialStartWindow.h"
+#include "game/windows/TutorialWindow.h"
 #include "game/zombies/ZombieCollection.h"
 
 namespace gravetap::root {
@@ -156,14 +159,18 @@ void GameController::LateStart() {
         }
     }
     _windowsManager.HideWindow<windows::FakeLoadingScreenWindow>();
+    ShowAwaySummary();
 }
 
 // A failed offline calculation must not cost the run its wave, nor a run that cannot start leave
 // the player behind the loading screen (or the time-travel window) for good.
 void GameController::ResumeWaves(std::optional<engine::TimeSpan> travelled) {
+    _awayToShow = false;
     try {
         if (travelled || _lastExitTime != engine::DateTime::MinValue()) {
             RecalculateWave(travelled);
+            // A calculation that failed half way would tell of less than it paid: no window then.
+            _awayToShow = _away.IsWorthShowing();
         }
     } catch (const std::exception& error) {
         Log::Exception("GameController RecalculateWave", error);
@@ -215,16 +222,18 @@ void GameController::RecalculateWave() {
 
 void GameController::RecalculateWave(std::optional<engine::TimeSpan> travelled) {
     Log::Info("!!!!!!!!!! GameController RecalculateWave START !!!!!!!!!!");
+    const engine::DateTime now = _clock.UtcNow();
+    StartAwaySummary(travelled, now);
     if (_gameConfig.waveSettings.firstBossWaveNumber >= _zombieManager.WaveNumber) {
         Log::Info("Wave number <= first boss wave nubmer");
     } else if (!IsAnyDefenderHired()) {
         Log::Info("RecalculateWave character does not purchased");
     } else {
-        const engine::DateTime now = _clock.UtcNow();
         const engine::TimeSpan diff = travelled ? *travelled : TimeAway(now);
         if (now > _paidUntil) {
             _paidUntil = now;
         }
+        _away.paidSpan = std::max(diff, engine::TimeSpan::Zero());
         Log::Info("now diff {0}", DurationText(diff));
         const std::int64_t seconds = CeilingSeconds(diff);
         _offline = InfInt(static_cast<long long>(seconds));
@@ -240,13 +249,52 @@ void GameController::RecalculateWave(std::optional<engine::TimeSpan> travelled) 
             const int wave = _zombieManager.WaveNumber;
             _hp = _zombieManager.GetSavedZombiesHP();
             const int reached = PassOfflineWaves(wave);
+            _away.waveTo = reached;
             if (reached != wave) {
                 Log::Info("UPDATING WAVE NUMBER AFTER OFFLINE");
                 _zombieManager.UpdateAfterOffline(reached);
             }
         }
+        // The span is paid: the next save records it, or a run ended without a pause would pay it
+        // again at the next start on top of the gold already saved.
+        SetDirty(false);
     }
     Log::Info("!!!!!!!!!! GameController RecalculateWave END !!!!!!!!!!");
+}
+
+void GameController::StartAwaySummary(std::optional<engine::TimeSpan> travelled, engine::DateTime now) {
+    _away.travelled = travelled.has_value();
+    if (travelled) {
+        _away.span = *travelled;
+    } else if (InCalendar(now) && InCalendar(_lastExitTime) && now > _lastExitTime) {
+        _away.span = now - _lastExitTime;
+    } else {
+        _away.span = engine::TimeSpan::Zero();
+    }
+    _away.paidSpan = engine::TimeSpan::Zero();
+    _away.gold.Set(InfInt::Zero);
+    _away.waveFrom = _zombieManager.WaveNumber;
+    _away.waveTo = _away.waveFrom;
+    // A time travel has set the exit back by its span and moved the timers with it, so both cases
+    // ask for the runs that ended between the exit and now.
+    _away.boostsEnded.clear();
+    if (_timersManager != nullptr) {
+        _timersManager->CollectEndedBetween(_lastExitTime, now, _away.boostsEnded);
+    }
+}
+
+void GameController::ShowAwaySummary() {
+    if (!std::exchange(_awayToShow, false)) {
+        return;
+    }
+    if (_windowsManager.IsWindowOpened<windows::TutorialWindow>()) {
+        // The overlay points at what the player must touch next; a window over it would hide that.
+        Log::Info("GameController the tutorial's overlay is up: no return window");
+        return;
+    }
+    if (_windowsManager.GetWindow<windows::AwayWindow>() != nullptr) {
+        _windowsManager.ShowWindow<windows::AwayWindow>(_away);
+    }
 }
 
 engine::TimeSpan GameController::TimeAway(engine::DateTime now) const {
@@ -314,6 +362,7 @@ int GameController::PassOfflineWaves(int wave) {
             _offline.SubStract(_timeToKill);
         }
         _profileManager.AddResource(shared::ResourceType::Gold, _hp);
+        _away.gold.Add(_hp);
         if (_timeToKill <= maxKill) {
             Log::Info("wave passed");
             ++wave;
@@ -348,6 +397,7 @@ void GameController::PayUnpassableWave() {
     _offline.SubStract(_bulk);
     MultiplyInto(_bulk, _hp, count);
     _profileManager.AddResource(shared::ResourceType::Gold, _bulk);
+    _away.gold.Add(_bulk);
 }
 
 // ---- time travel ----------------------------------------------------------------------------------
@@ -363,6 +413,7 @@ void GameController::StartTimeTravel(engine::TimeSpan timeToTravel) {
     } else {
         // Without the window nothing would apply the jump, and the locked waves would never start again.
         ApplyTimeTravel(timeToTravel);
+        ShowAwaySummary();
     }
 }
 
@@ -389,6 +440,10 @@ void GameController::ApplyTimeTravel(engine::TimeSpan timeToTravel) {
         InCalendar(now) && span.Ticks() <= now.Ticks() ? now - span : engine::DateTime::MinValue();
     // The wave generator plays the interrupted wave again when the jump passed none.
     ResumeWaves(span);
+}
+
+void GameController::OnTimeTravelWindowHidden() {
+    ShowAwaySummary();
 }
 
 // ---- save -----------------------------------------------------------------------------------------

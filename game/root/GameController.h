@@ -13,6 +13,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
 #include "game/bignum/InfInt.h"
+#include "game/boosts/AwaySummary.h"
 #include "game/progression/ITimeTravelStarter.h"
 #include "game/save/SavableMonoBehaviour.h"
 #include "game/windows/ITimeTravelApplier.h"
@@ -107,6 +108,11 @@ public:
     /// The jump: the field cleared, the night and the timers moved on, the progress of the span
     /// paid as for time away, and the next wave (the interrupted one when no wave passed).
     void ApplyTimeTravel(engine::TimeSpan timeToTravel) override;
+    /// The time-travel window has gone: the summary of the jump comes up.
+    void OnTimeTravelWindowHidden() override;
+
+    /// What the last calculation of progress (time away or a time travel) paid; zeros before any.
+    [[nodiscard]] const boosts::AwaySummary& LastAwaySummary() const noexcept { return _away; }
 
     /// The time the player last left; the minimum date when there is none.
     [[nodiscard]] engine::DateTime LastExitTime() const noexcept { return _lastExitTime; }
@@ -141,6 +147,11 @@ private:
     /// RecalculateWave (of the span travelled, if any), then the next wave; a failure of either is
     /// logged and play goes on.
     void ResumeWaves(std::optional<engine::TimeSpan> travelled);
+    /// The span, the wave and the boosts ended, before anything is paid.
+    void StartAwaySummary(std::optional<engine::TimeSpan> travelled, engine::DateTime now);
+    /// Opens the return window once for the calculation that ran last, when it has news and the
+    /// tutorial's overlay is not up.
+    void ShowAwaySummary();
 
     const engine::GameTime& _time;
     windows::FPSShower& _fps;
@@ -159,6 +170,9 @@ private:
     engine::DateTime _lastExitTime = engine::DateTime::MinValue();
     /// The latest time paid up to or written as the exit; written instead of an earlier clock.
     engine::DateTime _paidUntil = engine::DateTime::MinValue();
+    /// The last calculation's figures, and whether its window is still to come.
+    boosts::AwaySummary _away;
+    bool _awayToShow = false;
 
     // Scratch of the offline calculation, kept so that a warm one allocates nothing per pass.
     bignum::InfInt _offline;

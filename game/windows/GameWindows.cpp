@@ -1,5 +1,6 @@
 #include "game/windows/GameWindows.h"
 
+#include "game/windows/AwayWindow.h"
 #include "game/windows/ChangeHandWindow.h"
 #include "game/windows/ChangeWeaponWindow.h"
 #include "game/windows/CharacterBuyWindow.h"
@@ -25,7 +26,8 @@ GameWindows::GameWindows(engine::Scene& scene, engine::Transform& windowsParent,
       _tankWindow(TankWindow::Build(scene, windowsParent, localisation)),
       _nightStartWindow(NightStartWindow::Build(scene, windowsParent, scheduler, localisation)),
       _nightEndWindow(NightEndWindow::Build(scene, windowsParent, localisation)),
-      _nightSplash(NightSplash::Build(scene, windowsParent, tweens, localisation)) {}
+      _nightSplash(NightSplash::Build(scene, windowsParent, tweens, localisation)),
+      _awayWindow(AwayWindow::Build(scene, windowsParent, localisation)) {}
 
 waves::INightEndWindowOpener& GameWindows::NightEndOpener() noexcept {
     return _nightEndWindow;

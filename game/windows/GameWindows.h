@@ -1,6 +1,7 @@
 // The player's windows over the battlefield: the units, hire and weapon windows, the Hand's weapon
-// window, the shop, the arsenal, the tank boost's window and the night's windows. Built hidden under the
-// windows' canvas before the window manager wakes; the game's services are handed over once they stand.
+// window, the shop, the arsenal, the tank boost's window, the night's windows and the return
+// summary. Built hidden under the windows' canvas before the window manager wakes; the game's
+// services are handed over once they stand.
 #pragma once
 
 #include <optional>
@@ -20,6 +21,7 @@ class INightEndWindowOpener;
 
 namespace gravetap::windows {
 
+class AwayWindow;
 class ChangeHandWindow;
 class NightEndWindow;
 class NightSplash;
@@ -54,6 +56,7 @@ private:
     NightStartWindow& _nightStartWindow;
     NightEndWindow& _nightEndWindow;
     NightSplash& _nightSplash;
+    AwayWindow& _awayWindow;
 };
 
 }  // namespace gravetap::windows

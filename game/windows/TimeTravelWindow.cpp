@@ -84,6 +84,13 @@ void TimeTravelWindow::StopRoutine() {
 
 void TimeTravelWindow::OnHideStart() { StopRoutine(); }
 
+// The summary of the jump waits for the window to go, so that the two never cover each other.
+void TimeTravelWindow::OnHideEnd() {
+    if (_services) {
+        _services->gameController.OnTimeTravelWindowHidden();
+    }
+}
+
 void TimeTravelWindow::PlayHideAnimation() {
     MessageWindowAnimation::AppendFadeOut(CreateLastSequence(), PanelCanvasGroup(), BlockCanvasGroup())
         .OnComplete([this] { EndHide(); })

@@ -59,6 +59,7 @@ protected:
     void OnShowStart() override;
     void OnShowEnd() override;
     void OnHideStart() override;
+    void OnHideEnd() override;
     void PlayShowAnimation() override;
     void PlayHideAnimation() override;
 

@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -27,9 +29,25 @@ protected:
     }
 
     tests::ProgramRun Drive(const std::string& commands, const std::string& extraArguments = "") {
-        return tests::RunProgram(fmt::format("--data-dir {} drive --skip-tutorial --start-time 1714564800000 --seed 3 {}",
-                                             tests::Quoted(folder.Path() / "saves"), extraArguments),
+        return DriveFrom(StartMs, commands, extraArguments);
+    }
+    /// A run over the same saves whose clock starts at `startMs`.
+    tests::ProgramRun DriveFrom(std::int64_t startMs, const std::string& commands,
+                                const std::string& extraArguments = "") {
+        return tests::RunProgram(fmt::format("--data-dir {} drive --skip-tutorial --start-time {} --seed 3 {}",
+                                             tests::Quoted(folder.Path() / "saves"), startMs, extraArguments),
                                  commands, folder.Path());
+    }
+
+    static constexpr std::int64_t StartMs = 1714564800000;
+
+    /// One command a line.
+    static std::string Lines(std::initializer_list<std::string> commands) {
+        std::string text;
+        for (const std::string& command : commands) {
+            text += command + '\n';
+        }
+        return text;
     }
 
     tests::TempFolder folder;
@@ -100,6 +118,73 @@ TEST_F(DriveEndToEnd, AFuzzedRunAnswersEveryLineAndEndsCleanly) {
         const json reply = json::parse(run.lines[index], nullptr, false);
         ASSERT_TRUE(reply.is_object() && reply["ok"].is_boolean()) << "reply " << index << ": " << run.lines[index];
     }
+}
+
+TEST_F(DriveEndToEnd, ARestartHoursLaterShowsTheReturnWindowOnceAndItClosesByPath) {
+    // A player with gold from the cheats, Panda hired and levelled, then the wave moved past the
+    // first boss in the save, as hours of play would have left it.
+    const std::string cheats = "WindowsCanvas/CheatsWindow/Panel/";
+    const tests::ProgramRun play = Drive(fmt::format(R"({{"cmd":"advance","seconds":3}}
+{{"cmd":"click","path":"PreferencesCanvas/CheatsButton"}}
+{{"cmd":"advance","seconds":0.5}}
+{{"cmd":"click","path":"{0}Currencies/GoldField"}}
+{{"cmd":"advance","steps":1}}
+{{"cmd":"type","text":"100000000","enter":true}}
+{{"cmd":"click","path":"{0}Currencies/AddGoldButton"}}
+{{"cmd":"advance","steps":1}}
+{{"cmd":"click","path":"{0}CloseButton"}}
+{{"cmd":"advance","seconds":0.5}}
+{{"cmd":"hire","character":"Panda"}}
+{{"cmd":"upgrade","character":"Panda"}}
+{{"cmd":"quit"}}
+)",
+                                                     cheats));
+    ASSERT_EQ(play.exitCode, 0) << play.errors;
+    for (const std::string& line : play.lines) {
+        ASSERT_EQ(json::parse(line)["ok"], true) << line;
+    }
+    const auto waves = folder.Path() / "saves" / "data" / "zombies.json";
+    json saved = json::parse(std::ifstream(waves));
+    saved["waveNumber"] = 20;
+    std::ofstream(waves) << saved.dump();
+
+    const std::string state = R"({"cmd":"state","parts":["windows","profile","away"]})";
+    const std::int64_t hoursLater = StartMs + 5 * 3600 * 1000;
+    const tests::ProgramRun back = DriveFrom(hoursLater, Lines({R"({"cmd":"state","parts":["profile"]})",
+                                                                R"({"cmd":"advance","steps":1})", state,
+                                                                R"({"cmd":"advance","seconds":0.5})",
+                                                                R"({"cmd":"click","path":"WindowsCanvas/AwayWindow/Panel/OkButton"})",
+                                                                R"({"cmd":"advance","steps":1})", state,
+                                                                R"({"cmd":"quit"})"}));
+    ASSERT_EQ(back.exitCode, 0) << back.errors;
+    ASSERT_EQ(back.lines.size(), 8U) << back.errors;
+    const json loaded = json::parse(back.lines[0]);
+    const json opened = json::parse(back.lines[2]);
+    EXPECT_EQ(opened["windows"], json::array({"AwayWindow"}));
+    const json& away = opened["away"];
+    EXPECT_EQ(away["shown"], true);
+    EXPECT_EQ(away["travelled"], false);
+    EXPECT_GT(away["seconds"].get<int>(), 5 * 3600 - 10) << "the first run played a few seconds";
+    EXPECT_LE(away["seconds"].get<int>(), 5 * 3600);
+    EXPECT_EQ(away["waveFrom"], 20);
+    EXPECT_GT(away["waveTo"].get<int>(), 20);
+    const long long paid = std::stoll(away["gold"].get<std::string>());
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(std::stoll(opened["profile"]["gold"]["amount"].get<std::string>()) -
+                  std::stoll(loaded["profile"]["gold"]["amount"].get<std::string>()),
+              paid)
+        << "the window shows what the profile gained";
+    EXPECT_EQ(json::parse(back.lines[4])["hit"], "WindowsCanvas/AwayWindow/Panel/OkButton");
+    const json closed = json::parse(back.lines[6]);
+    EXPECT_EQ(closed["windows"], json::array());
+    EXPECT_EQ(closed["away"]["shown"], false);
+
+    const tests::ProgramRun again = DriveFrom(hoursLater + 10'000, Lines({R"({"cmd":"advance","steps":1})", state}));
+    ASSERT_EQ(again.exitCode, 0) << again.errors;
+    ASSERT_EQ(again.lines.size(), 2U) << again.errors;
+    const json restarted = json::parse(again.lines[1]);
+    EXPECT_EQ(restarted["away"]["shown"], false) << "a restart right after has nothing new to tell";
+    EXPECT_EQ(restarted["profile"]["gold"], closed["profile"]["gold"]) << "and pays nothing";
 }
 
 TEST_F(DriveEndToEnd, AGameThatCannotStartSaysWhyAndAnswersNothing) {

@@ -28,11 +28,11 @@ public:
     TutorialPlayer& Player() { return *_player; }
     app::GameSession& Session() { return *_session; }
 
-    /// Quits and starts again on the same saves a minute later.
-    void QuitAndRestart() {
+    /// Quits and starts again on the same saves `away` later.
+    void QuitAndRestart(engine::TimeSpan away = engine::TimeSpan::FromMinutes(1)) {
         static_cast<void>(_drive->Handle(R"({"cmd":"quit"})"));
         Close();
-        clock.Set(clock.UtcNow() + engine::TimeSpan::FromMinutes(1));
+        clock.Set(clock.UtcNow() + away);
         Open(_folder);
     }
 

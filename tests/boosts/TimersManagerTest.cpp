@@ -193,6 +193,59 @@ TEST_F(TimersManagerTest, TimeTravelLeavesAHistoryOfTwoAlone) {
     EXPECT_EQ(TankHistoryStarts(), before);
 }
 
+// ---- runs that ended inside a span ------------------------------------------------------------------
+
+TEST_F(TimersManagerTest, TheRunsEndedInsideASpanAreNamedOnceInTypeOrderAskedOrNot) {
+    // Ends: the Hand after 10 min, the night lock after 2 h, the tank after 4 h, the likes after a day.
+    const DateTime start = rig.clock.UtcNow();
+    for (const TimerType type : {TimerType::Likes, TimerType::Tank, TimerType::Night, TimerType::HandDD}) {
+        rig.timers->StartTimer(type);
+    }
+    struct Case {
+        const char* name;
+        TimeSpan from;  ///< after the start
+        TimeSpan to;
+        std::vector<TimerType> ended;
+    };
+    const Case cases[] = {
+        {"nothing ends in an empty span", Hour, Hour, {}},
+        {"an end at the span's close is not inside it", TimeSpan::Zero(), TimeSpan::FromMinutes(10), {}},
+        {"an end at the span's start is", TimeSpan::FromMinutes(10), Hour, {TimerType::HandDD}},
+        {"the first three hours", TimeSpan::Zero(), Hours(3), {TimerType::HandDD, TimerType::Night}},
+        {"two days, every run", TimeSpan::Zero(), Hours(48),
+         {TimerType::Tank, TimerType::HandDD, TimerType::Night, TimerType::Likes}},
+        {"after the night lock", Hours(3), Hours(48), {TimerType::Tank, TimerType::Likes}},
+    };
+    const auto check = [&](const char* when) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(when) + ": " + c.name);
+            std::vector<TimerType> ended{TimerType::Unknown};  // cleared first
+            rig.timers->CollectEndedBetween(start + c.from, start + c.to, ended);
+            EXPECT_EQ(ended, c.ended);
+        }
+    };
+    rig.clock.Advance(Hours(48));
+    check("still stored");
+    for (const TimerType type : {TimerType::Tank, TimerType::HandDD, TimerType::Night, TimerType::Likes}) {
+        EXPECT_FALSE(rig.timers->IsTimerActive(type));
+    }
+    check("ended by a question");
+}
+
+TEST_F(TimersManagerTest, ARunEndedBeforeATimeTravelIsNotInsideTheJump) {
+    rig.timers->StartTimer(TimerType::HandDD);
+    rig.timers->StartTimer(TimerType::Night);
+    rig.timers->StartTimer(TimerType::Tank);
+    rig.clock.Advance(Hour);
+    ASSERT_FALSE(rig.timers->IsTimerActive(TimerType::HandDD)) << "ended in play, ten minutes in";
+
+    rig.timers->ApplyTimeTravel(Hours(2));
+    const DateTime now = rig.clock.UtcNow();
+    std::vector<TimerType> ended;
+    rig.timers->CollectEndedBetween(now - Hours(2), now, ended);
+    EXPECT_EQ(ended, std::vector<TimerType>{TimerType::Night}) << "the lock's last hour passed in the jump";
+}
+
 // ---- a clock set back -------------------------------------------------------------------------------
 
 struct SetBackCase {

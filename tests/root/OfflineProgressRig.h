@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/ShippedData.h"
+#include "engine/localisation/Localisation.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/TimeSpan.h"
@@ -26,6 +28,7 @@
 #include "game/shared/Signals.h"
 #include "game/ui/WindowsManager.h"
 #include "game/waves/ZombieManager.h"
+#include "game/windows/AwayWindow.h"
 #include "game/windows/FPSShower.h"
 #include "tests/support/WaveRig.h"
 
@@ -162,8 +165,12 @@ public:
         manager = std::make_unique<waves::ZombieManager>(generator.ManagerServices());
         manager->Initialize();
         controllerScene = std::make_unique<engine::Scene>();
-        windows = &controllerScene->CreateObject("Windows").AddComponent<ui::WindowsManager>(*signals, tweens,
-                                                                                            nullptr);
+        engine::SceneObject& windowsObject = controllerScene->CreateObject("Windows");
+        if (withAwayWindow) {
+            // Under the manager's object before it wakes, which is when it finds its windows.
+            awayWindow = &windows::AwayWindow::Build(*controllerScene, windowsObject.GetTransform(), localisation);
+        }
+        windows = &windowsObject.AddComponent<ui::WindowsManager>(*signals, tweens, nullptr);
         fps = std::make_unique<windows::FPSShower>(
             controllerScene->CreateObject("FpsLabel").AddComponent<engine::TextLabel>());
         controller = &controllerScene->CreateObject("GameController")
@@ -203,6 +210,11 @@ public:
 
     std::unique_ptr<boosts::TimersManager> timersManager;
     std::unique_ptr<boosts::NightManager> nightManager;
+
+    /// Load builds the return window, in the shipped English, for the controller to open.
+    bool withAwayWindow = false;
+    engine::Localisation localisation = engine::Localisation::Load(app::ShippedDataDir() / "i18n");
+    windows::AwayWindow* awayWindow = nullptr;
 
     std::unique_ptr<save::ProfileManager> profile;
     std::unique_ptr<waves::ZombieManager> manager;

@@ -60,7 +60,9 @@ public:
         backdropAlphaThen = backdrop != nullptr ? backdrop->Alpha() : -1.0F;
         _hud.info = {"9,9 M", "42", "20"};
     }
+    void OnTimeTravelWindowHidden() override { ++hiddenCalls; }
     std::vector<TimeSpan> spans;
+    int hiddenCalls = 0;
     double appliedAt = -1.0;
     float backdropAlphaThen = -1.0F;
     const engine::CanvasGroup* backdrop = nullptr;
@@ -255,6 +257,7 @@ TEST_F(TimeTravelWindowTest, ItPopsTheMessageThenHidesItselfAQuarterPastTheSecon
     EXPECT_NEAR(loop.Time().time - jump, TimeTravelWindow::HideAfterSeconds, Frame + 1e-6);
     EXPECT_EQ(closings, 1) << "the manager reported it hidden";
     EXPECT_TRUE(IsActive()) << "fading out";
+    EXPECT_EQ(game.hiddenCalls, 0) << "the summary waits until the window has gone";
 
     RunFor(0.25);
     EXPECT_GT(Backdrop().Alpha(), 0.0F);
@@ -264,6 +267,7 @@ TEST_F(TimeTravelWindowTest, ItPopsTheMessageThenHidesItselfAQuarterPastTheSecon
     EXPECT_FALSE(IsActive());
     EXPECT_EQ(closings, 1);
     EXPECT_EQ(game.spans.size(), 1U);
+    EXPECT_EQ(game.hiddenCalls, 1);
 }
 
 TEST_F(TimeTravelWindowTest, WhileShownTouchesLandOnTheWindowNotTheField) {
