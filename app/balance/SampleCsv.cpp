@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <istream>
 #include <optional>
 #include <span>
@@ -81,9 +81,12 @@ public:
 
     double Number(std::size_t column) const {
         const std::string_view text = Field(column);
-        double value = 0.0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        // strtod rather than from_chars, which the browser build's library lacks for doubles. The
+        // program keeps the "C" locale, so the decimal point is always '.'.
+        const std::string copy(text);
+        char* end = nullptr;
+        const double value = std::strtod(copy.c_str(), &end);
+        if (copy.empty() || end != copy.c_str() + copy.size()) {
             Fail(column, fmt::format("\"{}\" is not a number", text));
         }
         if (!std::isfinite(value)) {
