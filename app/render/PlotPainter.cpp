@@ -176,17 +176,13 @@ void PlotPainter::DrawKey(int top) {
         SetColour(BandColour(kind), BandAlpha * 2);
         const SDL_Rect swatch{x, top, 28, 16};
         SDL_RenderFillRect(_renderer, &swatch);
-        const std::string name = PlotModel::WallName(kind);
-        DrawText(name, x + 36, top, Align::Left, Ink);
-        x += 70 + 9 * static_cast<int>(name.size());
+        x += 36 + DrawText(PlotModel::WallName(kind), x + 36, top, Align::Left, Ink) + 40;
     }
     for (const MarkerKind kind :
          {MarkerKind::BossWon, MarkerKind::BossLost, MarkerKind::Break, MarkerKind::Night}) {
         SetColour(MarkerColour(kind));
         DrawShape(kind, static_cast<float>(x + 8), static_cast<float>(top + 8), 7.0F);
-        const std::string name = PlotModel::MarkerName(kind);
-        DrawText(name, x + 22, top, Align::Left, Ink);
-        x += 50 + 9 * static_cast<int>(name.size());
+        x += 22 + DrawText(PlotModel::MarkerName(kind), x + 22, top, Align::Left, Ink) + 40;
     }
 }
 
@@ -217,21 +213,21 @@ void PlotPainter::DrawShape(MarkerKind kind, float x, float y, float size) {
     }
 }
 
-void PlotPainter::DrawText(const std::string& text, int x, int y, Align align, SDL_Color colour, bool rotated,
-                           TTF_Font* font) {
+int PlotPainter::DrawText(const std::string& text, int x, int y, Align align, SDL_Color colour, bool rotated,
+                          TTF_Font* font) {
     if (text.empty()) {
-        return;
+        return 0;
     }
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font != nullptr ? font : _text, text.c_str(), colour);
     if (surface == nullptr) {
-        return;
+        return 0;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     const int width = surface->w;
     const int height = surface->h;
     SDL_FreeSurface(surface);
     if (texture == nullptr) {
-        return;
+        return 0;
     }
     if (rotated) {
         const SDL_Rect place{x - width / 2, y - height / 2, width, height};
@@ -242,6 +238,7 @@ void PlotPainter::DrawText(const std::string& text, int x, int y, Align align, S
         SDL_RenderCopy(_renderer, texture, nullptr, &place);
     }
     SDL_DestroyTexture(texture);
+    return width;
 }
 
 void PlotPainter::SetColour(SDL_Color colour, Uint8 alpha) {

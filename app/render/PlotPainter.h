@@ -37,9 +37,10 @@ private:
     void DrawShape(MarkerKind kind, float x, float y, float size);
 
     enum class Align { Left, Centre, Right };
-    /// Text drawn with its top at `y`; `rotated` turns it a quarter left, centred on (x, y).
-    void DrawText(const std::string& text, int x, int y, Align align, SDL_Color colour, bool rotated = false,
-                  TTF_Font* font = nullptr);
+    /// Text drawn with its top at `y`; `rotated` turns it a quarter left, centred on (x, y). Returns
+    /// its width in pixels (0 when nothing was drawn).
+    int DrawText(const std::string& text, int x, int y, Align align, SDL_Color colour, bool rotated = false,
+                 TTF_Font* font = nullptr);
     void SetColour(SDL_Color colour, Uint8 alpha = 255);
     void ThickLine(float x0, float y0, float x1, float y1);
 

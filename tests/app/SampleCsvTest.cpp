@@ -50,24 +50,6 @@ TEST(SampleCsv, ReadsColumnsByNameInAnyOrderAndSkipsOthers) {
     EXPECT_EQ(samples[2].event, SampleEvent::None);
 }
 
-TEST(SampleCsv, EveryKnownEventIsRead) {
-    const std::pair<const char*, SampleEvent> cases[] = {
-        {"", SampleEvent::None},
-        {"hire", SampleEvent::Hire},
-        {"upgrade", SampleEvent::Upgrade},
-        {"wave10", SampleEvent::Wave10},
-        {"boss_won", SampleEvent::BossWon},
-        {"boss_lost", SampleEvent::BossLost},
-        {"break", SampleEvent::Break},
-        {"night", SampleEvent::Night},
-        {"end", SampleEvent::End},
-    };
-    for (const auto& [name, event] : cases) {
-        const auto samples = Read(std::string(Header) + "0,1,100,0,20,100,0,50,0,0,0,0,0,0," + name + "\n");
-        EXPECT_EQ(samples.at(0).event, event) << name;
-    }
-}
-
 TEST(SampleCsv, FaultsNameTheFileTheLineAndTheColumn) {
     const std::string good = "10,2,125,0,20,60,90,50,0,0,0,0,0,0,\n";
     const struct {
@@ -123,10 +105,20 @@ TEST(SampleCsv, FilesThatCannotBeReadAreNamed) {
     EXPECT_EQ(ofFolder.rfind(folder.Path().string() + ": cannot read the file", 0), 0U) << ofFolder;
 }
 
-TEST(SampleCsv, TheFixtureReads) {
+TEST(SampleCsv, TheFixtureReadsWithItsMilestonesInOrder) {
     const auto samples = ReadSampleFile(tests::BalanceSamplesFile());
-    ASSERT_FALSE(samples.empty());
-    EXPECT_EQ(samples.back().event, SampleEvent::End);
+    std::vector<SampleEvent> events;
+    for (const Sample& sample : samples) {
+        if (sample.event != SampleEvent::None) {
+            events.push_back(sample.event);
+        }
+    }
+    const std::vector<SampleEvent> expected{SampleEvent::Hire,    SampleEvent::Upgrade,  SampleEvent::Wave10,
+                                            SampleEvent::BossWon, SampleEvent::BossLost, SampleEvent::BossWon,
+                                            SampleEvent::Break,   SampleEvent::Night,    SampleEvent::End};
+    EXPECT_EQ(events, expected);
+    EXPECT_DOUBLE_EQ(samples.back().timeSeconds, 3600.0);
+    EXPECT_DOUBLE_EQ(samples[15].goldEarned, 1.3e+05);
 }
 
 }  // namespace
