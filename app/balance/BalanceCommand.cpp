@@ -44,9 +44,7 @@ WaveTable MakeWaveTable(const BalanceOptions& options) {
     session.logToFile = false;
     session.skipTutorial = true;
     GameSession game(session, clock, random, audio);
-    WaveTable table = WaveTable::Generate(game.Game(), options.waves);
-    game.Quit();
-    return table;
+    return WaveTable::Generate(game.Game(), options.waves);
 }
 
 void WriteFile(const std::filesystem::path& file, const std::string& text) {

@@ -20,6 +20,9 @@ namespace gravetap::app {
 namespace {
 
 constexpr std::size_t ColumnCount = std::size(SampleColumns);
+/// Positions in SampleColumns.
+enum Column : std::size_t { Time, Wave, WaveHealth, RosterDps, TapDps, GoldEarned, NextPrice, Breaks, Event };
+static_assert(Event + 1 == ColumnCount);
 
 constexpr std::array<std::pair<std::string_view, SampleEvent>, 8> EventNames{{
     {"hire", SampleEvent::Hire},
@@ -157,18 +160,18 @@ std::vector<Sample> ReadSamples(std::istream& in, std::string_view fileName) {
         }
         const RowReader row(fileName, lineNumber, positions, fields);
         Sample sample;
-        sample.timeSeconds = row.Number(0);
-        sample.wave = row.Number(1);
-        sample.waveHealth = row.Number(2);
-        sample.rosterDps = row.Number(3);
-        sample.tapDps = row.Number(4);
-        sample.goldEarned = row.Number(5);
-        sample.nextPrice = row.Number(6);
-        sample.breaks = row.Number(7);
-        sample.event = ParseEvent(row.Field(8));
+        sample.timeSeconds = row.Number(Time);
+        sample.wave = row.Number(Wave);
+        sample.waveHealth = row.Number(WaveHealth);
+        sample.rosterDps = row.Number(RosterDps);
+        sample.tapDps = row.Number(TapDps);
+        sample.goldEarned = row.Number(GoldEarned);
+        sample.nextPrice = row.Number(NextPrice);
+        sample.breaks = row.Number(Breaks);
+        sample.event = ParseEvent(row.Field(Event));
         if (!samples.empty() && sample.timeSeconds < samples.back().timeSeconds) {
-            row.Fail(0, fmt::format("the time goes back from {} to {}", samples.back().timeSeconds,
-                                    sample.timeSeconds));
+            row.Fail(Time, fmt::format("the time goes back from {} to {}", samples.back().timeSeconds,
+                                       sample.timeSeconds));
         }
         samples.push_back(sample);
     }
