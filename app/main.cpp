@@ -8,9 +8,12 @@
 
 #include "app/ShippedData.h"
 #include "app/StatusCommand.h"
+#include "app/balance/BalanceCommand.h"
+#include "app/balance/WaveTable.h"
 #include "app/audio/ClipLibrary.h"
 #include "app/drive/DriveCommand.h"
 #include "app/play/PlayCommand.h"
+#include "app/render/SdlPlotWriter.h"
 #include "app/render/SdlScreenshotWriter.h"
 #include "engine/files/PersistentStorage.h"
 
@@ -76,6 +79,26 @@ int main(int argc, char** argv) {
     auto* seedOption =
         driveCommand->add_option("--seed", seed, "Seed of the game's randomness (default: random)");
 
+    gravetap::app::BalanceOptions balance;
+    balance.session.mapFile = play.session.mapFile;
+    balance.session.animationDir = play.session.animationDir;
+    balance.session.soundsDir = play.session.soundsDir;
+    auto* balanceCommand = app.add_subcommand(
+        "balance", "Print the table of the waves; with --plot, draw a simulated run's samples as PNG");
+    balanceCommand->add_option("--waves", balance.waves, "Rows of the wave table")
+        ->capture_default_str()
+        ->check(CLI::Range(1, gravetap::app::WaveTable::MaxWaves));
+    balanceCommand->add_option("--csv", balance.csv, "Also write the wave table to this CSV file");
+    auto* samplesOption =
+        balanceCommand->add_option("--samples", balance.samples, "The CSV of samples a `sim` run wrote");
+    balanceCommand->add_option("--plot", balance.plot, "Draw the samples into this PNG file")
+        ->needs(samplesOption);
+    balanceCommand
+        ->add_option("--wall-minutes", balance.wallMinutes,
+                     "Minutes without a new wave that the plot marks as a wall")
+        ->capture_default_str()
+        ->check(CLI::Range(0.1, 100000.0));
+
     CLI11_PARSE(app, argc, argv);
 
     if (status->parsed()) {
@@ -96,6 +119,13 @@ int main(int argc, char** argv) {
             return std::make_unique<gravetap::app::SdlScreenshotWriter>(fontsDir);
         };
         return gravetap::app::RunDrive(drive, makeScreenshots, std::cin, std::cout, std::cerr);
+    }
+    if (balanceCommand->parsed()) {
+        balance.session.configDir = configDir;
+        const auto makePlotWriter = [&fontsDir = play.fontsDir] {
+            return std::make_unique<gravetap::app::SdlPlotWriter>(fontsDir);
+        };
+        return gravetap::app::RunBalance(balance, makePlotWriter, std::cout, std::cerr);
     }
     play.session.dataDir = dataDir;
     play.session.configDir = configDir;

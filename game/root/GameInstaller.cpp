@@ -697,6 +697,7 @@ zombies::AnimationObjectPool& GameInstaller::GetAnimationObjectPool() noexcept {
 }
 GameController& GameInstaller::GetGameController() noexcept { return *_impl->gameController; }
 const config::ZombieConfig& GameInstaller::GetZombieConfig() const noexcept { return *_impl->zombieConfig; }
+const config::PuzzleConfigAsset& GameInstaller::GetPuzzleConfig() const noexcept { return *_impl->puzzleConfig; }
 zombies::ZombiePool& GameInstaller::GetZombiePool() noexcept { return *_impl->zombiePool; }
 zombies::ZombieCollection& GameInstaller::GetZombieCollection() noexcept { return *_impl->zombieCollection; }
 const zombies::ZombieCollection& GameInstaller::GetZombieCollection() const noexcept {

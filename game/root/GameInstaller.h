@@ -24,6 +24,7 @@ struct BuildConfig;
 class CharacterConfigAsset;
 struct GameConfig;
 struct OnlineSettings;
+class PuzzleConfigAsset;
 class ZombieConfig;
 }  // namespace gravetap::config
 
@@ -155,6 +156,7 @@ public:
     [[nodiscard]] zombies::AnimationObjectPool& GetAnimationObjectPool() noexcept;
     [[nodiscard]] GameController& GetGameController() noexcept;
     [[nodiscard]] const config::ZombieConfig& GetZombieConfig() const noexcept;
+    [[nodiscard]] const config::PuzzleConfigAsset& GetPuzzleConfig() const noexcept;
     [[nodiscard]] zombies::ZombiePool& GetZombiePool() noexcept;
     [[nodiscard]] zombies::ZombieCollection& GetZombieCollection() noexcept;
     [[nodiscard]] const zombies::ZombieCollection& GetZombieCollection() const noexcept;
