@@ -24,7 +24,7 @@ namespace {
 constexpr std::size_t NumberDigits = 6;
 constexpr std::string_view StampPattern = "yyyyMMddTHHmmssZ";
 
-// "<digits>" of at most `length` characters read as a number.
+// "<digits>" read as a number; nothing for any other text or a number beyond 64 bits.
 std::optional<std::uint64_t> ReadDigits(std::string_view text) {
     std::uint64_t value = 0;
     if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }) ||

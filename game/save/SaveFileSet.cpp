@@ -16,12 +16,6 @@ namespace gravetap::save {
 
 namespace {
 
-// A name that stays in its folder: one plain component.
-bool IsPlainName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos &&
-           name.find('\0') == std::string_view::npos;
-}
-
 void RemoveAll(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::remove_all(folder, error);
@@ -35,6 +29,12 @@ void RemoveAll(const std::filesystem::path& folder) {
 SaveFileSet::SaveFileSet(std::filesystem::path savesFolder, std::filesystem::path staging, std::vector<std::string> names)
     : _savesFolder(std::move(savesFolder)), _staging(std::move(staging)), _names(std::move(names)) {
     std::ranges::sort(_names);
+}
+
+bool SaveFileSet::IsPlainName(std::string_view name) noexcept {
+    // A drive letter's colon too: a name from another system must not become a path on this one.
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
 }
 
 bool SaveFileSet::IsSaveFileName(std::string_view name) const {

@@ -20,6 +20,8 @@ public:
     SaveFileSet(std::filesystem::path savesFolder, std::filesystem::path staging, std::vector<std::string> names);
 
     [[nodiscard]] bool IsSaveFileName(std::string_view name) const;
+    /// One plain component that stays in its folder: no separator, no "..", no drive.
+    [[nodiscard]] static bool IsPlainName(std::string_view name) noexcept;
     [[nodiscard]] const std::filesystem::path& SavesFolder() const noexcept { return _savesFolder; }
 
     /// The save files present in `folder`: plain files of the known names, never a link, a folder

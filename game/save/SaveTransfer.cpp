@@ -36,11 +36,6 @@ std::string_view TakeLine(std::string_view& text) {
     return line;
 }
 
-bool IsPlainName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string_view::npos &&
-           name.find('\0') == std::string_view::npos;
-}
-
 SaveTransfer::Refused Refuse(SaveTransfer::Refusal refusal, std::string file = {}) {
     return SaveTransfer::Refused{refusal, std::move(file)};
 }
@@ -94,7 +89,7 @@ SaveTransfer::Result SaveTransfer::Import(std::string_view text, const SaveFileS
     }
     SaveFileSet::Files result;
     for (const auto& [name, content] : files->items()) {
-        if (!IsPlainName(name)) {
+        if (!SaveFileSet::IsPlainName(name)) {
             return Refuse(Refusal::Escaping, name);
         }
         if (!saves.IsSaveFileName(name)) {
