@@ -70,8 +70,14 @@ std::filesystem::path SaveBackups::Folder() const { return _services.storage.Fol
 
 std::vector<SaveBackup> SaveBackups::List() const {
     std::vector<SaveBackup> backups;
+    std::filesystem::path folder;
+    try {
+        folder = Folder();
+    } catch (const std::exception& failure) {
+        engine::Log::Warn("cannot open the backups folder: {}", failure.what());
+        return backups;
+    }
     std::error_code error;
-    const std::filesystem::path folder = Folder();
     for (auto entry = std::filesystem::directory_iterator(folder, error);
          !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         std::error_code typeError;

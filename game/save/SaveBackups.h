@@ -47,6 +47,7 @@ public:
     explicit SaveBackups(const Services& services);
 
     /// The complete copies, oldest made first; a half-written one or anything else is not listed.
+    /// A folder that cannot be read lists nothing (logged).
     [[nodiscard]] std::vector<SaveBackup> List() const;
     /// Clears what interrupted copies left, copies the save files as they are on disk into a new
     /// backup, then removes the oldest beyond the kept count. Nothing when there is no save file

@@ -4,6 +4,8 @@
 // current save, puts the backup in place and the next start plays it.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -169,7 +171,7 @@ TEST_F(DriveSavesTest, ABadTextIsRefusedWithItsReasonAndChangesNothing) {
 
         EXPECT_EQ(SavesState()["message"], refused.message);
         EXPECT_EQ(SavesState()["writingStopped"], false);
-        EXPECT_EQ(Files().Read(), before) << "byte for byte";
+        EXPECT_TRUE(Files().Read() == before) << "byte for byte";
         EXPECT_EQ(session->Game().GetSaveBackups().List().size(), backups) << "no backup for nothing";
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "restore-pending"));
     }
@@ -211,6 +213,35 @@ TEST_F(DriveSavesTest, RestoreAsksFirstThenBacksUpReplacesAndTheNextStartPlaysIt
     EXPECT_EQ(Files().Read(), earlyFiles);
     Restart();
     EXPECT_EQ(session->Game().GetProfileManager().Gold().ToFullString(), earlyGold);
+}
+
+TEST_F(DriveSavesTest, NoSaveIsReplacedWhenTheCurrentOneCannotBeBackedUp) {
+    session->Game().GetProfileManager().AddGold(bignum::InfInt(300));
+    (void)SavedNow();
+    ASSERT_TRUE(session->Game().GetSaveBackups().MakeBackup().has_value());
+    const std::string exported = save::SaveTransfer::Export(SavedNow());
+    OpenSavesWindow();
+    session->Game().GetProfileManager().AddGold(bignum::InfInt(900000));
+    const save::SaveFileSet::Files before = SavedNow();
+    // Something stands where the next copy goes, so it fails half-way, as on a full disk.
+    const std::vector<save::SaveBackup> backups = session->Game().GetSaveBackups().List();
+    for (int second = 0; second < 3; ++second) {
+        const engine::DateTime at = clock.UtcNow() + engine::TimeSpan::FromSeconds(second);
+        engine::Files::WriteAtomically(
+            folder.Path() / "backups" / fmt::format("{:06}-{}", backups.back().number + 1, at.Format("yyyyMMddTHHmmssZ")),
+            "");
+    }
+
+    Click(std::string(Saves) + "Backup0/RestoreButton", 0.02);
+    Click(std::string(Saves) + "Backup0/RestoreButton", 0.02);
+    EXPECT_EQ(SavesState()["message"], Term("SavesBackupFailed"));
+    ASSERT_EQ(Send({{"cmd", "clipboard"}, {"text", exported}})["ok"], true);
+    Click(std::string(Saves) + "ImportButton", 0.02);
+    EXPECT_EQ(SavesState()["message"], Term("SavesBackupFailed"));
+
+    EXPECT_EQ(SavesState()["writingStopped"], false);
+    EXPECT_TRUE(Files().Read() == before) << "byte for byte";
+    EXPECT_EQ(SavesState()["backups"].size(), backups.size()) << "the old backups stay, no half-written one counts";
 }
 
 }  // namespace
