@@ -33,6 +33,8 @@ public:
     /// Counts the frame's real length towards the next autosave while enabled and not paused.
     void FrameStep(const engine::GameTime& time) override;
 
+    /// Disabled once the saves are handed over (wiped or replaced): the game writes nothing by itself.
+    [[nodiscard]] bool IsEnabled() const noexcept { return _isEnabled; }
     /// Enabled and not paused: the time that passes is play.
     [[nodiscard]] bool IsPlaying() const noexcept { return _isEnabled && !_isPaused; }
 

@@ -161,8 +161,7 @@ void SavesWindow::OnExportClick() {
     _confirming.reset();
     const engine::Localisation& terms = _services->localisation;
     try {
-        // What the game holds now, not what it wrote last.
-        _services->saveManager.Save();
+        WriteWhatChanged();
         const std::string text = save::SaveTransfer::Export(_services->saves.Read());
         const std::filesystem::path file =
             _services->storage.Folder(ExportsFolder) /
@@ -198,7 +197,7 @@ void SavesWindow::OnImportClick() {
 
 void SavesWindow::ReplaceSave(const save::SaveFileSet::Files& files) {
     const engine::Localisation& terms = _services->localisation;
-    _services->saveManager.Save();
+    WriteWhatChanged();
     if (!_services->backups.MakeBackup()) {
         ShowMessage(terms.GetTerm("SavesBackupFailed"));
         return;
@@ -215,6 +214,14 @@ void SavesWindow::ReplaceSave(const save::SaveFileSet::Files& files) {
         _services->reloader->ReloadScene(CheatsWindow::ReloadSceneName);
     } else {
         engine::Log::Warn("Saves: replaced, but there is no reloader; start the game again to play it");
+    }
+}
+
+// What the game holds now, not what it wrote last; but once the save has been replaced, the game in
+// memory is the old one and must not write over it.
+void SavesWindow::WriteWhatChanged() {
+    if (_services->saveManager.IsEnabled()) {
+        _services->saveManager.Save();
     }
 }
 

@@ -107,6 +107,7 @@ private:
 
     void Refresh();
     void ShowMessage(std::string text);
+    void WriteWhatChanged();
     /// Backs up what is saved now, then puts `files` in place and has the game start again.
     void ReplaceSave(const save::SaveFileSet::Files& files);
 

@@ -210,7 +210,11 @@ TEST_F(DriveSavesTest, RestoreAsksFirstThenBacksUpReplacesAndTheNextStartPlaysIt
     EXPECT_EQ(session->Game().GetSaveBackups().Read(backups.back()), beforeRestore) << "the restore can be undone";
 
     Advance(40.0);  // an autosave's period: nothing is written over the restored save
-    EXPECT_EQ(Files().Read(), earlyFiles);
+    Click(std::string(Saves) + "ExportButton", 0.02);
+    EXPECT_TRUE(Files().Read() == earlyFiles) << "nor by an export, which takes the restored save";
+    const auto exported = save::SaveTransfer::Import(clipboard.GetText().value_or(""), Files());
+    ASSERT_TRUE(std::holds_alternative<save::SaveFileSet::Files>(exported));
+    EXPECT_TRUE(std::get<save::SaveFileSet::Files>(exported) == earlyFiles);
     Restart();
     EXPECT_EQ(session->Game().GetProfileManager().Gold().ToFullString(), earlyGold);
 }
