@@ -77,6 +77,10 @@ void SaveFileSet::WriteFolder(const std::filesystem::path& target, const Files& 
 }
 
 void SaveFileSet::Replace(const Files& files) const {
+    // An empty set would delete the whole save: no backup or import is ever that.
+    if (files.empty()) {
+        throw std::invalid_argument("an empty save replaces nothing");
+    }
     for (const auto& entry : files) {
         if (!IsSaveFileName(entry.first)) {
             throw std::invalid_argument(fmt::format("\"{}\" is no file the game saves", entry.first));

@@ -35,7 +35,8 @@ public:
 
     /// Stages `files`, then puts them in place of the save: every known file not among them goes.
     /// The staged copy stays until FinishStaged(true), so that it can be put back again. Throws
-    /// when the staging fails (the save is then untouched) or a file cannot be put in place.
+    /// for an empty set or a name that is no save file and when the staging fails (the save is
+    /// then untouched), or when a file cannot be put in place.
     void Replace(const Files& files) const;
     /// Puts a staged save in place again (after writes that came too late), and with `clear`
     /// removes it. Returns whether there was one. Never throws; failures are logged.

@@ -51,7 +51,7 @@ TEST_F(SaveFileSetTest, ReplaceWritesTheNewSaveAndRemovesTheKnownFilesItLacks) {
     EXPECT_FALSE(saves.FinishStaged(true)) << "nothing staged any more";
 }
 
-TEST_F(SaveFileSetTest, ANameThatIsNoSaveFileIsRefusedBeforeAnythingChanges) {
+TEST_F(SaveFileSetTest, ANameThatIsNoSaveFileOrAnEmptySaveIsRefusedBeforeAnythingChanges) {
     for (const char* name : {"../escape.json", "notes.txt", "data/profile.json"}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(saves.Replace({{"zombies.json", "{}"}, {name, "{}"}}), std::invalid_argument);
@@ -59,6 +59,9 @@ TEST_F(SaveFileSetTest, ANameThatIsNoSaveFileIsRefusedBeforeAnythingChanges) {
         EXPECT_EQ(Read("zombies.json"), "<none>");
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "escape.json"));
     }
+    EXPECT_THROW(saves.Replace({}), std::invalid_argument) << "an empty save would delete every file";
+    EXPECT_EQ(Read("profile.json"), R"({"gold":1})");
+    EXPECT_FALSE(std::filesystem::exists(Staging()));
 }
 
 TEST_F(SaveFileSetTest, AStagedSaveLeftByACrashIsFinishedAtTheNextStart) {
