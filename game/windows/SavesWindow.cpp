@@ -76,7 +76,7 @@ void SavesWindow::OnShowStart() {
 
 SavesWindow::Entry SavesWindow::Describe(const save::SaveBackup& backup, const save::SaveFileSet& saves) {
     Entry entry{.backup = backup,
-                .time = backup.time.Format("yyyy-MM-dd HH:mm:ss") + " UTC",
+                .time = backup.time.Format("yyyy-MM-dd HH:mm:ss"),
                 .wave = std::string(Unknown),
                 .gold = std::string(Unknown)};
     try {
