@@ -18,6 +18,7 @@
 #include "game/save/SaveFileSet.h"
 #include "game/save/SaveManager.h"
 #include "game/shared/Signals.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -168,6 +169,24 @@ TEST_F(SaveBackupsTest, OnePerHourOfPlayAndOneAtAStartAnHourAfterTheNewest) {
     saveManager.OnApplicationPause(false);
     Play(60);
     EXPECT_EQ(backups.List().size(), 2U);
+}
+
+TEST_F(SaveBackupsTest, FramesBetweenTheSavesAndBackupsAllocateNothing) {
+    SaveManager autosaving{*signals, {}, 30.0};
+    autosaving.OnEnable();
+    Play(1);  // the start's backup
+    engine::GameTime frame;
+    frame.unscaledDeltaTime = 1.0F / 60.0F;
+    std::size_t allocations = 0;
+    {
+        const tests::AllocationCounter counter;
+        for (int index = 0; index < 600; ++index) {
+            autosaving.FrameStep(frame);
+            backups.FrameStep(frame);
+        }
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0U);
 }
 
 TEST_F(SaveBackupsTest, ABackupThatCannotBeWrittenIsLoggedAndTheOldOnesStay) {
