@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 #include <variant>
 
@@ -163,6 +164,10 @@ void SavesWindow::OnExportClick() {
     try {
         WriteWhatChanged();
         const std::string text = save::SaveTransfer::Export(_services->saves.Read());
+        if (text.size() > save::SaveTransfer::MaxTextBytes) {
+            // A text no game would import again is no export.
+            throw std::length_error(fmt::format("the save takes {} bytes as text", text.size()));
+        }
         const std::filesystem::path file =
             _services->storage.Folder(ExportsFolder) /
             fmt::format("gravetap-save-{}.txt", _services->clock.UtcNow().Format("yyyyMMdd-HHmmss"));
