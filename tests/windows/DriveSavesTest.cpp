@@ -91,6 +91,32 @@ protected:
     std::unique_ptr<app::DriveSession> drive;
 };
 
+TEST_F(DriveSavesTest, TheClipboardIsReadAndSetFromATextOrAFile) {
+    const std::filesystem::path file = folder.Path() / "carried.txt";
+    engine::Files::WriteAtomically(file, "from a file\n");
+    EXPECT_EQ(Send({{"cmd", "clipboard"}})["text"], nullptr);
+    EXPECT_EQ(Send({{"cmd", "clipboard"}, {"text", "typed"}})["text"], "typed");
+    EXPECT_EQ(Send({{"cmd", "clipboard"}, {"file", file.string()}})["text"], "from a file\n");
+    struct Case {
+        const char* description;
+        json command;
+        std::string error;
+    };
+    const Case refused[] = {
+        {"both", {{"cmd", "clipboard"}, {"text", "a"}, {"file", file.string()}}, "give \"text\" or \"file\", not both"},
+        {"no such file", {{"cmd", "clipboard"}, {"file", (folder.Path() / "none.txt").string()}},
+         "there is no file \"" + (folder.Path() / "none.txt").string() + "\""},
+        {"a folder", {{"cmd", "clipboard"}, {"file", folder.Path().string()}}, "cannot read \""},
+    };
+    for (const Case& bad : refused) {
+        SCOPED_TRACE(bad.description);
+        const json reply = Send(bad.command);
+        EXPECT_EQ(reply["ok"], false);
+        EXPECT_TRUE(reply["error"].get<std::string>().starts_with(bad.error)) << reply.dump();
+        EXPECT_EQ(clipboard.GetText(), "from a file\n") << "the clipboard keeps what it held";
+    }
+}
+
 TEST_F(DriveSavesTest, AnExportImportedLaterGivesBackTheSameSaveFileForFile) {
     OpenSavesWindow();
     session->Game().GetProfileManager().AddGold(bignum::InfInt(5000));
