@@ -8,6 +8,7 @@
 #include "app/audio/SilentAudio.h"
 #include "app/drive/DriveSession.h"
 #include "app/session/StartErrors.h"
+#include "engine/platform/MemoryClipboard.h"
 #include "engine/random/Random.h"
 #include "engine/time/ManualClock.h"
 #include "engine/time/RealClock.h"
@@ -24,8 +25,11 @@ int RunDrive(const DriveOptions& options, const ScreenshotWriterMaker& makeScree
         engine::Random random = options.seed ? engine::Random(*options.seed) : engine::Random();
         // Voices last their clips' length on the simulated clock, so the state shows what plays.
         SilentAudio audio(clock);
-        GameSession session(options.session, clock, random, audio);
-        DriveSession drive(session, clock, *screenshots);
+        engine::MemoryClipboard clipboard;
+        SessionOptions sessionOptions = options.session;
+        sessionOptions.clipboard = &clipboard;
+        GameSession session(sessionOptions, clock, random, audio);
+        DriveSession drive(session, clock, *screenshots, &clipboard);
         drive.Run(in, out);
         return 0;
     });

@@ -17,6 +17,7 @@
 #include "app/drive/AdReport.h"
 #include "app/drive/BoostOrders.h"
 #include "app/drive/BoostReport.h"
+#include "app/drive/ClipboardOrders.h"
 #include "app/drive/CollectionOrders.h"
 #include "app/drive/CommandError.h"
 #include "app/drive/CommandFields.h"
@@ -91,11 +92,13 @@ json ParseCommand(std::string_view line) {
 
 }  // namespace
 
-DriveSession::DriveSession(GameSession& session, engine::ManualClock& clock, IScreenshotWriter& screenshots)
+DriveSession::DriveSession(GameSession& session, engine::ManualClock& clock, IScreenshotWriter& screenshots,
+                           engine::IClipboard* clipboard)
     : _session(session),
       _wallClock(clock),
       _clock(clock),
       _screenshots(screenshots),
+      _clipboard(clipboard),
       _adOutcome(session.Game().GetSignals()),
       _counters(session.Game().GetSignals()) {}
 
@@ -199,6 +202,11 @@ json DriveSession::Handle(std::string_view line) {
         } else if (cmd == "sound") {
             RequireStarted();
             reply = SoundOrders(_session).Switch(command);
+        } else if (cmd == "clipboard") {
+            if (_clipboard == nullptr) {
+                throw CommandError("this run has no clipboard");
+            }
+            reply = ClipboardOrders(*_clipboard).Use(command);
         } else if (cmd == "quit") {
             _session.Quit();
             reply = json{{"quit", true}};

@@ -16,6 +16,10 @@
 #include "app/session/FrameClock.h"
 #include "engine/time/ManualClock.h"
 
+namespace gravetap::engine {
+class IClipboard;
+}  // namespace gravetap::engine
+
 namespace gravetap::app {
 
 class GameSession;
@@ -35,8 +39,9 @@ public:
     static constexpr int MaxAdCloseFrames = 60;
 
     /// The clock is the one the session reads, advanced with every frame; the writer takes the
-    /// screenshots. All must outlive this.
-    DriveSession(GameSession& session, engine::ManualClock& clock, IScreenshotWriter& screenshots);
+    /// screenshots; the clipboard is the game's (none: "clipboard" is refused). All must outlive this.
+    DriveSession(GameSession& session, engine::ManualClock& clock, IScreenshotWriter& screenshots,
+                 engine::IClipboard* clipboard = nullptr);
     DriveSession(const DriveSession&) = delete;
     DriveSession& operator=(const DriveSession&) = delete;
 
@@ -72,6 +77,7 @@ private:
     const engine::ManualClock& _wallClock;
     FrameClock _clock;
     IScreenshotWriter& _screenshots;
+    engine::IClipboard* _clipboard = nullptr;
     bool _isPointerDown = false;
     RewardedAdOutcome _adOutcome;
     RunCounters _counters;

@@ -1,6 +1,7 @@
 // Numbers are rounded (positions to millimetres, pixels to hundredths) so that reports read well
 // and compare equal across runs of the same commands.
 #include "app/drive/StateReport.h"
+#include "app/drive/SavesReport.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -242,6 +243,7 @@ constexpr std::array Parts{
               [](GameSession& session, const StateSources&) {
                   return DescribeAway(session.Game().GetWindowsManager());
               }},
+    StatePart{"saves", [](GameSession& session, const StateSources&) { return DescribeSaves(session); }},
     StatePart{"counters",
               [](GameSession&, const StateSources& sources) {
                   return sources.counters != nullptr ? sources.counters->Describe() : json(nullptr);

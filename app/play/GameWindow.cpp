@@ -14,6 +14,7 @@
 #include "app/mixer/AudioOutput.h"
 #include "app/play/PlayCommand.h"
 #include "app/play/SdlEventForwarder.h"
+#include "app/play/SdlClipboard.h"
 #include "app/play/SdlUrlOpener.h"
 #include "app/render/FontLibrary.h"
 #include "app/render/GameRenderer.h"
@@ -228,8 +229,10 @@ void GameWindow::FollowKeyboardFocus() {
 void RunGameWindow(const PlayOptions& options) {
     const SdlLibraries sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     SdlUrlOpener urlOpener;
+    SdlClipboard clipboard;
     PlayOptions windowed = options;
     windowed.session.urlOpener = &urlOpener;
+    windowed.session.clipboard = &clipboard;
     windowed.session.operatingSystem = SDL_GetPlatform();
     const engine::RealClock clock;
     GameWindow window(windowed, clock);

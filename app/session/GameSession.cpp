@@ -18,6 +18,7 @@
 #include "app/session/IFrameRenderer.h"
 #include "engine/logging/Log.h"
 #include "engine/render/Camera.h"
+#include "game/save/SaveFileSet.h"
 #include "game/save/SaveManager.h"
 #include "game/shared/Helper.h"
 #include "game/windows/CheatsSaveWipe.h"
@@ -42,7 +43,7 @@ GameSession::GameSession(Unbuilt /*unbuilt*/, const SessionOptions& options, con
       _audio(audio),
       _storage(options.dataDir),
       _game({_storage, clock, random, options.configDir, options.animationDir, options.logToFile, &audio, options.urlOpener,
-             "Desktop", options.operatingSystem, this, options.skipTutorial}) {}
+             "Desktop", options.operatingSystem, this, options.skipTutorial, options.clipboard}) {}
 
 GameSession::GameSession(const SessionOptions& options, const engine::IClock& clock, engine::IRandom& random,
                          IAudio& audio)
@@ -144,12 +145,16 @@ void GameSession::Pause(bool paused) {
 void GameSession::ReloadScene(std::string_view sceneName) {
     _savesWiped = true;
     _game.GetSaveManager().OnDisable();
-    engine::Log::Warn("Saves wiped: nothing is saved any more; start the game again for the scene {}", sceneName);
+    engine::Log::Warn("Saves wiped or replaced: nothing is saved any more; start the game again for the scene {}",
+                      sceneName);
 }
 
-// Scene objects write their own bits on a pause or a quit (the exit time); those go too.
+// Scene objects write their own bits on a pause or a quit (the exit time); those go too, or a save
+// put in place by the saves window is put back over them.
 void GameSession::KeepSavesWiped() const {
-    (void)windows::CheatsSaveWipe::DeleteSaves(shared::Helper::SavesDirectoryPath(_storage));
+    if (!_game.GetSaveFileSet().FinishStaged(false)) {
+        (void)windows::CheatsSaveWipe::DeleteSaves(shared::Helper::SavesDirectoryPath(_storage));
+    }
 }
 
 void GameSession::Quit() {

@@ -13,6 +13,7 @@
 #include "app/map/Battlefield.h"
 #include "app/map/BattlefieldMap.h"
 #include "engine/files/PersistentStorage.h"
+#include "engine/platform/IClipboard.h"
 #include "engine/random/IRandom.h"
 #include "engine/threading/WorkSteps.h"
 #include "engine/time/IClock.h"
@@ -46,6 +47,8 @@ struct SessionOptions {
     windows::IUrlOpener* urlOpener = nullptr;
     /// The system as the problem report names it.
     std::string operatingSystem = "unknown";
+    /// The saves window's exports and imports; none: exports go to a file only.
+    engine::IClipboard* clipboard = nullptr;
 };
 
 class GameSession final : private windows::ISceneReloader {
@@ -81,7 +84,8 @@ public:
 
     [[nodiscard]] bool IsPaused() const noexcept { return _isPaused; }
     [[nodiscard]] bool HasQuit() const noexcept { return _hasQuit; }
-    /// The cheats wiped the saves: nothing is written again until the game starts afresh.
+    /// The cheats wiped the saves or the saves window replaced them: nothing is written again until
+    /// the game starts afresh.
     [[nodiscard]] bool HaveSavesBeenWiped() const noexcept { return _savesWiped; }
     [[nodiscard]] int ScreenWidth() const noexcept { return _screenWidth; }
     [[nodiscard]] int ScreenHeight() const noexcept { return _screenHeight; }

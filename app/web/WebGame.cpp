@@ -13,8 +13,9 @@ namespace gravetap::app {
 
 namespace {
 
-PlayOptions InBrowser(PlayOptions options, SdlUrlOpener& urlOpener) {
+PlayOptions InBrowser(PlayOptions options, SdlUrlOpener& urlOpener, SdlClipboard& clipboard) {
     options.session.urlOpener = &urlOpener;
+    options.session.clipboard = &clipboard;
     options.session.operatingSystem = SDL_GetPlatform();
     return options;
 }
@@ -24,7 +25,7 @@ PlayOptions InBrowser(PlayOptions options, SdlUrlOpener& urlOpener) {
 WebGame::WebGame(const PlayOptions& options)
     : _sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS),
       _clock(engine::RealClock().UtcNow()),
-      _options(InBrowser(options, _urlOpener)),
+      _options(InBrowser(options, _urlOpener, _clipboard)),
       _window(_options, _clock) {}
 
 WebGame::~WebGame() = default;
@@ -56,7 +57,7 @@ const std::string& WebGame::Drive(std::string_view line) {
     }
     if (_drive == nullptr) {
         _screenshots = std::make_unique<SdlScreenshotWriter>(_options.fontsDir);
-        _drive = std::make_unique<DriveSession>(*session, _clock, *_screenshots);
+        _drive = std::make_unique<DriveSession>(*session, _clock, *_screenshots, &_clipboard);
     }
     _replyStream.str({});
     _drive->Answer(line, _replyStream);

@@ -11,6 +11,7 @@
 
 #include "app/play/GameWindow.h"
 #include "app/play/PlayCommand.h"
+#include "app/play/SdlClipboard.h"
 #include "app/play/SdlUrlOpener.h"
 #include "app/render/SdlLibraries.h"
 #include "engine/time/ManualClock.h"
@@ -49,6 +50,7 @@ public:
 private:
     SdlLibraries _sdl;
     SdlUrlOpener _urlOpener;
+    SdlClipboard _clipboard;
     /// The game's wall clock: the real one while played, the simulated one once driven.
     engine::ManualClock _clock;
     PlayOptions _options;

@@ -23,6 +23,7 @@ GameConfig GameConfig::Read(const engine::ConfigReader& reader) {
     config.tank = TankSettings::Read(reader.Child("tank"));
     config.rockMusic = RockMusicSettings::Read(reader.Child("rockMusic"));
     config.offlineAndTimeTravel = OfflineAndTimeTravelSettings::Read(reader.Child("offlineAndTimeTravel"));
+    config.saveSettings = SaveSettings::Read(reader.Child("saveSettings"));
     reader.WarnUnreadKeys();
     return config;
 }

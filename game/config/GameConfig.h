@@ -14,6 +14,7 @@
 #include "game/config/OfflineAndTimeTravelSettings.h"
 #include "game/config/PuzzlesSettings.h"
 #include "game/config/RockMusicSettings.h"
+#include "game/config/SaveSettings.h"
 #include "game/config/SocialSetting.h"
 #include "game/config/StartSettings.h"
 #include "game/config/TankSettings.h"
@@ -37,6 +38,7 @@ struct GameConfig {
     TankSettings tank;
     RockMusicSettings rockMusic;
     OfflineAndTimeTravelSettings offlineAndTimeTravel;
+    SaveSettings saveSettings;
 
     static constexpr const char* FileName = "game.json";
 

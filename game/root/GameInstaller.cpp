@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/config/ConfigReader.h"
+#include "engine/logging/Log.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/render/Mesh.h"
@@ -261,9 +262,11 @@ void GameInstaller::Impl::BindProgression(const world::SceneReferences& scene) {
     saveManager = std::make_unique<save::SaveManager>(
         *signals, std::vector<save::ISavableCollection*>{profileManager.get(), upgradeManager.get(), zombieManager.get(), timersManager.get(),
                                    puzzleManager.get(), nightManager.get(), characterCollection, barricades,
-                                   gameController, soundController, tutorialManager.get()});
+                                   gameController, soundController, tutorialManager.get()},
+        gameConfig->saveSettings.autosaveSeconds);
     // Scene objects are enabled as the scene loads.
     saveManager->OnEnable();
+    BindSaves();
     nightCycle = std::make_unique<progression::NightCycle>(progression::NightCycle::Services{
         .night = *nightManager,
         .timers = *timersManager,
@@ -282,6 +285,35 @@ void GameInstaller::Impl::BindProgression(const world::SceneReferences& scene) {
                                                  .roster = characterCollection,
                                                  .upgrades = upgradeManager.get(),
                                                  .puzzles = puzzleManager.get()});
+}
+
+void GameInstaller::Impl::BindSaves() {
+    runtime.Loop().AddFrameSystem(*saveManager);
+    std::vector<std::string> names;
+    for (const save::Savable* savable :
+         std::initializer_list<const save::Savable*>{profileManager.get(), upgradeManager.get(), zombieManager.get(),
+                                                     timersManager.get(), puzzleManager.get(), nightManager.get(),
+                                                     characterCollection, barricades, gameController, soundController,
+                                                     tutorialManager.get(), cheatManager.get(), analyticsManager.get(),
+                                                     languageSetting.get()}) {
+        names.push_back(savable->SaveFilePath().filename().string());
+    }
+    saveFileSet = std::make_unique<save::SaveFileSet>(shared::Helper::SavesDirectoryPath(platform.storage),
+                                                      platform.storage.Root() / "restore-pending", std::move(names));
+    saveBackups = std::make_unique<save::SaveBackups>(save::SaveBackups::Services{.storage = platform.storage,
+                                                                                  .clock = platform.clock,
+                                                                                  .saveManager = *saveManager,
+                                                                                  .saves = *saveFileSet,
+                                                                                  .settings = gameConfig->saveSettings});
+    runtime.Loop().AddFrameSystem(*saveBackups);
+    savesView->Window().Inject({.localisation = localisation,
+                                .storage = platform.storage,
+                                .clock = platform.clock,
+                                .saveManager = *saveManager,
+                                .backups = *saveBackups,
+                                .saves = *saveFileSet,
+                                .clipboard = platform.clipboard,
+                                .reloader = platform.sceneReloader});
 }
 
 void GameInstaller::Impl::BindAds() {
@@ -533,6 +565,7 @@ void GameInstaller::Impl::BuildWindows() {
         localisation, windows::LanguageWindow::Services{.setting = *languageSetting, .signals = *signals});
     cheatsView = std::make_unique<windows::CheatsView>(runtime.GetScene(), canvasObject.GetTransform(),
                                                        localisation.Languages());
+    savesView = std::make_unique<windows::SavesView>(runtime.GetScene(), canvasObject.GetTransform());
     hudButtonFace =
         std::make_unique<ui::HudButtonFace>(runtime.GetScene(), *spriteConfig, *fontsConfig, &localisation);
     tutorialView = std::make_unique<windows::TutorialView>(windows::TutorialView::Parts{
@@ -660,6 +693,10 @@ void GameInstaller::Impl::BuildEffects() {
 }
 
 void GameInstaller::Initialize() {
+    // A replacement of the save that a run left half done is finished before anything reads it.
+    if (_impl->saveFileSet != nullptr && _impl->saveFileSet->FinishStaged(true)) {
+        engine::Log::Info("Saves: put the restored save in place");
+    }
     for (shared::IInitializable* service : _impl->initializables) {
         service->Initialize();
     }
@@ -685,6 +722,9 @@ const config::BuildConfig& GameInstaller::GetBuildConfig() const noexcept { retu
 const config::OnlineSettings& GameInstaller::GetOnlineSettings() const noexcept { return *_impl->onlineSettings; }
 save::ProfileManager& GameInstaller::GetProfileManager() noexcept { return *_impl->profileManager; }
 save::SaveManager& GameInstaller::GetSaveManager() noexcept { return *_impl->saveManager; }
+const save::SaveFileSet& GameInstaller::GetSaveFileSet() const noexcept { return *_impl->saveFileSet; }
+save::SaveBackups& GameInstaller::GetSaveBackups() noexcept { return *_impl->saveBackups; }
+windows::SavesWindow& GameInstaller::GetSavesWindow() noexcept { return _impl->savesView->Window(); }
 world::CameraManager& GameInstaller::GetCameraManager() noexcept { return *_impl->cameraManager; }
 const ui::WindowsManager& GameInstaller::GetWindowsManager() const noexcept { return *_impl->windowsManager; }
 ui::WindowsManager& GameInstaller::GetWindowsManager() noexcept { return *_impl->windowsManager; }

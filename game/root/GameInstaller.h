@@ -53,6 +53,8 @@ class SocialController;
 
 namespace gravetap::save {
 class ProfileManager;
+class SaveBackups;
+class SaveFileSet;
 class SaveManager;
 }  // namespace gravetap::save
 
@@ -91,6 +93,7 @@ class WindowsManager;
 
 namespace gravetap::windows {
 class BarricadesBrokenView;
+class SavesWindow;
 class LanguageSetting;
 class FakeLoadingScreenView;
 class TutorialView;
@@ -148,6 +151,9 @@ public:
     [[nodiscard]] const config::OnlineSettings& GetOnlineSettings() const noexcept;
     [[nodiscard]] save::ProfileManager& GetProfileManager() noexcept;
     [[nodiscard]] save::SaveManager& GetSaveManager() noexcept;
+    [[nodiscard]] const save::SaveFileSet& GetSaveFileSet() const noexcept;
+    [[nodiscard]] save::SaveBackups& GetSaveBackups() noexcept;
+    [[nodiscard]] windows::SavesWindow& GetSavesWindow() noexcept;
     [[nodiscard]] world::CameraManager& GetCameraManager() noexcept;
     [[nodiscard]] const ui::WindowsManager& GetWindowsManager() const noexcept;
     [[nodiscard]] ui::WindowsManager& GetWindowsManager() noexcept;

@@ -49,6 +49,8 @@
 #include "game/root/SoundCues.h"
 #include "game/root/TutorialScreens.h"
 #include "game/save/ProfileManager.h"
+#include "game/save/SaveBackups.h"
+#include "game/save/SaveFileSet.h"
 #include "game/save/SaveManager.h"
 #include "game/config/OnlineSettings.h"
 #include "game/services/AdsManager.h"
@@ -80,6 +82,7 @@
 #include "game/waves/ZombieManager.h"
 #include "game/windows/BarricadesBrokenView.h"
 #include "game/windows/CheatsView.h"
+#include "game/windows/SavesView.h"
 #include "game/windows/LanguageSetting.h"
 #include "game/windows/PreferencesCorner.h"
 #include "game/windows/PreferencesView.h"
@@ -158,6 +161,8 @@ struct GameInstaller::Impl {
     [[nodiscard]] engine::SceneObject& BuildHandTrail();
     /// The shop, the save manager over every savable, and the night's cycle across them.
     void BindProgression(const world::SceneReferences& scene);
+    /// The saves' own care: autosave, backups, the saves window.
+    void BindSaves();
     /// The ad network under its own canvas above the windows, the ads and the boosts they pay for.
     void BindAds();
     /// The analytics events file, the collector when it is switched on, and the manager over them.
@@ -203,6 +208,7 @@ struct GameInstaller::Impl {
     std::unique_ptr<windows::GameWindows> gameWindows;
     std::unique_ptr<windows::PreferencesView> preferencesView;
     std::unique_ptr<windows::CheatsView> cheatsView;
+    std::unique_ptr<windows::SavesView> savesView;
     std::unique_ptr<ui::HudButtonFace> hudButtonFace;
     std::unique_ptr<windows::TutorialView> tutorialView;
     ui::WindowsManager* windowsManager = nullptr;
@@ -251,6 +257,8 @@ struct GameInstaller::Impl {
     GameController* gameController = nullptr;
     std::unique_ptr<progression::UpgradeManager> upgradeManager;
     std::unique_ptr<save::SaveManager> saveManager;
+    std::unique_ptr<save::SaveFileSet> saveFileSet;
+    std::unique_ptr<save::SaveBackups> saveBackups;
     std::unique_ptr<progression::NightCycle> nightCycle;
     std::unique_ptr<engine::AdNetwork> adNetwork;
     std::unique_ptr<services::AdsManager> adsManager;

@@ -9,6 +9,9 @@
 #include "engine/random/IRandom.h"
 #include "engine/time/IClock.h"
 
+namespace gravetap::engine {
+class IClipboard;
+}  // namespace gravetap::engine
 namespace gravetap::services {
 class ISoundDevice;
 }  // namespace gravetap::services
@@ -40,6 +43,8 @@ struct GamePlatform {
     windows::ISceneReloader* sceneReloader = nullptr;
     /// A new profile starts past the tutorial, as with the tutorial switched off (developers, tests).
     bool skipTutorial = false;
+    /// Where the saves window exports to and imports from; none: exports go to a file only.
+    engine::IClipboard* clipboard = nullptr;
 };
 
 }  // namespace gravetap::root

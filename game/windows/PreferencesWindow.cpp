@@ -15,6 +15,7 @@
 #include "game/windows/IPreferencesSound.h"
 #include "game/windows/IUrlOpener.h"
 #include "game/windows/LanguageWindow.h"
+#include "game/windows/SavesWindow.h"
 
 namespace gravetap::windows {
 
@@ -34,6 +35,7 @@ void PreferencesWindow::Init() {
     _actions.Bind(_widgets.language, &PreferencesWindow::OnLanguageButtonClick);
     _actions.Bind(_widgets.facebook, &PreferencesWindow::OnFacebookButtonClick);
     _actions.Bind(_widgets.report, &PreferencesWindow::OnReportButtonClick);
+    _actions.Bind(_widgets.saves, &PreferencesWindow::OnSavesButtonClick);
     _actions.Bind(_widgets.close, &PreferencesWindow::OnCloseButtonClick);
 }
 
@@ -85,6 +87,11 @@ void PreferencesWindow::OnReportButtonClick() {
     _services.urlOpener->OpenURL(link);
 }
 
+void PreferencesWindow::OnSavesButtonClick() {
+    Hide();
+    Windows().ShowWindow<SavesWindow>();
+}
+
 void PreferencesWindow::OnCloseButtonClick() { Hide(); }
 
 std::string PreferencesWindow::ReportLink(const ReportFacts& facts, engine::DateTime utcNow) {
@@ -101,6 +108,7 @@ void PreferencesWindow::RefreshNames() {
     const engine::Localisation& terms = _services.localisation;
     _widgets.languageButtonText.SetText(terms.GetTerm("PreferencesLanguageButton"));
     _widgets.reportButtonText.SetText(terms.GetTerm("PreferencesReportButton"));
+    _widgets.savesButtonText.SetText(terms.GetTerm("PreferencesSavesButton"));
     _widgets.closeButtonText.SetText(terms.GetTerm("PreferencesCloseButton"));
 }
 

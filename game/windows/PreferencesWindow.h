@@ -44,6 +44,8 @@ public:
         engine::TextLabel& facebookButtonText;
         engine::Button& report;
         engine::TextLabel& reportButtonText;
+        engine::Button& saves;
+        engine::TextLabel& savesButtonText;
         engine::Button& close;
         engine::TextLabel& closeButtonText;
     };
@@ -74,6 +76,7 @@ public:
     void OnLanguageButtonClick();
     void OnFacebookButtonClick();
     void OnReportButtonClick();
+    void OnSavesButtonClick();
     void OnCloseButtonClick();
 
     /// "mailto:{address}?subject={subject}&body={body}" with subject and body percent-escaped.

@@ -8,6 +8,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/files/PersistentStorage.h"
+#include "engine/loop/GameTime.h"
 #include "game/save/SaveManager.h"
 #include "game/shared/Signals.h"
 #include "tests/save/SaveTestTypes.h"
@@ -127,6 +128,50 @@ TEST_F(SaveManagerTest, ADamagedFileOnRestartLeavesOnlyItsOwnerAtDefaults) {
     EXPECT_EQ(restartedTimers.state.count, 5);
     EXPECT_EQ(restartedZombies.state.count, 2);
     EXPECT_NE(log.Text().find("timers.json"), std::string::npos) << log.Text();
+}
+
+// Autosave counts the frames' real length, and only while the game is played: not while paused,
+// not once the saves are handed over (disabled).
+TEST(SaveManagerAutosave, WritesWhatChangedEveryPeriodOfPlay) {
+    tests::TempFolder folder;
+    const engine::PersistentStorage storage{folder.Path()};
+    const std::unique_ptr<shared::Signals> signals = shared::Signals::BindAllSignals();
+    Writes writes;
+    tests::TestService profile{storage, "profile.json", &writes};
+    SaveManager saveManager{*signals, {&profile}, 30.0};
+    engine::GameTime frame;
+    frame.unscaledDeltaTime = 1.0F / 60.0F;
+    frame.deltaTime = 0.0F;  // a frozen time scale does not stop the real time of play
+    const auto play = [&](double seconds) {
+        for (int index = 0; index < static_cast<int>(seconds * 60.0 + 0.5); ++index) {
+            saveManager.FrameStep(frame);
+        }
+    };
+    saveManager.OnEnable();
+
+    profile.Change(1);
+    play(29.9);
+    EXPECT_TRUE(writes.empty()) << "before the period";
+    play(0.1);
+    EXPECT_EQ(writes, Writes{"profile.json"});
+
+    play(30.0);
+    EXPECT_EQ(writes.size(), 1U) << "nothing dirty, nothing written";
+    EXPECT_FALSE(profile.IsDirty());
+
+    profile.Change(2);
+    saveManager.OnApplicationPause(true);  // the pause itself saves
+    profile.Change(3);
+    play(60.0);
+    EXPECT_EQ(writes.size(), 2U) << "paused time is not play";
+    saveManager.OnApplicationPause(false);
+    play(30.0);
+    EXPECT_EQ(writes.size(), 3U);
+
+    profile.Change(4);
+    saveManager.OnDisable();
+    play(60.0);
+    EXPECT_EQ(writes.size(), 3U) << "a disabled manager writes nothing by itself";
 }
 
 }  // namespace
