@@ -25,7 +25,8 @@ TEST(SimLength, ReadsSecondsMinutesAndHoursAndRefusesTheRest) {
         {"90s", 90.0}, {"30m", 1800.0}, {"2h", 7200.0}, {"1.5h", 5400.0}, {"45", 45.0}, {"0.5s", 0.5},
         {"", std::nullopt}, {"h", std::nullopt}, {"0s", std::nullopt}, {"-5m", std::nullopt},
         {"2d", std::nullopt}, {"1e400h", std::nullopt}, {"nanm", std::nullopt}, {"10000h", std::nullopt},
-        {"5 m", std::nullopt}, {"m5", std::nullopt},
+        {"5 m", std::nullopt}, {"m5", std::nullopt}, {".5m", 30.0}, {"5.m", 300.0}, {".m", std::nullopt},
+        {"1.2.3s", std::nullopt}, {"+5s", std::nullopt}, {"1e3s", std::nullopt},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(app::ParseSimLength(test.text), test.seconds) << '"' << test.text << '"';
