@@ -4,7 +4,7 @@
 // a night as soon as one pays anything worth the reset.
 #pragma once
 
-#include <array>
+#include "app/sim/RecentValues.h"
 
 namespace gravetap::app {
 
@@ -15,21 +15,16 @@ public:
     /// The least raise of the damage worth a night.
     static constexpr double MinimumGain = 1.25;
 
-    /// The damage per second at `timeSeconds`; kept every WindowSeconds / Slots.
-    void Record(double timeSeconds, double dps) noexcept;
+    /// The damage per second at `timeSeconds`.
+    void Record(double timeSeconds, double dps) noexcept { _dps.Record(timeSeconds, dps); }
     /// After a night the damage starts over: its history is forgotten.
-    void Forget() noexcept;
+    void Forget() noexcept { _dps.Forget(); }
     /// `perMedal`: the fraction of the damage one medal adds.
     [[nodiscard]] bool ShouldTakeNight(double medalsHeld, double medalsForNight, double perMedal,
                                        double dpsNow) const noexcept;
 
 private:
-    static constexpr int Slots = 30;
-
-    std::array<double, Slots> _dps{};
-    int _count = 0;
-    int _next = 0;
-    double _nextAt = 0.0;
+    RecentValues _dps{WindowSeconds};
 };
 
 }  // namespace gravetap::app

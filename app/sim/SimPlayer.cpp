@@ -77,6 +77,8 @@ void SimPlayer::Advance(double seconds) {
 void SimPlayer::Tick(double timeSeconds) {
     // The first frame loads the saves; orders wait for it.
     if (_session.Time().frameCount > 0) {
+        // A video someone asked for (the tutorial's tank lesson, say) is watched to its end.
+        WatchShownAd();
         // While the tutorial's finger points, its touches come first; the player's own business
         // waits until the finger and the windows it opened are gone.
         const bool isLedByTutorial = _followsTutorial && FollowTutorial(timeSeconds);
@@ -140,7 +142,7 @@ void SimPlayer::Buy() {
     constexpr int MostPerTick = 20;
     _nextPrice = 0.0;
     for (int bought = 0; bought < MostPerTick; ++bought) {
-        const std::optional<SimPick> pick = _strategy.NextGoldPick(game);
+        const std::optional<SimPick> pick = _strategy.NextGoldPick(game, Budget());
         _nextPrice = pick ? pick->price : 0.0;
         if (!pick || game.GetProfileManager().Gold().ToDouble() < pick->price) {
             break;
@@ -174,6 +176,16 @@ void SimPlayer::Buy() {
             ++_offersBought;
         }
     }
+}
+
+double SimPlayer::Budget() const {
+    const double gold = _session.Game().GetProfileManager().Gold().ToDouble();
+    const RecentValues::Reading oldest = _goldEarned.Oldest();
+    const double span = _lastEarned.timeSeconds - oldest.timeSeconds;
+    if (_goldEarned.IsEmpty() || span <= 0.0) {
+        return gold;
+    }
+    return gold + (_lastEarned.value - oldest.value) / span * SavingSeconds;
 }
 
 void SimPlayer::PlayNight() {
@@ -315,6 +327,8 @@ SimSample SimPlayer::Read(double timeSeconds) {
     }
     sample.breaks = counters["barricadeBreaks"].get<int>();
     sample.bossesWon = counters["bossesKilled"].get<int>();
+    _lastEarned = RecentValues::Reading{timeSeconds, sample.goldEarned};
+    _goldEarned.Record(timeSeconds, sample.goldEarned);
     return sample;
 }
 

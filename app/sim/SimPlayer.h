@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/sim/NightJudge.h"
+#include "app/sim/RecentValues.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimSample.h"
 #include "app/sim/SimStrategy.h"
@@ -22,6 +23,8 @@ class SimPlayer {
 public:
     /// The longest tick: decisions at least four times a simulated second.
     static constexpr double LongestTickSeconds = 0.25;
+    /// The strategy saves up for what the gold held and this long's income pay.
+    static constexpr double SavingSeconds = 60.0;
     /// How long a refused video waits before the next try.
     static constexpr double AdRetrySeconds = 30.0;
 
@@ -39,6 +42,8 @@ private:
     /// Presses on the nearest zombie; false when the Hand cannot fire or nothing can be touched.
     bool PressNearestZombie();
     void Buy();
+    /// The gold held and what the last minute's income would add in SavingSeconds.
+    [[nodiscard]] double Budget() const;
     void PlayNight();
     void WatchAds(double timeSeconds);
     /// Watches the video on screen, if one came.
@@ -60,6 +65,9 @@ private:
     int _offersBought = 0;
     int _nights = 0;
     double _nextPrice = 0.0;
+    /// The gold the zombies paid, as last read and over the last minute.
+    RecentValues _goldEarned{SavingSeconds};
+    RecentValues::Reading _lastEarned;
     double _nextAdTry = 0.0;
     double _nextTutorialTouch = 0.0;
     glm::vec2 _pressedAt{0.0F};

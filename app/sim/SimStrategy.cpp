@@ -72,14 +72,14 @@ double SimStrategy::RosterDps(combat::CharacterCollection& roster) {
     return dps;
 }
 
-bool SimStrategy::IsBetter(const SimPick& candidate, const std::optional<SimPick>& best) const noexcept {
+bool SimStrategy::IsBetter(const SimPick& candidate, const std::optional<SimPick>& best, bool cheapest) const noexcept {
     if (candidate.gain <= 0.0 || candidate.price <= 0.0) {
         return false;
     }
     if (!best) {
         return true;
     }
-    if (_kind == SimStrategyKind::Cheapest) {
+    if (cheapest) {
         return candidate.price < best->price;
     }
     return candidate.gain / candidate.price > best->gain / best->price;
@@ -119,16 +119,23 @@ double SimStrategy::OfferGain(root::GameInstaller& game, const progression::Upgr
     }
 }
 
-std::optional<SimPick> SimStrategy::NextGoldPick(root::GameInstaller& game) const {
+std::optional<SimPick> SimStrategy::NextGoldPick(root::GameInstaller& game, double budget) const {
     if (_kind == SimStrategyKind::Idle) {
         return std::nullopt;
     }
     combat::CharacterCollection& roster = game.GetCharacterCollection();
     const save::ProfileManager& profile = game.GetProfileManager();
+    // The best value the budget reaches; a pick it does not reach would keep the gold idle for
+    // long while cheaper ones pay. The cheapest of all stands in when the budget reaches none.
     std::optional<SimPick> best;
+    std::optional<SimPick> cheapest;
+    const bool byPrice = _kind == SimStrategyKind::Cheapest;
     const auto consider = [&](const SimPick& candidate) {
-        if (IsBetter(candidate, best)) {
+        if (candidate.price <= budget && IsBetter(candidate, best, byPrice)) {
             best = candidate;
+        }
+        if (IsBetter(candidate, cheapest, true)) {
+            cheapest = candidate;
         }
     };
     combat::HandController& hand = roster.Hand();
@@ -153,7 +160,7 @@ std::optional<SimPick> SimStrategy::NextGoldPick(root::GameInstaller& game) cons
             }
         }
     }
-    return best;
+    return best ? best : cheapest;
 }
 
 progression::UpgradeInfo* SimStrategy::MedalPick(root::GameInstaller& game) const {

@@ -38,9 +38,9 @@ class SimStrategy {
 public:
     SimStrategy(SimStrategyKind kind, double tapsPerSecond) noexcept : _kind(kind), _tapsPerSecond(tapsPerSecond) {}
 
-    /// The next gold purchase, affordable or not; nothing when the strategy buys nothing or nothing
-    /// adds damage.
-    [[nodiscard]] std::optional<SimPick> NextGoldPick(root::GameInstaller& game) const;
+    /// The next gold purchase among those `budget` gold pays (what is held and what comes in soon),
+    /// or the cheapest when it pays none; nothing when the strategy buys nothing or nothing adds damage.
+    [[nodiscard]] std::optional<SimPick> NextGoldPick(root::GameInstaller& game, double budget) const;
     /// An affordable medal offer that adds more damage than the medals it costs were giving; null when none.
     [[nodiscard]] progression::UpgradeInfo* MedalPick(root::GameInstaller& game) const;
 
@@ -51,7 +51,8 @@ public:
     [[nodiscard]] static double RosterDps(combat::CharacterCollection& roster);
 
 private:
-    [[nodiscard]] bool IsBetter(const SimPick& candidate, const std::optional<SimPick>& best) const noexcept;
+    [[nodiscard]] bool IsBetter(const SimPick& candidate, const std::optional<SimPick>& best,
+                                bool cheapest) const noexcept;
     [[nodiscard]] double OfferGain(root::GameInstaller& game, const progression::UpgradeInfo& offer) const;
 
     SimStrategyKind _kind;

@@ -53,8 +53,7 @@ double LongestStall(const SimResult& result) {
 
 TEST(BalanceTargets, ATappingNewPlayerHiresBeatsTheFirstBossAndReachesTheFirstNightInTime) {
     SkipUnderTheSanitizer();
-    // Seeds whose runs the stuck-zombie fault of the night's wave spares (see data/config/README.md).
-    for (const std::uint64_t seed : {1U, 2U, 4U}) {
+    for (const std::uint64_t seed : {1U, 2U, 3U}) {
         SCOPED_TRACE(seed);
         const SimResult result = RunShippedSim(ShippedSimOptions(45.0 * 60.0, seed));
         ASSERT_EQ(result.exitCode, 0) << result.errors;

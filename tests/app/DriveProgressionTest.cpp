@@ -23,7 +23,7 @@ using json = nlohmann::ordered_json;
 
 /// The defenders a night needs, cheapest first, and what they cost together.
 const std::vector<std::string> NightDefenders{"Panda", "Kitty", "Lizard", "Racoon", "Pig"};
-constexpr long long NightDefendersPrice = 200 + 800 + 3000 + 80000 + 240000;
+constexpr long long NightDefendersPrice = 200 + 800 + 3000 + 300000 + 900000;
 
 class DriveProgressionTest : public ::testing::Test {
 protected:
@@ -117,7 +117,7 @@ TEST_F(DriveProgressionTest, RefusedOrdersSayWhyAndChangeNothing) {
         {{{"cmd", "buy"}, {"offer", "1.0"}}, "offer \"1.0\" (Upgrade) is shown once Panda is hired"},
         {{{"cmd", "buy"}, {"offer", "2.0"}}, "offer \"2.0\" costs 50000 gold, you have 120"},
         {{{"cmd", "buy"}, {"offer", {{"id", 26}, {"link", 0}}}}, "offer \"26.0\" costs 500000000 gold, you have 120"},
-        {{{"cmd", "buy"}, {"offer", "32.0"}}, "offer \"32.0\" costs 5 medals, you have 0"},
+        {{{"cmd", "buy"}, {"offer", "32.0"}}, "offer \"32.0\" costs 4 medals, you have 0"},
         {{{"cmd", "buy"}, {"offer", "51.0"}}, "offer \"51.0\" costs 200 gasoline, you have 20"},
         {{{"cmd", "night"}}, "missing \"step\""},
         {{{"cmd", "night"}, {"step", "dawn"}}, "unknown \"step\" \"dawn\""},
@@ -174,7 +174,7 @@ TEST_F(DriveProgressionTest, TheStateListsTheShopTheCollectionTheBoostsAndTheNig
               (json{{"type", "Tank"}, {"active", false}, {"timeToEnd", 0.0}, {"history", 0}}));
     EXPECT_FALSE(Timer(state["timers"], "HandDD").contains("history"));
     EXPECT_EQ(state["night"], (json{{"active", false}, {"stage", "Day"}, {"offered", false}, {"lock", 0.0},
-                                    {"medalsForNight", "10"}, {"factorRolled", false},
+                                    {"medalsForNight", "5"}, {"factorRolled", false},
                                     {"firstNightPassed", false}}));
     EXPECT_EQ(state["ad"], (json{{"showing", false}, {"countdown", nullptr}, {"ready", false}, {"enabled", true}}));
     EXPECT_EQ(State()["upgrades"], state["upgrades"]) << "reading changes nothing";
