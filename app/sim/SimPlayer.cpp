@@ -192,10 +192,7 @@ void SimPlayer::PlayNight() {
     root::GameInstaller& game = _session.Game();
     progression::NightCycle& cycle = game.GetNightCycle();
     if (cycle.GetStage() == Stage::Won) {
-        if (Send(json{{"cmd", "night"}, {"step", "end"}})["ok"] == true) {
-            ++_nights;
-            _nightJudge.Forget();
-        }
+        static_cast<void>(Send(json{{"cmd", "night"}, {"step", "end"}}));
         return;
     }
     if (cycle.GetStage() != Stage::Day || !cycle.IsOffered()) {
@@ -277,12 +274,13 @@ bool SimPlayer::MayBuy() const {
     if (!_followsTutorial) {
         return true;
     }
-    // The tutorial's lessons are paid with the gold it counts on; only its hiring steps leave the
-    // choice to the player.
+    // The tutorial's first lessons are paid with the gold it counts on; its hiring steps and all
+    // after the first night leave the choice to the player.
     using shared::TutorialAction;
     const TutorialAction step = _session.Game().GetTutorialManager().ActiveAction();
     return step == TutorialAction::None || step == TutorialAction::Complete ||
-           step == TutorialAction::HireFiveCharacters || step == TutorialAction::HireEightCharacters;
+           step == TutorialAction::HireFiveCharacters || step == TutorialAction::HireEightCharacters ||
+           _session.Game().GetNightManager().FirstNightPassed();
 }
 
 bool SimPlayer::FollowTutorial(double timeSeconds) {
@@ -319,6 +317,13 @@ SimSample SimPlayer::Read(double timeSeconds) {
     }
     sample.upgrades = _upgrades;
     sample.offersBought = _offersBought;
+    // A night ends with its reset, by this player's order or by the night's window.
+    const Stage stage = game.GetNightCycle().GetStage();
+    if (stage == Stage::Day && _lastStage != Stage::Day) {
+        ++_nights;
+        _nightJudge.Forget();
+    }
+    _lastStage = stage;
     sample.nights = _nights;
     sample.medals = profile.Medals().ToDouble();
     sample.gasoline = profile.Gasoline();

@@ -13,6 +13,7 @@
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimSample.h"
 #include "app/sim/SimStrategy.h"
+#include "game/progression/NightCycle.h"
 
 namespace gravetap::app {
 
@@ -64,6 +65,7 @@ private:
     int _upgrades = 0;
     int _offersBought = 0;
     int _nights = 0;
+    progression::NightCycle::Stage _lastStage = progression::NightCycle::Stage::Day;
     double _nextPrice = 0.0;
     /// The gold the zombies paid, as last read and over the last minute.
     RecentValues _goldEarned{SavingSeconds};

@@ -126,6 +126,16 @@ TEST(SimRun, TheStrategyAndTheTappingRateDecideWhatIsBoughtAndTapped) {
     }
 }
 
+TEST(SimRun, WithTheTutorialItFollowsTheLessonsAndPlaysOn) {
+    app::SimOptions options = ShippedSimOptions(600.0, 2);
+    options.session.skipTutorial = false;
+    const SimResult result = RunShippedSim(options);
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    ASSERT_NE(FirstEvent(result, "hire"), nullptr) << result.table;
+    EXPECT_NE(FirstEvent(result, "boss_won"), nullptr) << "past the tutorial's first boss\n" << result.table;
+    EXPECT_GT(result.rows.back().upgrades, 0);
+}
+
 std::map<std::filesystem::path, std::string> FilesUnder(const std::filesystem::path& folder) {
     std::map<std::filesystem::path, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
