@@ -30,11 +30,12 @@ namespace {
 
 using shared::Character;
 
-void SkipUnderTheSanitizer() {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "most of an hour of play per seed: the release build measures the balance";
+constexpr bool IsSanitized = true;
+#else
+constexpr bool IsSanitized = false;
 #endif
-}
+constexpr const char* SanitizedSkip = "most of an hour of play per seed: the release build measures the balance";
 
 /// The longest time between two rows with a new wave, hire or upgrade.
 double LongestStall(const SimResult& result) {
@@ -52,7 +53,9 @@ double LongestStall(const SimResult& result) {
 }
 
 TEST(BalanceTargets, ATappingNewPlayerHiresBeatsTheFirstBossAndReachesTheFirstNightInTime) {
-    SkipUnderTheSanitizer();
+    if (IsSanitized) {
+        GTEST_SKIP() << SanitizedSkip;
+    }
     for (const std::uint64_t seed : {1U, 2U, 3U}) {
         SCOPED_TRACE(seed);
         const SimResult result = RunShippedSim(ShippedSimOptions(45.0 * 60.0, seed));
@@ -73,7 +76,9 @@ TEST(BalanceTargets, ATappingNewPlayerHiresBeatsTheFirstBossAndReachesTheFirstNi
 }
 
 TEST(BalanceTargets, AnHourAwayPaysNoMoreThanTheSameHourPlayed) {
-    SkipUnderTheSanitizer();
+    if (IsSanitized) {
+        GTEST_SKIP() << SanitizedSkip;
+    }
     // A player a few decades in, the defenders of the first night hired and levelled.
     ReturningPlayer player(engine::DateTime::FromCalendar(2024, 5, 1, 12));
     player.Run(1.0);
