@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ShippedData.h"
@@ -15,6 +16,8 @@
 #include "app/play/PlayCommand.h"
 #include "app/render/SdlPlotWriter.h"
 #include "app/render/SdlScreenshotWriter.h"
+#include "app/sim/SimCommand.h"
+#include "app/sim/SimLength.h"
 #include "engine/files/PersistentStorage.h"
 
 namespace {
@@ -79,6 +82,33 @@ int main(int argc, char** argv) {
     auto* seedOption =
         driveCommand->add_option("--seed", seed, "Seed of the game's randomness (default: random)");
 
+    gravetap::app::SimOptions sim;
+    sim.session.mapFile = play.session.mapFile;
+    sim.session.animationDir = play.session.animationDir;
+    sim.session.soundsDir = play.session.soundsDir;
+    auto* simCommand = app.add_subcommand(
+        "sim", "The built-in player plays headless on a scratch copy of the profile (see the README)");
+    AddSessionOptions(*simCommand, sim.session);
+    bool followTutorial = false;
+    std::string simLength = "1h";
+    std::string strategy = "best-value";
+    simCommand->add_option("--length", simLength, "Simulated time to play: 90s, 30m, 2h")->capture_default_str();
+    auto* simSeedOption = simCommand->add_option("--seed", seed, "Seed of the game's randomness (default: random)");
+    auto* simStartOption = simCommand->add_option(
+        "--start-time", startTime, "The simulated clock's start, milliseconds since 1970 (default: 1 May 2024)");
+    simStartOption->check(CLI::Range(std::int64_t{-62'135'596'800'000}, std::int64_t{253'402'300'799'999}));
+    simCommand->add_option("--csv", sim.csvFile, "Write the samples to this CSV file");
+    simCommand->add_option("--sample-seconds", sim.sampleSeconds, "Simulated seconds between samples")
+        ->capture_default_str()
+        ->check(CLI::Range(0.1, 86400.0));
+    simCommand->add_option("--taps-per-second", sim.tapsPerSecond, "Taps a second at most; 0 never taps")
+        ->capture_default_str()
+        ->check(CLI::Range(0.0, 60.0));
+    simCommand->add_option("--strategy", strategy, "What it buys")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"best-value", "cheapest", "idle"}));
+    simCommand->add_flag("--tutorial", followTutorial, "Follow the tutorial instead of starting past it");
+
     gravetap::app::BalanceOptions balance;
     balance.session.mapFile = play.session.mapFile;
     balance.session.animationDir = play.session.animationDir;
@@ -100,6 +130,32 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.1, 100000.0));
 
     CLI11_PARSE(app, argc, argv);
+
+    if (simCommand->parsed()) {
+        const std::optional<double> length = gravetap::app::ParseSimLength(simLength);
+        if (!length) {
+            std::cerr << "--length: \"" << simLength << "\" is no length; give seconds, minutes or hours "
+                      << "such as 90s, 30m or 2h (up to a year)\n";
+            return 1;
+        }
+        sim.lengthSeconds = *length;
+        sim.strategy = strategy == "cheapest" ? gravetap::app::SimStrategyKind::Cheapest
+                       : strategy == "idle"   ? gravetap::app::SimStrategyKind::Idle
+                                              : gravetap::app::SimStrategyKind::BestValue;
+        sim.session.skipTutorial = !followTutorial;
+        if (simSeedOption->count() > 0) {
+            sim.seed = seed;
+        }
+        if (simStartOption->count() > 0) {
+            sim.startUnixMilliseconds = startTime;
+        }
+        // A profile named by --data-dir is played from a copy: the player's own saves stay as they are.
+        if (app.get_option("--data-dir")->count() > 0) {
+            sim.profileDir = dataDir;
+        }
+        sim.session.configDir = configDir;
+        return gravetap::app::RunSim(sim, std::cout, std::cerr);
+    }
 
     if (status->parsed()) {
         return gravetap::app::RunStatus({dataDir, configDir, play.session.animationDir,

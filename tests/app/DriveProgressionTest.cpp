@@ -23,7 +23,7 @@ using json = nlohmann::ordered_json;
 
 /// The defenders a night needs, cheapest first, and what they cost together.
 const std::vector<std::string> NightDefenders{"Panda", "Kitty", "Lizard", "Racoon", "Pig"};
-constexpr long long NightDefendersPrice = 200 + 800 + 3000 + 10000 + 30000;
+constexpr long long NightDefendersPrice = 200 + 800 + 3000 + 300000 + 900000;
 
 class DriveProgressionTest : public ::testing::Test {
 protected:
@@ -115,9 +115,9 @@ TEST_F(DriveProgressionTest, RefusedOrdersSayWhyAndChangeNothing) {
         {{{"cmd", "buy"}, {"offer", "99.0"}}, "there is no offer \"99.0\""},
         {{{"cmd", "buy"}, {"offer", "2.1"}}, "there is no offer \"2.1\""},
         {{{"cmd", "buy"}, {"offer", "1.0"}}, "offer \"1.0\" (Upgrade) is shown once Panda is hired"},
-        {{{"cmd", "buy"}, {"offer", "2.0"}}, "offer \"2.0\" costs 500 gold, you have 120"},
-        {{{"cmd", "buy"}, {"offer", {{"id", 26}, {"link", 0}}}}, "offer \"26.0\" costs 5000000 gold, you have 120"},
-        {{{"cmd", "buy"}, {"offer", "32.0"}}, "offer \"32.0\" costs 5 medals, you have 0"},
+        {{{"cmd", "buy"}, {"offer", "2.0"}}, "offer \"2.0\" costs 50000 gold, you have 120"},
+        {{{"cmd", "buy"}, {"offer", {{"id", 26}, {"link", 0}}}}, "offer \"26.0\" costs 500000000 gold, you have 120"},
+        {{{"cmd", "buy"}, {"offer", "32.0"}}, "offer \"32.0\" costs 4 medals, you have 0"},
         {{{"cmd", "buy"}, {"offer", "51.0"}}, "offer \"51.0\" costs 200 gasoline, you have 20"},
         {{{"cmd", "night"}}, "missing \"step\""},
         {{{"cmd", "night"}, {"step", "dawn"}}, "unknown \"step\" \"dawn\""},
@@ -153,7 +153,7 @@ TEST_F(DriveProgressionTest, TheStateListsTheShopTheCollectionTheBoostsAndTheNig
     const json& gold = state["upgrades"]["gold"];
     ASSERT_NE(FindOffer(gold, "2.0"), nullptr);
     EXPECT_EQ(*FindOffer(gold, "2.0"), (json{{"id", "2.0"}, {"type", "MultiProfit"}, {"target", "Hand"},
-                                             {"currency", "Gold"}, {"price", "500"}, {"visible", true},
+                                             {"currency", "Gold"}, {"price", "50000"}, {"visible", true},
                                              {"accessible", true}, {"repeatable", true}}));
     EXPECT_EQ((*FindOffer(gold, "1.0"))["visible"], false) << "the Panda's offer waits for its hire";
     const json* timeTravel = FindOffer(state["upgrades"]["gasoline"], "45.0");
@@ -174,7 +174,7 @@ TEST_F(DriveProgressionTest, TheStateListsTheShopTheCollectionTheBoostsAndTheNig
               (json{{"type", "Tank"}, {"active", false}, {"timeToEnd", 0.0}, {"history", 0}}));
     EXPECT_FALSE(Timer(state["timers"], "HandDD").contains("history"));
     EXPECT_EQ(state["night"], (json{{"active", false}, {"stage", "Day"}, {"offered", false}, {"lock", 0.0},
-                                    {"medalsForNight", "10"}, {"factorRolled", false},
+                                    {"medalsForNight", "5"}, {"factorRolled", false},
                                     {"firstNightPassed", false}}));
     EXPECT_EQ(state["ad"], (json{{"showing", false}, {"countdown", nullptr}, {"ready", false}, {"enabled", true}}));
     EXPECT_EQ(State()["upgrades"], state["upgrades"]) << "reading changes nothing";
@@ -182,21 +182,21 @@ TEST_F(DriveProgressionTest, TheStateListsTheShopTheCollectionTheBoostsAndTheNig
 
 TEST_F(DriveProgressionTest, BuyingAGoldOfferPaysItAndTheTopUpShowsACopy) {
     Start();
-    GrantGold(7001000);
+    GrantGold(700100000);
     Ok({{"cmd", "buy"}, {"offer", "3.0"}});
     Ok({{"cmd", "buy"}, {"offer", "23.0"}});
     ASSERT_EQ(FindOffer(State()["upgrades"]["gold"], "2.1"), nullptr) << "three offers still show";
 
     const json reply = Ok({{"cmd", "buy"}, {"offer", "26.0"}});
     EXPECT_EQ(reply["offer"]["id"], "26.0");
-    EXPECT_EQ(reply["offer"]["price"], "5000000");
+    EXPECT_EQ(reply["offer"]["price"], "500000000");
     EXPECT_EQ(reply["gold"], "100");
     EXPECT_FALSE(reply.contains("timeTravel"));
     const json gold = State()["upgrades"]["gold"];
     EXPECT_EQ(FindOffer(gold, "26.0"), nullptr) << "a bought offer leaves the shop";
     const json* copy = FindOffer(gold, "2.1");
     ASSERT_NE(copy, nullptr) << "two were left showing, so the Hand's repeatable offer got its copy";
-    EXPECT_EQ((*copy)["price"], "5000");
+    EXPECT_EQ((*copy)["price"], "500000");
     EXPECT_EQ((*copy)["visible"], true);
     EXPECT_EQ(Profile().Gold().ToFullString(), "100");
 }
@@ -204,6 +204,12 @@ TEST_F(DriveProgressionTest, BuyingAGoldOfferPaysItAndTheTopUpShowsACopy) {
 TEST_F(DriveProgressionTest, ATimeTravelForGasolineMovesTheWavesAndTheGoldOn) {
     Start();
     HireForNight();
+    // Twelve times the damage a second for everyone: the second decade's waves then fall within
+    // the time the offline waves allow.
+    GrantGold(705000000);
+    for (const char* offer : {"26.0", "12.0", "23.0"}) {
+        Ok({{"cmd", "buy"}, {"offer", offer}});
+    }
     // Offline waves are only won past the first boss.
     const json reached = AdvanceUntil(240.0, [](const json& state) { return state["waves"]["waveNumber"] > 10; });
     ASSERT_GT(reached["waves"]["waveNumber"], 10);

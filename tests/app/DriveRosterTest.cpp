@@ -96,7 +96,7 @@ TEST_F(DriveRosterTest, TheRosterListsTheHandThenTheAnimalsInOrder) {
     EXPECT_EQ(panda["weaponId"], nullptr) << "no weapon before the hire";
     EXPECT_EQ(panda["damageType"], nullptr);
     EXPECT_EQ(panda["weapons"], (json{"PandaMachinegun", "PandaShockgun", "PandaPiercer", "PandaMinigun"}));
-    EXPECT_EQ(Fighter(state, "Mole")["hirePrice"], "1000000");
+    EXPECT_EQ(Fighter(state, "Mole")["hirePrice"], "30000000");
 }
 
 struct HireCase {
