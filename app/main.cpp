@@ -34,6 +34,16 @@ void AddSessionOptions(CLI::App& command, gravetap::app::SessionOptions& session
     command.add_option("--map", session.mapFile, "The battlefield's map file")->capture_default_str();
 }
 
+/// The seconds of a --length, or nothing with the reason on stderr.
+std::optional<double> ReadLength(const std::string& text) {
+    std::optional<double> seconds = gravetap::app::ParseSimLength(text);
+    if (!seconds) {
+        std::cerr << "--length: \"" << text << "\" is no length; give seconds, minutes or hours "
+                  << "such as 90s, 30m or 2h (up to a year)\n";
+    }
+    return seconds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,10 +129,15 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::Range(1, gravetap::app::WaveTable::MaxWaves));
     balanceCommand->add_option("--csv", balance.csv, "Also write the wave table to this CSV file");
-    auto* samplesOption =
-        balanceCommand->add_option("--samples", balance.samples, "The CSV of samples a `sim` run wrote");
-    balanceCommand->add_option("--plot", balance.plot, "Draw the samples into this PNG file")
-        ->needs(samplesOption);
+    balanceCommand->add_option("--samples", balance.samples,
+                               "The CSV of samples a `sim` run wrote (default: the plot plays a run of its own)");
+    balanceCommand->add_option("--plot", balance.plot, "Draw the samples into this PNG file");
+    std::string balanceLength = "1h";
+    balanceCommand->add_option("--length", balanceLength, "Without --samples: the simulated time played")
+        ->capture_default_str();
+    balance.simulation.seed = 1;
+    balanceCommand->add_option("--seed", *balance.simulation.seed, "Without --samples: the run's seed")
+        ->capture_default_str();
     balanceCommand
         ->add_option("--wall-minutes", balance.wallMinutes,
                      "Minutes without a new wave that the plot marks as a wall")
@@ -132,10 +147,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     if (simCommand->parsed()) {
-        const std::optional<double> length = gravetap::app::ParseSimLength(simLength);
+        const std::optional<double> length = ReadLength(simLength);
         if (!length) {
-            std::cerr << "--length: \"" << simLength << "\" is no length; give seconds, minutes or hours "
-                      << "such as 90s, 30m or 2h (up to a year)\n";
             return 1;
         }
         sim.lengthSeconds = *length;
@@ -177,7 +190,14 @@ int main(int argc, char** argv) {
         return gravetap::app::RunDrive(drive, makeScreenshots, std::cin, std::cout, std::cerr);
     }
     if (balanceCommand->parsed()) {
+        const std::optional<double> length = ReadLength(balanceLength);
+        if (!length) {
+            return 1;
+        }
         balance.session.configDir = configDir;
+        balance.simulation.session = balance.session;
+        balance.simulation.session.skipTutorial = true;
+        balance.simulation.lengthSeconds = *length;
         const auto makePlotWriter = [&fontsDir = play.fontsDir] {
             return std::make_unique<gravetap::app::SdlPlotWriter>(fontsDir);
         };

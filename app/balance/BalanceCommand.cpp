@@ -1,18 +1,22 @@
 // The table first, then the plot; a file that cannot be written is named with the reason.
 #include "app/balance/BalanceCommand.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "app/audio/SilentAudio.h"
 #include "app/balance/PlotModel.h"
 #include "app/balance/SampleCsv.h"
-#include "app/balance/ScratchFolder.h"
 #include "app/balance/WaveTable.h"
 #include "app/session/StartErrors.h"
+#include "app/sim/ScratchProfile.h"
+#include "app/sim/SimCommand.h"
 #include "engine/files/Files.h"
 #include "engine/logging/Log.h"
 #include "engine/random/Random.h"
@@ -34,7 +38,7 @@ private:
 };
 
 WaveTable MakeWaveTable(const BalanceOptions& options) {
-    const ScratchFolder saves;
+    const ScratchProfile saves(std::nullopt);
     // A fixed day and seed: the same data gives the same table on every run.
     const engine::ManualClock clock{engine::DateTime::FromCalendar(2024, 1, 1, 12)};
     engine::Random random{1};
@@ -55,9 +59,10 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
     }
 }
 
-void WritePlot(const BalanceOptions& options, const PlotWriterMaker& makePlotWriter) {
-    const std::vector<Sample> samples = ReadSampleFile(options.samples);
-    const PlotModel plot(samples, {options.samples.filename().string(), options.wallMinutes * 60.0});
+void WritePlot(const BalanceOptions& options, const std::filesystem::path& samplesFile, std::string title,
+               const PlotWriterMaker& makePlotWriter) {
+    const std::vector<Sample> samples = ReadSampleFile(samplesFile);
+    const PlotModel plot(samples, {std::move(title), options.wallMinutes * 60.0});
     std::unique_ptr<IPlotWriter> writer;
     try {
         writer = makePlotWriter();
@@ -74,10 +79,6 @@ void WritePlot(const BalanceOptions& options, const PlotWriterMaker& makePlotWri
 
 int RunBalance(const BalanceOptions& options, const PlotWriterMaker& makePlotWriter, std::ostream& out,
                std::ostream& err) {
-    if (!options.plot.empty() && options.samples.empty()) {
-        err << "--plot needs --samples: the CSV of a simulated run\n";
-        return 1;
-    }
     const QuietLog quiet;
     std::optional<WaveTable> table;
     if (const int failed = ReportingStartErrors(err,
@@ -96,8 +97,21 @@ int RunBalance(const BalanceOptions& options, const PlotWriterMaker& makePlotWri
             WriteFile(options.csv, csv.str());
             out << "table written to " << options.csv.string() << "\n";
         }
-        if (!options.plot.empty()) {
-            WritePlot(options, makePlotWriter);
+        if (!options.plot.empty() && options.samples.empty()) {
+            // The run's progress table goes out with the wave table; its samples stay in a scratch folder.
+            const ScratchProfile run(std::nullopt);
+            SimOptions simulation = options.simulation;
+            simulation.csvFile = run.Path() / "samples.csv";
+            if (const int failed = RunSim(simulation, out, err); failed != 0) {
+                return failed;
+            }
+            WritePlot(options, simulation.csvFile,
+                      fmt::format("the built-in player, {:g} simulated minutes, seed {}",
+                                  simulation.lengthSeconds / 60.0, simulation.seed.value_or(0)),
+                      makePlotWriter);
+            out << "plot written to " << options.plot.string() << "\n";
+        } else if (!options.plot.empty()) {
+            WritePlot(options, options.samples, options.samples.filename().string(), makePlotWriter);
             out << "plot written to " << options.plot.string() << "\n";
         }
     } catch (const std::exception& error) {

@@ -1,5 +1,5 @@
 // `gravetap balance`: the table of the waves the authored data makes, and a plot of a simulated
-// run's samples. The game is composed on a fresh profile in a temporary folder: the player's saves
+// run's samples (a run of the built-in player's own, or the CSV of an earlier one). The game is composed on a fresh profile in a temporary folder: the player's saves
 // are never read or written.
 #pragma once
 
@@ -10,6 +10,7 @@
 
 #include "app/balance/IPlotWriter.h"
 #include "app/session/GameSession.h"
+#include "app/sim/SimOptions.h"
 
 namespace gravetap::app {
 
@@ -19,7 +20,9 @@ struct BalanceOptions {
     int waves = 100;                ///< rows of the table, 1..WaveTable::MaxWaves
     std::filesystem::path csv;      ///< also write the table here when not empty
     std::filesystem::path plot;     ///< draw the samples here when not empty
-    std::filesystem::path samples;  ///< the run's samples, needed by `plot`
+    std::filesystem::path samples;  ///< a run's samples for `plot`; none: `simulation` plays one
+    /// The built-in player's run that `plot` draws when no samples are given (its CSV is its own).
+    SimOptions simulation;
     double wallMinutes = 5.0;       ///< no new wave for this long is a wall
 };
 

@@ -15,7 +15,7 @@ ScratchProfile::ScratchProfile(const std::optional<std::filesystem::path>& copyO
     const fs::path root = fs::temp_directory_path();
     // A name nobody holds: create_directory says whether this call made it.
     for (int attempt = 0; attempt < 100 && _path.empty(); ++attempt) {
-        const fs::path candidate = root / fmt::format("gravetap-sim-{:08x}{:08x}", entropy(), entropy());
+        const fs::path candidate = root / fmt::format("gravetap-scratch-{:08x}{:08x}", entropy(), entropy());
         std::error_code error;
         if (fs::create_directory(candidate, error)) {
             _path = candidate;

@@ -1,4 +1,4 @@
-// The folder a run of the built-in player plays in: fresh under the system's temporary folder, or a
+// The folder a headless run plays in (the built-in player, the wave table): fresh under the system's temporary folder, or a
 // copy of a player's data folder, so that no run ever changes a player's saves. Removed at the end.
 #pragma once
 

@@ -70,6 +70,23 @@ TEST_F(BalanceCommandTest, PrintsTheTableWritesTheCsvAndPlotsTheSamples) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "unused"));
 }
 
+TEST_F(BalanceCommandTest, WithoutSamplesThePlotDrawsARunOfItsOwn) {
+    options.plot = folder.Path() / "plot.png";
+    options.simulation.session = options.session;
+    options.simulation.session.skipTutorial = true;
+    options.simulation.lengthSeconds = 120.0;
+    options.simulation.seed = 3;
+    ASSERT_EQ(Run(), 0) << err.str();
+    EXPECT_EQ(plotted, "the built-in player, 2 simulated minutes, seed 3");
+    // The run's progress table is printed after the wave table, before the plot is drawn.
+    const std::string text = out.str();
+    const auto firstHire = text.find("first hire");
+    EXPECT_NE(firstHire, std::string::npos) << text;
+    EXPECT_LT(text.find("    10  boss"), firstHire);
+    EXPECT_LT(firstHire, text.find("plot written to"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "unused"));
+}
+
 TEST_F(BalanceCommandTest, FailuresAreNamedAndExitWithOne) {
     const std::filesystem::path broken = folder.Path() / "broken.csv";
     std::ofstream(broken)
@@ -83,7 +100,6 @@ TEST_F(BalanceCommandTest, FailuresAreNamedAndExitWithOne) {
         std::filesystem::path csv;
         std::string message;
     } cases[] = {
-        {"plot without samples", folder.Path() / "p.png", {}, {}, "--plot needs --samples"},
         {"bad row", folder.Path() / "p.png", broken, {}, broken.string() + ": line 3, column 4 (roster_dps)"},
         {"writer refuses",
          folder.Path() / "refused.png",
