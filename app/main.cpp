@@ -34,6 +34,21 @@ void AddSessionOptions(CLI::App& command, gravetap::app::SessionOptions& session
     command.add_option("--map", session.mapFile, "The battlefield's map file")->capture_default_str();
 }
 
+/// The map, animation and sound files the headless runs share with the window's game.
+void UseShippedFiles(gravetap::app::SessionOptions& session, const gravetap::app::SessionOptions& shipped) {
+    session.mapFile = shipped.mapFile;
+    session.animationDir = shipped.animationDir;
+    session.soundsDir = shipped.soundsDir;
+}
+
+CLI::Option* AddStartTimeOption(CLI::App& command, std::int64_t& startTime, const std::string& byDefault) {
+    auto* option = command.add_option("--start-time", startTime,
+                                      "The simulated clock's start, milliseconds since 1970 (default: " + byDefault + ")");
+    // Year 1 to the end of year 9999: beyond them the calendar and its arithmetic have no meaning.
+    option->check(CLI::Range(std::int64_t{-62'135'596'800'000}, std::int64_t{253'402'300'799'999}));
+    return option;
+}
+
 /// The seconds of a --length, or nothing with the reason on stderr.
 std::optional<double> ReadLength(const std::string& text) {
     std::optional<double> seconds = gravetap::app::ParseSimLength(text);
@@ -77,25 +92,18 @@ int main(int argc, char** argv) {
         "Draw offscreen, 1/60 s per frame, and write the last frame as PNG (needs --frames)");
 
     gravetap::app::DriveOptions drive;
-    drive.session.mapFile = play.session.mapFile;
-    drive.session.animationDir = play.session.animationDir;
-    drive.session.soundsDir = play.session.soundsDir;
+    UseShippedFiles(drive.session, play.session);
     auto* driveCommand =
         app.add_subcommand("drive", "Run headless, driven by JSON lines on stdin (see the README)");
     AddSessionOptions(*driveCommand, drive.session);
     std::int64_t startTime = 0;
     std::uint64_t seed = 0;
-    auto* startTimeOption = driveCommand->add_option(
-        "--start-time", startTime, "The simulated clock's start, milliseconds since 1970 (default: now)");
-    // Year 1 to the end of year 9999: beyond them the calendar and its arithmetic have no meaning.
-    startTimeOption->check(CLI::Range(std::int64_t{-62'135'596'800'000}, std::int64_t{253'402'300'799'999}));
+    auto* startTimeOption = AddStartTimeOption(*driveCommand, startTime, "now");
     auto* seedOption =
         driveCommand->add_option("--seed", seed, "Seed of the game's randomness (default: random)");
 
     gravetap::app::SimOptions sim;
-    sim.session.mapFile = play.session.mapFile;
-    sim.session.animationDir = play.session.animationDir;
-    sim.session.soundsDir = play.session.soundsDir;
+    UseShippedFiles(sim.session, play.session);
     auto* simCommand = app.add_subcommand(
         "sim", "The built-in player plays headless on a scratch copy of the profile (see the README)");
     AddSessionOptions(*simCommand, sim.session);
@@ -104,9 +112,7 @@ int main(int argc, char** argv) {
     std::string strategy = "best-value";
     simCommand->add_option("--length", simLength, "Simulated time to play: 90s, 30m, 2h")->capture_default_str();
     auto* simSeedOption = simCommand->add_option("--seed", seed, "Seed of the game's randomness (default: random)");
-    auto* simStartOption = simCommand->add_option(
-        "--start-time", startTime, "The simulated clock's start, milliseconds since 1970 (default: 1 May 2024)");
-    simStartOption->check(CLI::Range(std::int64_t{-62'135'596'800'000}, std::int64_t{253'402'300'799'999}));
+    auto* simStartOption = AddStartTimeOption(*simCommand, startTime, "1 May 2024");
     simCommand->add_option("--csv", sim.csvFile, "Write the samples to this CSV file");
     simCommand->add_option("--sample-seconds", sim.sampleSeconds, "Simulated seconds between samples")
         ->capture_default_str()
@@ -120,9 +126,7 @@ int main(int argc, char** argv) {
     simCommand->add_flag("--tutorial", followTutorial, "Follow the tutorial instead of starting past it");
 
     gravetap::app::BalanceOptions balance;
-    balance.session.mapFile = play.session.mapFile;
-    balance.session.animationDir = play.session.animationDir;
-    balance.session.soundsDir = play.session.soundsDir;
+    UseShippedFiles(balance.session, play.session);
     auto* balanceCommand = app.add_subcommand(
         "balance", "Print the table of the waves; with --plot, draw a simulated run's samples as PNG");
     balanceCommand->add_option("--waves", balance.waves, "Rows of the wave table")
