@@ -20,6 +20,7 @@
 #include "app/drive/CollectionOrders.h"
 #include "app/drive/CommandError.h"
 #include "app/drive/CommandFields.h"
+#include "app/drive/DisplayOrders.h"
 #include "app/drive/IScreenshotWriter.h"
 #include "app/drive/KeyboardOrders.h"
 #include "app/drive/NightOrders.h"
@@ -199,6 +200,9 @@ json DriveSession::Handle(std::string_view line) {
         } else if (cmd == "sound") {
             RequireStarted();
             reply = SoundOrders(_session).Switch(command);
+        } else if (cmd == "display") {
+            RequireStarted();
+            reply = DisplayOrders(_session.Game().GetDisplaySettings()).Set(command);
         } else if (cmd == "quit") {
             _session.Quit();
             reply = json{{"quit", true}};

@@ -53,6 +53,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     signals = shared::Signals::BindAllSignals();
     // First to start: the ads and the collection read its switches.
     RegisterWithInterfaces(cheatManager, std::make_unique<services::CheatManager>(platform.storage));
+    RegisterWithInterfaces(displaySettings, std::make_unique<save::DisplaySettings>(platform.storage, *signals));
 
     objectPoolContainers =
         &gameScene.CreateObject("ObjectPoolContainers").AddComponent<shared::ObjectPoolContainers>();
@@ -261,7 +262,7 @@ void GameInstaller::Impl::BindProgression(const world::SceneReferences& scene) {
     saveManager = std::make_unique<save::SaveManager>(
         *signals, std::vector<save::ISavableCollection*>{profileManager.get(), upgradeManager.get(), zombieManager.get(), timersManager.get(),
                                    puzzleManager.get(), nightManager.get(), characterCollection, barricades,
-                                   gameController, soundController, tutorialManager.get()});
+                                   gameController, soundController, tutorialManager.get(), displaySettings.get()});
     // Scene objects are enabled as the scene loads.
     saveManager->OnEnable();
     nightCycle = std::make_unique<progression::NightCycle>(progression::NightCycle::Services{
@@ -740,6 +741,8 @@ fx::FXManager& GameInstaller::GetFXManager() noexcept { return *_impl->fxManager
 progression::NightCycle& GameInstaller::GetNightCycle() noexcept { return *_impl->nightCycle; }
 services::CheatManager& GameInstaller::GetCheatManager() noexcept { return *_impl->cheatManager; }
 windows::LanguageSetting& GameInstaller::GetLanguageSetting() noexcept { return *_impl->languageSetting; }
+save::DisplaySettings& GameInstaller::GetDisplaySettings() noexcept { return *_impl->displaySettings; }
+const save::DisplaySettings& GameInstaller::GetDisplaySettings() const noexcept { return *_impl->displaySettings; }
 services::AdsManager& GameInstaller::GetAdsManager() noexcept { return *_impl->adsManager; }
 services::RewardedBoosts& GameInstaller::GetRewardedBoosts() noexcept { return *_impl->rewardedBoosts; }
 services::SoundController& GameInstaller::GetSoundController() noexcept { return *_impl->soundController; }

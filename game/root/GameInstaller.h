@@ -51,6 +51,7 @@ class SocialController;
 }  // namespace gravetap::services
 
 namespace gravetap::save {
+class DisplaySettings;
 class ProfileManager;
 class SaveManager;
 }  // namespace gravetap::save
@@ -186,6 +187,9 @@ public:
     [[nodiscard]] progression::NightCycle& GetNightCycle() noexcept;
     [[nodiscard]] services::CheatManager& GetCheatManager() noexcept;
     [[nodiscard]] windows::LanguageSetting& GetLanguageSetting() noexcept;
+    /// The notation, text size, palette and reduced flashing the player chose.
+    [[nodiscard]] save::DisplaySettings& GetDisplaySettings() noexcept;
+    [[nodiscard]] const save::DisplaySettings& GetDisplaySettings() const noexcept;
     [[nodiscard]] services::AdsManager& GetAdsManager() noexcept;
     [[nodiscard]] services::RewardedBoosts& GetRewardedBoosts() noexcept;
     [[nodiscard]] services::SoundController& GetSoundController() noexcept;

@@ -48,6 +48,7 @@
 #include "game/root/PreferencesSoundSwitches.h"
 #include "game/root/SoundCues.h"
 #include "game/root/TutorialScreens.h"
+#include "game/save/DisplaySettings.h"
 #include "game/save/ProfileManager.h"
 #include "game/save/SaveManager.h"
 #include "game/config/OnlineSettings.h"
@@ -172,6 +173,8 @@ struct GameInstaller::Impl {
     std::unique_ptr<shared::LogHandler> logHandler;
     std::unique_ptr<shared::Signals> signals;
     std::unique_ptr<services::CheatManager> cheatManager;
+    // Before everything that shows a number or listens for a change of the display.
+    std::unique_ptr<save::DisplaySettings> displaySettings;
     shared::ObjectPoolContainers* objectPoolContainers = nullptr;
     std::unique_ptr<world::CameraManager> cameraManager;
     std::unique_ptr<config::GameConfig> gameConfig;

@@ -13,7 +13,7 @@ namespace gravetap::save {
 class SaveManager {
 public:
     /// `savables` in the order they are written: profile, upgrades, zombies, timers, puzzles,
-    /// tutorial, analytics, night, characters, barricades, sound (those that exist).
+    /// tutorial, analytics, night, characters, barricades, sound, display (those that exist).
     SaveManager(shared::Signals& signals, std::vector<ISavableCollection*> savables);
 
     /// Set while a night runs; nothing reads it, so it blocks no write.

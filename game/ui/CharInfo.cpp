@@ -34,7 +34,8 @@ void CharInfo::UpdateInfo(float cooldownFill, const bignum::InfInt& damage, shar
 }
 
 void CharInfo::UpdateInfo(const bignum::InfInt& damage, shared::DamageType damageType) {
-    if (_hasDamage && damageType == _shownType && damage == _shownDamage) {
+    if (_hasDamage && damageType == _shownType && damage == _shownDamage &&
+        bignum::InfInt::DisplayNotation() == _shownNotation) {
         return;
     }
     _parts.damageTypeImage.SetSpriteName(_sprites.GetCharInfoDamageIcon(damageType));
@@ -46,6 +47,7 @@ void CharInfo::UpdateInfo(const bignum::InfInt& damage, shared::DamageType damag
     _parts.damageText.SetText(_text);
     _shownDamage.Set(damage);
     _shownType = damageType;
+    _shownNotation = bignum::InfInt::DisplayNotation();
     _hasDamage = true;
 }
 

@@ -61,6 +61,7 @@ private:
     const SpriteConfigAsset& _sprites;
     bignum::InfInt _shownDamage;
     shared::DamageType _shownType = shared::DamageType::None;
+    bignum::Notation _shownNotation = bignum::Notation::Short;
     bool _hasDamage = false;
     bool _fastBarActivated = false;
     std::string _text;

@@ -102,6 +102,8 @@ void MainUIController::OnEnable() {
     _connections.push_back(signals.Get<shared::WindowClosedSignal>().Connect<&MainUIController::OnWindowClosed>(*this));
     _connections.push_back(
         signals.Get<shared::LanguageChangedSignal>().Connect<&MainUIController::OnLanguageChanged>(*this));
+    _connections.push_back(
+        signals.Get<shared::DisplayChangedSignal>().Connect<&MainUIController::OnDisplayChanged>(*this));
 }
 
 void MainUIController::OnDisable() {
@@ -181,6 +183,11 @@ void MainUIController::OnZombieObjectsCount(int count) {
         _scratch = _zombiesLeftTerm;
     }
     _widgets.zombiesLeftText.SetText(_scratch);
+}
+
+void MainUIController::OnDisplayChanged() {
+    OnGoldChanged();
+    OnMedalsChanged();
 }
 
 void MainUIController::OnLanguageChanged() {

@@ -119,6 +119,8 @@ private:
     void OnZombieObjectsCount(int count);
     /// The zombie counter's term is kept formatted in place; another language brings another one.
     void OnLanguageChanged();
+    /// The counters in the new notation (the fighters' damage follows by itself).
+    void OnDisplayChanged();
     void OnTimerStarted(shared::TimerType type);
     void OnNightActiveChanged(bool active);
     void OnWindowOpened();

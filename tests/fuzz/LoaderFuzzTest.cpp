@@ -33,7 +33,7 @@ constexpr int TrialsPerFile = 24;
 constexpr int FramesPerTrial = 30;
 
 const std::vector<std::string> SaveFileNames = {
-    "analytics.json",    "barricades.json", "characters.json", "gamecontroller.json",
+    "analytics.json",    "barricades.json", "characters.json", "display.json", "gamecontroller.json",
     "nightManager.json", "profile.json",    "puzzles.json",    "timers.json",
     "tutorial.json",     "upgrades.json",   "zombies.json",
 };
