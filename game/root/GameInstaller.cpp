@@ -532,6 +532,9 @@ void GameInstaller::Impl::BuildWindows() {
                                              .sound = soundSwitches.get(),
                                              .socialController = socialLogin.get()},
         localisation, windows::LanguageWindow::Services{.setting = *languageSetting, .signals = *signals});
+    displayView = std::make_unique<windows::DisplayView>(
+        runtime.GetScene(), canvasObject.GetTransform(),
+        windows::DisplayWindow::Services{.settings = *displaySettings, .localisation = localisation});
     cheatsView = std::make_unique<windows::CheatsView>(runtime.GetScene(), canvasObject.GetTransform(),
                                                        localisation.Languages());
     hudButtonFace =

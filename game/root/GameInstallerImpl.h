@@ -81,6 +81,7 @@
 #include "game/waves/ZombieManager.h"
 #include "game/windows/BarricadesBrokenView.h"
 #include "game/windows/CheatsView.h"
+#include "game/windows/DisplayView.h"
 #include "game/windows/LanguageSetting.h"
 #include "game/windows/PreferencesCorner.h"
 #include "game/windows/PreferencesView.h"
@@ -205,6 +206,7 @@ struct GameInstaller::Impl {
     std::unique_ptr<windows::TimeTravelView> timeTravelView;
     std::unique_ptr<windows::GameWindows> gameWindows;
     std::unique_ptr<windows::PreferencesView> preferencesView;
+    std::unique_ptr<windows::DisplayView> displayView;
     std::unique_ptr<windows::CheatsView> cheatsView;
     std::unique_ptr<ui::HudButtonFace> hudButtonFace;
     std::unique_ptr<windows::TutorialView> tutorialView;

@@ -32,7 +32,7 @@ PreferencesWindow& BuildPreferences(engine::Scene& scene, engine::Transform& win
                                     const PreferencesWindow::Services& services) {
     const PreferencesWidgets::Frame frame =
         PreferencesWidgets::BuildFrame(scene, windowsParent, "PreferencesWindow", {760.0F, 1100.0F});
-    constexpr std::size_t Rows = 6;
+    constexpr std::size_t Rows = 7;
     const auto add = [&](const char* name, std::size_t row) {
         return AddButton(scene, name, frame.panel, Row(row, Rows), RowSize, ButtonColour);
     };
@@ -40,8 +40,9 @@ PreferencesWindow& BuildPreferences(engine::Scene& scene, engine::Transform& win
     const PreferencesWidgets::LabelledButton sounds = add("SoundButton", 1);
     const PreferencesWidgets::LabelledButton language = add("LanguageButton", 2);
     const PreferencesWidgets::LabelledButton facebook = add("FacebookButton", 3);
-    const PreferencesWidgets::LabelledButton report = add("ReportButton", 4);
-    const PreferencesWidgets::LabelledButton close = add("CloseButton", 5);
+    const PreferencesWidgets::LabelledButton display = add("DisplayButton", 4);
+    const PreferencesWidgets::LabelledButton report = add("ReportButton", 5);
+    const PreferencesWidgets::LabelledButton close = add("CloseButton", 6);
     auto& window = frame.root.AddComponent<PreferencesWindow>(
         frame.parts,
         PreferencesWindow::Widgets{.music = music.button,
@@ -54,6 +55,8 @@ PreferencesWindow& BuildPreferences(engine::Scene& scene, engine::Transform& win
                                    .languageButtonText = language.label,
                                    .facebook = facebook.button,
                                    .facebookButtonText = facebook.label,
+                                   .display = display.button,
+                                   .displayButtonText = display.label,
                                    .report = report.button,
                                    .reportButtonText = report.label,
                                    .close = close.button,
