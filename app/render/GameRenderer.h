@@ -24,6 +24,8 @@ public:
     /// naming a sprite no picture draws.
     void SetVisuals(const ui::SpriteConfigAsset& sprites, const ui::FontsConfigAsset& fonts) override;
 
+    void SetTextScale(float scale) override { _text.SetTextScale(scale); }
+
     [[nodiscard]] const SceneRenderer& Scene() const noexcept { return _scene; }
     [[nodiscard]] const TextRenderer& Text() const noexcept { return _text; }
     [[nodiscard]] const SpriteAtlas& Atlas() const noexcept { return _atlas; }

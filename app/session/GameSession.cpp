@@ -18,6 +18,7 @@
 #include "app/session/IFrameRenderer.h"
 #include "engine/logging/Log.h"
 #include "engine/render/Camera.h"
+#include "game/save/DisplaySettings.h"
 #include "game/save/SaveManager.h"
 #include "game/shared/Helper.h"
 #include "game/windows/CheatsSaveWipe.h"
@@ -167,6 +168,7 @@ void GameSession::Quit() {
 
 void GameSession::Draw(IFrameRenderer& renderer) const {
     renderer.SetVisuals(_game.GetSpriteConfig(), _game.GetFontsConfig());
+    renderer.SetTextScale(_game.GetDisplaySettings().TextScale());
     renderer.Draw(_battlefield.camera, _map.look, Runtime().Meshes(), Canvases(), &Runtime().Particles());
 }
 

@@ -31,6 +31,8 @@ public:
         static_cast<void>(sprites);
         static_cast<void>(fonts);
     }
+    /// What every text label's size is multiplied by, before a frame.
+    virtual void SetTextScale(float scale) { static_cast<void>(scale); }
 };
 
 }  // namespace gravetap::app
