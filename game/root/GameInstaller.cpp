@@ -342,7 +342,8 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
                                                                                   .signals = *signals,
                                                                                   .mapData = *scene.mapData,
                                                                                   .characters = *characterConfig,
-                                                                                  .barricades = barricades});
+                                                                                  .barricades = barricades,
+                                                                                  .display = displaySettings.get()});
     const combat::CharController::Services defenderServices{
         *charModelFactory, *characterConfig, *animationObjectPool, *characterAnimationQueueFactory,
         damageInfoFactory, dotItemFactory, *projectilePool, runtime.Physics(), *gameConfig,
@@ -622,7 +623,8 @@ void GameInstaller::Impl::BuildHud() {
                                        .cameraManager = *cameraManager,
                                        .tutorial = *tutorialScreens,
                                        .sprites = *spriteConfig,
-                                       .localisation = localisation},
+                                       .localisation = localisation,
+                                       .display = displaySettings.get()},
         hudView->Widgets());
     tutorialScreens->BindHud(*mainUI);
 }
@@ -655,7 +657,8 @@ void GameInstaller::Impl::BuildEffects() {
                                 .random = platform.random,
                                 .settings = gameConfig->fxSettings,
                                 .looks = *fxConfig,
-                                .profile = *profileManager},
+                                .profile = *profileManager,
+                                .display = displaySettings.get()},
         fx::FXManager::Counts{.oneRicochet = objectPoolConfig->oneRicochet.count,
                               .groupRicochet = objectPoolConfig->groupRicochet.count,
                               .medals = objectPoolConfig->fxMedal.count},

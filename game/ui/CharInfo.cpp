@@ -55,13 +55,16 @@ void CharInfo::UpdateInfo(float cooldownFill) {
     _parts.cooldownProgress.SetFillAmount(cooldownFill);
 }
 
-void CharInfo::ShowFastBar(bool show) {
+void CharInfo::ShowFastBar(bool show, bool running) {
     _fastBarActivated = show;
+    _fastBarRuns = running;
     _parts.cooldownProgress.Owner().SetActive(!show);
     _parts.progressFast.Owner().SetActive(show);
     _fastBarSequence.Kill(false);
     _fastBarSequence = {};
-    if (show) {
+    if (show && !running) {
+        _parts.progressFast.SetFillAmount(1.0F);
+    } else if (show) {
         _parts.progressFast.SetFillAmount(0.0F);
         engine::Sequence& sequence = _tweens.CreateSequence();
         _fastBarSequence = sequence.Append(engine::Tween::Fill(_parts.progressFast, 1.0F, FastBarSeconds))

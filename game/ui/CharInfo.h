@@ -49,8 +49,11 @@ public:
     /// Damage text, icon and look; a damage kind without an icon is a configuration error.
     void UpdateInfo(const bignum::InfInt& damage, shared::DamageType damageType);
     void UpdateInfo(float cooldownFill);
-    void ShowFastBar(bool show);
+    /// The running bar of a fast fighter instead of its cooldown bar; not `running`, it stands full
+    /// (a bar refilling several times a second is a blink).
+    void ShowFastBar(bool show, bool running = true);
     [[nodiscard]] bool FastBarActivated() const noexcept { return _fastBarActivated; }
+    [[nodiscard]] bool FastBarRuns() const noexcept { return _fastBarActivated && _fastBarRuns; }
     /// Fill shown, fast bar hidden.
     void Reset();
 
@@ -64,6 +67,7 @@ private:
     bignum::Notation _shownNotation = bignum::Notation::Short;
     bool _hasDamage = false;
     bool _fastBarActivated = false;
+    bool _fastBarRuns = false;
     std::string _text;
     engine::SequenceHandle _fastBarSequence;
 };

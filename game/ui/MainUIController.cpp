@@ -1,5 +1,6 @@
 // The handlers follow the game's rules for the HUD; windows are opened by class name because the
 // HUD sits below the window classes, and a window not built yet is logged by the manager.
+#include "game/save/DisplaySettings.h"
 #include "game/ui/MainUIController.h"
 
 #include <fmt/format.h>
@@ -252,8 +253,9 @@ void MainUIController::UpdateCharacterInfo(Character character, float cooldown, 
         info->Root().SetActive(true);
     }
     if (cooldownTotal != NotGiven && cooldownTotal < FastBarCooldown) {
-        if (!info->FastBarActivated()) {
-            info->ShowFastBar(true);
+        const bool running = _services.display == nullptr || !_services.display->IsFlashingReduced();
+        if (!info->FastBarActivated() || info->FastBarRuns() != running) {
+            info->ShowFastBar(true, running);
         }
     } else if (cooldownTotal >= FastBarCooldown && info->FastBarActivated()) {
         info->ShowFastBar(false);

@@ -29,6 +29,7 @@ class Button;
 class Localisation;
 }  // namespace gravetap::engine
 namespace gravetap::save {
+class DisplaySettings;
 class ProfileManager;
 }
 namespace gravetap::world {
@@ -67,6 +68,7 @@ public:
         IHudTutorial& tutorial;
         const SpriteConfigAsset& sprites;
         const engine::Localisation& localisation;
+        const save::DisplaySettings* display = nullptr;  ///< null: fast fighters' bars always run
     };
     /// The parts of the game built after the HUD (the roster takes the HUD when it is made).
     struct Game {

@@ -1,7 +1,7 @@
 // The display settings through automation on the whole headless game: the state shows them, they
 // are set all at once or refused whole, every label that shows a big number follows the notation at
-// once (the HUD, an open window, the profile's text), they come back after a restart, and a damaged
-// settings file starts the game with the defaults.
+// once (the HUD, an open window, the profile's text), they come back after a restart, a damaged
+// settings file starts the game with the defaults, and reduced flashing keeps the guns' muzzles dark.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -13,8 +13,13 @@
 #include "app/drive/DriveSession.h"
 #include "app/session/GameSession.h"
 #include "engine/files/Files.h"
+#include "engine/render/ParticleRegistry.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/bignum/InfInt.h"
 #include "game/root/GameInstaller.h"
+#include "game/root/GameRuntime.h"
 #include "game/save/ProfileManager.h"
 #include "tests/app/FakeScreenshotWriter.h"
 #include "tests/app/HeadlessGame.h"
@@ -197,6 +202,44 @@ TEST(DriveDisplay, TheSettingsComeBackAfterARestartAndADamagedFileGivesTheDefaul
         EXPECT_EQ(display["textSize"], "Normal");
         EXPECT_EQ(display["reduceFlashing"], false);
     }
+}
+
+/// Whether a muzzle's particle system is alive (playing or with particles in flight).
+bool AnyMuzzleAlive(const GameSession& session) {
+    for (const engine::ParticleSystem* system : session.Runtime().Particles().Systems()) {
+        for (const engine::Transform* at = &system->Owner().GetTransform(); at != nullptr; at = at->Parent()) {
+            if (at->Owner().Name() == "Muzzle" && system->IsAlive()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// Frames of `seconds` in which a muzzle flashed.
+int FramesWithAFlash(SavedRun& run, double seconds) {
+    int frames = 0;
+    for (double time = 0.0; time < seconds; time += 0.05) {
+        run.Send({{"cmd", "advance"}, {"seconds", 0.05}});
+        frames += AnyMuzzleAlive(run.session) ? 1 : 0;
+    }
+    return frames;
+}
+
+TEST(DriveDisplay, ReducedFlashingKeepsTheMuzzlesDark) {
+    const tests::TempFolder saves;
+    SavedRun run(saves.Path());
+    run.Send({{"cmd", "advance"}, {"seconds", 0.5}});
+    run.session.Game().GetProfileManager().AddGold(bignum::InfInt("1000000"));
+    const json hired = run.Send({{"cmd", "hire"}, {"character", "Panda"}});
+    ASSERT_EQ(hired["ok"], true) << hired.dump();
+    // The first zombies take a while to walk into the Panda's reach.
+    ASSERT_GT(FramesWithAFlash(run, 30.0), 0) << "the Panda's gun flashes as it shoots";
+
+    ASSERT_EQ(run.Send({{"cmd", "display"}, {"reduceFlashing", true}})["ok"], true);
+    run.Send({{"cmd", "advance"}, {"seconds", 1.0}});  // the last flash fades
+    EXPECT_EQ(FramesWithAFlash(run, 8.0), 0);
+    EXPECT_GT(run.State()["counters"]["goldEarned"].get<std::string>().size(), 1U) << "the Panda still shoots";
 }
 
 }  // namespace
