@@ -84,6 +84,8 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
         config::PuzzleConfigAsset::Load(configFolder, *characterConfig));
     spriteConfig = std::make_unique<ui::SpriteConfigAsset>(ui::SpriteConfigAsset::Load(configFolder, *characterConfig));
     fontsConfig = std::make_unique<ui::FontsConfigAsset>(ui::FontsConfigAsset::Load(configFolder));
+    kindPalettes = std::make_unique<ui::KindPalettes>(ui::KindPalettes::Load(configFolder));
+    kindColours = std::make_unique<ui::KindColours>(*kindPalettes, *displaySettings);
     projectilesConfig =
         std::make_unique<config::ProjectilesConfig>(config::ProjectilesConfig::Load(configFolder));
     defenderLooks = std::make_unique<combat::DefenderLooks>(combat::DefenderLooks::Load(configFolder));
@@ -615,7 +617,8 @@ void GameInstaller::Impl::BuildHud() {
                                  .sprites = *spriteConfig,
                                  .fonts = *fontsConfig,
                                  .signals = *signals,
-                                 .sound = soundCues.get()},
+                                 .sound = soundCues.get(),
+                                 .colours = kindColours.get()},
         canvasObject.GetTransform(), ui::HudTexts::FromTerms(localisation), std::move(badges));
     mainUI = &canvasObject.AddComponent<ui::MainUIController>(
         ui::MainUIController::Services{.signals = *signals,
@@ -747,6 +750,7 @@ fx::FXManager& GameInstaller::GetFXManager() noexcept { return *_impl->fxManager
 progression::NightCycle& GameInstaller::GetNightCycle() noexcept { return *_impl->nightCycle; }
 services::CheatManager& GameInstaller::GetCheatManager() noexcept { return *_impl->cheatManager; }
 windows::LanguageSetting& GameInstaller::GetLanguageSetting() noexcept { return *_impl->languageSetting; }
+const ui::KindColours& GameInstaller::GetKindColours() const noexcept { return *_impl->kindColours; }
 save::DisplaySettings& GameInstaller::GetDisplaySettings() noexcept { return *_impl->displaySettings; }
 const save::DisplaySettings& GameInstaller::GetDisplaySettings() const noexcept { return *_impl->displaySettings; }
 services::AdsManager& GameInstaller::GetAdsManager() noexcept { return *_impl->adsManager; }

@@ -84,6 +84,7 @@ class FXManager;
 
 namespace gravetap::ui {
 class FontsConfigAsset;
+class KindColours;
 class MainUIController;
 class SpriteConfigAsset;
 class WindowsManager;
@@ -181,6 +182,8 @@ public:
     /// The interface's pictures and text looks, for the windows and the renderer.
     [[nodiscard]] const ui::SpriteConfigAsset& GetSpriteConfig() const noexcept;
     [[nodiscard]] const ui::FontsConfigAsset& GetFontsConfig() const noexcept;
+    /// The kinds' colours and shapes in the palette the player chose, for the renderer.
+    [[nodiscard]] const ui::KindColours& GetKindColours() const noexcept;
     [[nodiscard]] ui::MainUIController& GetMainUI() noexcept;
     /// The medal shower (the night splash plays it) and the ricochet sparks.
     [[nodiscard]] fx::FXManager& GetFXManager() noexcept;

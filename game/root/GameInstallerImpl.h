@@ -71,6 +71,8 @@
 #include "game/shared/Signals.h"
 #include "game/tutorial/TutorialConfig.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/KindColours.h"
+#include "game/ui/KindPalettes.h"
 #include "game/ui/FontsConfigAsset.h"
 #include "game/ui/HudButtonFace.h"
 #include "game/ui/MainUIController.h"
@@ -193,6 +195,8 @@ struct GameInstaller::Impl {
     std::unique_ptr<config::PuzzleConfigAsset> puzzleConfig;
     std::unique_ptr<ui::SpriteConfigAsset> spriteConfig;
     std::unique_ptr<ui::FontsConfigAsset> fontsConfig;
+    std::unique_ptr<ui::KindPalettes> kindPalettes;
+    std::unique_ptr<ui::KindColours> kindColours;
     engine::Localisation localisation;
     std::unique_ptr<services::SoundConfig> soundConfig;
     std::unique_ptr<engine::Random> soundRandom;

@@ -7,6 +7,7 @@
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/ui/KindColours.h"
 #include "game/ui/SpriteConfigAsset.h"
 #include "game/ui/TMPTextMaterial.h"
 
@@ -18,8 +19,8 @@ constexpr std::size_t TextCapacity = 48;
 }  // namespace
 
 CharInfo::CharInfo(shared::Character character, const Parts& parts, engine::TweenEngine& tweens,
-                   const SpriteConfigAsset& sprites)
-    : _character(character), _parts(parts), _tweens(tweens), _sprites(sprites) {
+                   const SpriteConfigAsset& sprites, const KindColours* colours)
+    : _character(character), _parts(parts), _tweens(tweens), _sprites(sprites), _colours(colours) {
     _text.reserve(TextCapacity);
     _parts.progressFast.Owner().SetActive(false);
 }
@@ -34,13 +35,20 @@ void CharInfo::UpdateInfo(float cooldownFill, const bignum::InfInt& damage, shar
 }
 
 void CharInfo::UpdateInfo(const bignum::InfInt& damage, shared::DamageType damageType) {
+    const KindPalette* palette = _colours != nullptr ? &_colours->Current() : nullptr;
     if (_hasDamage && damageType == _shownType && damage == _shownDamage &&
-        bignum::InfInt::DisplayNotation() == _shownNotation) {
+        bignum::InfInt::DisplayNotation() == _shownNotation && palette == _shownPalette) {
         return;
     }
     _parts.damageTypeImage.SetSpriteName(_sprites.GetCharInfoDamageIcon(damageType));
-    if (damageType != _shownType) {
+    if (damageType != _shownType || palette != _shownPalette) {
         _parts.textMaterial.SetMaterialByDamageType(damageType);
+        // The safe palette's colours stand in for the font looks' own; the icon beside carries the shape.
+        const KindLook* look = palette != nullptr && palette->HasMarkers() ? palette->Find(damageType) : nullptr;
+        if (look != nullptr) {
+            _parts.damageText.SetColour(glm::vec4(look->colour, _parts.damageText.Colour().a));
+        }
+        _shownPalette = palette;
     }
     _text.clear();
     damage.AppendShortString(_text);

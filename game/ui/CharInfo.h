@@ -18,6 +18,11 @@ class TweenEngine;
 }  // namespace gravetap::engine
 
 namespace gravetap::ui {
+class KindColours;
+class KindPalette;
+}  // namespace gravetap::ui
+
+namespace gravetap::ui {
 
 class SpriteConfigAsset;
 class TMPTextMaterial;
@@ -36,8 +41,9 @@ public:
         engine::Image& progressFast;
     };
 
+    /// Without `colours` the damage keeps its font look's colour in every palette.
     CharInfo(shared::Character character, const Parts& parts, engine::TweenEngine& tweens,
-             const SpriteConfigAsset& sprites);
+             const SpriteConfigAsset& sprites, const KindColours* colours = nullptr);
     CharInfo(const CharInfo&) = delete;
     CharInfo& operator=(const CharInfo&) = delete;
     ~CharInfo();
@@ -62,6 +68,8 @@ private:
     Parts _parts;
     engine::TweenEngine& _tweens;
     const SpriteConfigAsset& _sprites;
+    const KindColours* _colours;
+    const KindPalette* _shownPalette = nullptr;
     bignum::InfInt _shownDamage;
     shared::DamageType _shownType = shared::DamageType::None;
     bignum::Notation _shownNotation = bignum::Notation::Short;

@@ -40,7 +40,7 @@ const std::vector<std::string> SaveFileNames = {
 
 const std::vector<std::string> ConfigFileNames = {
     "adnetwork.json",   "build.json",    "characters.json",    "defenders.json", "fonts.json",
-    "fx.json",          "game.json",     "macroupgrades.json", "online.json",    "pools.json",
+    "fx.json",          "game.json",     "macroupgrades.json", "online.json",    "palette.json",   "pools.json",
     "projectiles.json", "puzzles.json",  "sound.json",         "sprites.json",   "upgrades.json",
     "tutorial.json",    "zombiefx.json", "zombies.json",
 };
