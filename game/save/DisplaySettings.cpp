@@ -53,33 +53,21 @@ float DisplaySettings::TextScale() const noexcept {
     return 1.0F;
 }
 
-void DisplaySettings::SetNotation(bignum::Notation notation) {
-    if (notation != _notation) {
-        _notation = notation;
+template <typename T>
+void DisplaySettings::Change(T& setting, T value) {
+    if (value != setting) {
+        setting = value;
         Save();
     }
 }
 
-void DisplaySettings::SetTextSize(TextSize size) {
-    if (size != _textSize) {
-        _textSize = size;
-        Save();
-    }
-}
+void DisplaySettings::SetNotation(bignum::Notation notation) { Change(_notation, notation); }
 
-void DisplaySettings::SetPalette(Palette palette) {
-    if (palette != _palette) {
-        _palette = palette;
-        Save();
-    }
-}
+void DisplaySettings::SetTextSize(TextSize size) { Change(_textSize, size); }
 
-void DisplaySettings::SetFlashingReduced(bool reduced) {
-    if (reduced != _reduceFlashing) {
-        _reduceFlashing = reduced;
-        Save();
-    }
-}
+void DisplaySettings::SetPalette(Palette palette) { Change(_palette, palette); }
+
+void DisplaySettings::SetFlashingReduced(bool reduced) { Change(_reduceFlashing, reduced); }
 
 void DisplaySettings::Apply() {
     bignum::InfInt::SetDisplayNotation(_notation);

@@ -51,6 +51,9 @@ private:
     void Apply();
     /// Writes the file now, then Apply.
     void Save();
+    /// Sets and saves a setting that differs from `value`.
+    template <typename T>
+    void Change(T& setting, T value);
 
     shared::Signals& _signals;
     bignum::Notation _notation = bignum::Notation::Short;

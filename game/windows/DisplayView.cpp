@@ -9,16 +9,14 @@ namespace gravetap::windows {
 namespace {
 
 constexpr glm::vec2 PanelSize{760.0F, 1100.0F};
-constexpr glm::vec2 RowSize{640.0F, 110.0F};
-constexpr glm::vec4 ButtonColour{0.26F, 0.36F, 0.56F, 1.0F};
 constexpr std::size_t Rows = 5;
 
 DisplayWindow& Build(engine::Scene& scene, engine::Transform& windowsParent, const DisplayWindow::Services& services) {
     const PreferencesWidgets::Frame frame =
         PreferencesWidgets::BuildFrame(scene, windowsParent, "DisplayWindow", PanelSize);
     const auto add = [&](const char* name, std::size_t row) {
-        const glm::vec2 at{0.5F, 1.0F - (static_cast<float>(row) + 1.0F) / (static_cast<float>(Rows) + 1.0F)};
-        return PreferencesWidgets::AddButton(scene, name, frame.panel, at, RowSize, ButtonColour);
+        return PreferencesWidgets::AddButton(scene, name, frame.panel, PreferencesWidgets::Row(row, Rows),
+                                             PreferencesWidgets::RowSize, PreferencesWidgets::RowColour);
     };
     const PreferencesWidgets::LabelledButton notation = add("NotationButton", 0);
     const PreferencesWidgets::LabelledButton textSize = add("TextSizeButton", 1);

@@ -16,17 +16,12 @@ namespace gravetap::windows {
 namespace {
 
 using PreferencesWidgets::AddButton;
-
-constexpr glm::vec2 RowSize{640.0F, 110.0F};
-constexpr glm::vec4 ButtonColour{0.26F, 0.36F, 0.56F, 1.0F};
+using PreferencesWidgets::Row;
+using PreferencesWidgets::RowSize;
+constexpr glm::vec4 ButtonColour = PreferencesWidgets::RowColour;
 /// The flags' plates, in turn.
 constexpr std::array FlagColours{glm::vec4{0.75F, 0.20F, 0.22F, 1.0F}, glm::vec4{0.90F, 0.72F, 0.10F, 1.0F},
                                  glm::vec4{0.15F, 0.45F, 0.75F, 1.0F}, glm::vec4{0.20F, 0.60F, 0.30F, 1.0F}};
-
-/// Row `index` of `count` rows spread down the panel.
-glm::vec2 Row(std::size_t index, std::size_t count) {
-    return {0.5F, 1.0F - (static_cast<float>(index) + 1.0F) / (static_cast<float>(count) + 1.0F)};
-}
 
 PreferencesWindow& BuildPreferences(engine::Scene& scene, engine::Transform& windowsParent,
                                     const PreferencesWindow::Services& services) {

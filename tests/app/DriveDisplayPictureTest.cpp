@@ -10,6 +10,7 @@
 #include "app/drive/DriveSession.h"
 #include "app/render/SdlScreenshotWriter.h"
 #include "tests/app/HeadlessGame.h"
+#include "tests/app/WidgetState.h"
 #include "tests/support/TempFolder.h"
 
 namespace gravetap::app {
@@ -20,17 +21,7 @@ using json = nlohmann::ordered_json;
 constexpr const char* GoldText = "HudCanvas/Hud/Gold/Text";
 constexpr const char* HandDamageIcon = "HudCanvas/Hud/HudContent/CharactersInfo/CharInfoHand/DamageIcon";
 
-const json* FindWidget(const json& nodes, const std::string& path) {
-    for (const json& node : nodes) {
-        if (node["path"] == path) {
-            return &node;
-        }
-        if (const json* found = FindWidget(node["children"], path)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+using tests::FindWidget;
 
 /// The picture's pixels inside a rectangle, as bytes, and how many of them are bright.
 struct Area {

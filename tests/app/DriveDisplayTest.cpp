@@ -23,6 +23,7 @@
 #include "game/save/ProfileManager.h"
 #include "tests/app/FakeScreenshotWriter.h"
 #include "tests/app/HeadlessGame.h"
+#include "tests/app/WidgetState.h"
 
 namespace gravetap::app {
 namespace {
@@ -32,17 +33,7 @@ using json = nlohmann::ordered_json;
 constexpr const char* GoldText = "HudCanvas/Hud/Gold/Text";
 constexpr const char* MedalsText = "HudCanvas/Hud/Medals/Text";
 
-const json* FindWidget(const json& nodes, const std::string& path) {
-    for (const json& node : nodes) {
-        if (node["path"] == path) {
-            return &node;
-        }
-        if (const json* found = FindWidget(node["children"], path)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+using tests::FindWidget;
 
 /// Every text shown under the widget at `path`.
 void CollectTexts(const json& node, std::vector<std::string>& texts) {
