@@ -1,5 +1,6 @@
 // InfInt's hot operations beside raw GMP doing the same work, at about 20, 60 and 120 digits, with the
-// heap allocations per operation counted; a table of the InfInt/GMP ratios is printed at the end.
+// heap allocations per operation counted; a table of the InfInt/GMP ratios is printed at the end, then the
+// display notations' cost against the short form.
 #include <benchmark/benchmark.h>
 
 #include <gmp.h>
@@ -16,6 +17,7 @@
 #include "tests/support/AllocationCounter.h"
 
 using gravetap::bignum::InfInt;
+using gravetap::bignum::Notation;
 
 namespace {
 
@@ -77,6 +79,8 @@ struct Operation {
     std::function<void(benchmark::State&, int digits)> viaInfInt;
     std::function<void(benchmark::State&, int digits)> viaGmp;
 };
+
+Operation DisplayText(const char* name, const char* description, Notation notation);
 
 std::vector<Operation> Operations() {
     return {
@@ -202,30 +206,40 @@ std::vector<Operation> Operations() {
              Mpz scratch(Digits(digits, 2));
              Measure(state, 0, [&] { mpz_set(scratch.value, source.value); }, noReset);
          }},
-        {"ShortText", "short display text",
-         [](benchmark::State& state, int digits) {
-             const InfInt value(Digits(digits, 1));
-             std::string label;
-             label.reserve(32);
-             Measure(state, 0,
-                     [&] {
-                         label.clear();
-                         value.AppendShortString(label);
-                         benchmark::DoNotOptimize(label.data());
-                     },
-                     noReset);
-         },
-         [](benchmark::State& state, int digits) {
-             const Mpz value(Digits(digits, 1));
-             std::vector<char> text(static_cast<std::size_t>(digits) + 2);
-             Measure(state, 0,
-                     [&] {
-                         mpz_get_str(text.data(), 10, value.value);
-                         benchmark::DoNotOptimize(text.data());
-                     },
-                     noReset);
-         }},
+        DisplayText("ShortText", "short display text", Notation::Short),
+        DisplayText("ScientificText", "scientific display text", Notation::Scientific),
+        DisplayText("EngineeringText", "engineering display text", Notation::Engineering),
     };
+}
+
+// A label refilled in one notation (the display setting, as the HUD's labels use it), against GMP
+// writing the digits alone.
+Operation DisplayText(const char* name, const char* description, Notation notation) {
+    return {name, description,
+            [notation](benchmark::State& state, int digits) {
+                const InfInt value(Digits(digits, 1));
+                std::string label;
+                label.reserve(32);
+                InfInt::SetDisplayNotation(notation);
+                Measure(state, 0,
+                        [&] {
+                            label.clear();
+                            value.AppendShortString(label);
+                            benchmark::DoNotOptimize(label.data());
+                        },
+                        noReset);
+                InfInt::SetDisplayNotation(Notation::Short);
+            },
+            [](benchmark::State& state, int digits) {
+                const Mpz value(Digits(digits, 1));
+                std::vector<char> text(static_cast<std::size_t>(digits) + 2);
+                Measure(state, 0,
+                        [&] {
+                            mpz_get_str(text.data(), 10, value.value);
+                            benchmark::DoNotOptimize(text.data());
+                        },
+                        noReset);
+            }};
 }
 
 void PrintSummary(const gravetap::bench::MedianReporter& medians, const std::vector<Operation>& operations) {
@@ -240,6 +254,16 @@ void PrintSummary(const gravetap::bench::MedianReporter& medians, const std::vec
             }
             std::printf("%-40s %7d %12.2f %12.2f %8.2f %14.3f %12.3f\n", operation.description, digits, ours->time,
                         gmp->time, ours->time / gmp->time, ours->counter, gmp->counter);
+        }
+    }
+    std::printf("\n%-40s %7s %12s\n", "notation against the short form", "digits", "ratio");
+    for (const char* name : {"ScientificText", "EngineeringText"}) {
+        for (const int digits : digitCounts) {
+            const auto* notation = medians.Find(std::string(name) + "/InfInt", std::to_string(digits));
+            const auto* shortForm = medians.Find("ShortText/InfInt", std::to_string(digits));
+            if (notation != nullptr && shortForm != nullptr) {
+                std::printf("%-40s %7d %12.2f\n", name, digits, notation->time / shortForm->time);
+            }
         }
     }
 }

@@ -21,6 +21,7 @@
 #include "app/drive/CollectionOrders.h"
 #include "app/drive/CommandError.h"
 #include "app/drive/CommandFields.h"
+#include "app/drive/DisplayOrders.h"
 #include "app/drive/IScreenshotWriter.h"
 #include "app/drive/KeyboardOrders.h"
 #include "app/drive/NightOrders.h"
@@ -207,6 +208,9 @@ json DriveSession::Handle(std::string_view line) {
                 throw CommandError("this run has no clipboard");
             }
             reply = ClipboardOrders(*_clipboard).Use(command);
+        } else if (cmd == "display") {
+            RequireStarted();
+            reply = DisplayOrders(_session.Game().GetDisplaySettings()).Set(command);
         } else if (cmd == "quit") {
             _session.Quit();
             reply = json{{"quit", true}};

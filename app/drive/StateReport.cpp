@@ -17,6 +17,7 @@
 #include "app/drive/AwayReport.h"
 #include "app/drive/BoostReport.h"
 #include "app/drive/CollectionReport.h"
+#include "app/drive/DisplayReport.h"
 #include "app/drive/CommandError.h"
 #include "app/drive/ReportNumbers.h"
 #include "app/drive/RosterReport.h"
@@ -230,6 +231,10 @@ constexpr std::array Parts{
               }},
     StatePart{"ad", [](GameSession& session, const StateSources&) { return DescribeAd(session); }},
     StatePart{"sound", [](GameSession& session, const StateSources&) { return DescribeSound(session); }},
+    StatePart{"display",
+              [](GameSession& session, const StateSources&) {
+                  return DescribeDisplay(session.Game().GetDisplaySettings());
+              }},
     StatePart{"social",
               [](GameSession& session, const StateSources&) {
                   return DescribeSocial(session.Game().GetSocialController());

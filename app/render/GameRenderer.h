@@ -24,6 +24,10 @@ public:
     /// naming a sprite no picture draws.
     void SetVisuals(const ui::SpriteConfigAsset& sprites, const ui::FontsConfigAsset& fonts) override;
 
+    void SetTextScale(float scale) override { _text.SetTextScale(scale); }
+    /// Draws the kinds' icons again when the palette is another.
+    void SetPalette(const ui::KindPalette& palette) override { _atlas.SetPalette(&palette); }
+
     [[nodiscard]] const SceneRenderer& Scene() const noexcept { return _scene; }
     [[nodiscard]] const TextRenderer& Text() const noexcept { return _text; }
     [[nodiscard]] const SpriteAtlas& Atlas() const noexcept { return _atlas; }

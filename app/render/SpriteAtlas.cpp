@@ -8,16 +8,26 @@
 
 namespace gravetap::app {
 
-SpriteAtlas::~SpriteAtlas() {
+SpriteAtlas::~SpriteAtlas() { Release(); }
+
+void SpriteAtlas::Release() noexcept {
     for (auto& [name, texture] : _textures) {
         if (texture != nullptr) {
             SDL_DestroyTexture(texture);
         }
     }
+    _textures.clear();
+}
+
+void SpriteAtlas::SetPalette(const ui::KindPalette* palette) {
+    if (palette != _palette) {
+        Release();
+        _palette = palette;
+    }
 }
 
 SDL_Texture* SpriteAtlas::Make(std::string_view name) {
-    const std::optional<SpritePainter> picture = SpritePictures::Paint(name);
+    const std::optional<SpritePainter> picture = SpritePictures::Paint(name, _palette);
     SDL_Texture* texture = nullptr;
     if (picture) {
         const int size = picture->Size();

@@ -14,6 +14,10 @@
 
 #include "engine/ui/ISpriteSizeLookup.h"
 
+namespace gravetap::ui {
+class KindPalette;
+}
+
 namespace gravetap::app {
 
 class SpriteAtlas final : public engine::ISpriteSizeLookup {
@@ -23,6 +27,9 @@ public:
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
     ~SpriteAtlas() override;
 
+    /// The kinds' colours and markers; another palette lets every picture go, to be drawn again in
+    /// it when next asked for. Null: the pictures' own colours, no markers.
+    void SetPalette(const ui::KindPalette* palette);
     /// Makes every named picture; a name no picture has throws std::runtime_error naming it.
     void Build(const std::vector<std::string>& names);
     /// The texture, made now when it is new; null for a name no picture has (logged once).
@@ -33,8 +40,10 @@ public:
 
 private:
     [[nodiscard]] SDL_Texture* Make(std::string_view name);
+    void Release() noexcept;
 
     SDL_Renderer* _renderer;
+    const ui::KindPalette* _palette = nullptr;
     std::map<std::string, SDL_Texture*, std::less<>> _textures;  ///< null: no such picture
 };
 

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "game/ui/KindPalettes.h"
+
 namespace gravetap::app::SpritePictures {
 
 namespace {
@@ -42,12 +44,21 @@ Name Split(std::string_view name) {
     return parts;
 }
 
-Colour KindColour(std::string_view kind) {
+Colour BuiltInKindColour(std::string_view kind) {
     if (kind == "Acid") return {0.52F, 0.86F, 0.20F, 1.0F};
     if (kind == "Armor") return {0.66F, 0.70F, 0.78F, 1.0F};
     if (kind == "Electro") return {0.35F, 0.72F, 1.0F, 1.0F};
     if (kind == "Fire") return {1.0F, 0.47F, 0.16F, 1.0F};
     return {0.93F, 0.90F, 0.82F, 1.0F};  // Basic
+}
+
+const ui::KindLook* FindLook(const ui::KindPalette* palette, std::string_view kind) {
+    return palette != nullptr ? palette->Find(kind) : nullptr;
+}
+
+Colour KindColour(const ui::KindPalette* palette, std::string_view kind) {
+    const ui::KindLook* look = FindLook(palette, kind);
+    return look != nullptr ? Colour{look->colour, 1.0F} : BuiltInKindColour(kind);
 }
 
 /// A steady colour for a name: a hue from its hash, kept bright.
@@ -81,8 +92,41 @@ void Star(SpritePainter& p, glm::vec2 c, float r, const Colour& colour) {
 
 // ---- damage kinds ---------------------------------------------------------------------------------
 
-void KindMark(SpritePainter& p, std::string_view kind, glm::vec2 c, float r) {
-    const Colour colour = KindColour(kind);
+/// The kind's own shape, white on a dark disc, so the kind reads without its colour.
+void Marker(SpritePainter& p, ui::KindMarker marker, glm::vec2 c, float r) {
+    if (marker == ui::KindMarker::None) {
+        return;
+    }
+    p.Circle(c, r, Ink);
+    const float s = r * 0.62F;
+    switch (marker) {
+        case ui::KindMarker::Circle:
+            p.Circle(c, s, White);
+            break;
+        case ui::KindMarker::Square:
+            p.RoundedRect({c.x - s * 0.8F, c.y - s * 0.8F}, {c.x + s * 0.8F, c.y + s * 0.8F}, 0.0F, White);
+            break;
+        case ui::KindMarker::Triangle:
+            p.Polygon({{c.x, c.y - s}, {c.x + s, c.y + s * 0.8F}, {c.x - s, c.y + s * 0.8F}}, White);
+            break;
+        case ui::KindMarker::Diamond:
+            p.Polygon({{c.x, c.y - s}, {c.x + s, c.y}, {c.x, c.y + s}, {c.x - s, c.y}}, White);
+            break;
+        case ui::KindMarker::Cross:
+            p.Polygon({{c.x - s, c.y - s * 0.3F}, {c.x + s, c.y - s * 0.3F}, {c.x + s, c.y + s * 0.3F},
+                       {c.x - s, c.y + s * 0.3F}},
+                      White);
+            p.Polygon({{c.x - s * 0.3F, c.y - s}, {c.x + s * 0.3F, c.y - s}, {c.x + s * 0.3F, c.y + s},
+                       {c.x - s * 0.3F, c.y + s}},
+                      White);
+            break;
+        case ui::KindMarker::None:
+            break;
+    }
+}
+
+void KindMark(SpritePainter& p, const ui::KindPalette* palette, std::string_view kind, glm::vec2 c, float r) {
+    const Colour colour = KindColour(palette, kind);
     if (kind == "Fire") {
         p.Circle({c.x, c.y + r * 0.3F}, r * 0.55F, colour);
         p.Polygon({{c.x - r * 0.55F, c.y + r * 0.25F}, {c.x, c.y - r}, {c.x + r * 0.55F, c.y + r * 0.25F}}, colour);
@@ -118,14 +162,17 @@ void KindMark(SpritePainter& p, std::string_view kind, glm::vec2 c, float r) {
     }
 }
 
-void DamageIcon(SpritePainter& p, std::string_view kind, std::string_view variant) {
+void DamageIcon(SpritePainter& p, const ui::KindPalette* palette, std::string_view kind, std::string_view variant) {
     if (variant == "buyButton") {
         p.Circle({0.5F, 0.5F}, 0.48F, Ink);
     } else if (variant == "puzzleOutline") {
         p.Circle({0.5F, 0.5F}, 0.48F, White);
         p.Circle({0.5F, 0.5F}, 0.43F, Ink);
     }
-    KindMark(p, kind, {0.5F, 0.5F}, 0.36F);
+    KindMark(p, palette, kind, {0.5F, 0.5F}, 0.36F);
+    if (const ui::KindLook* look = FindLook(palette, kind)) {
+        Marker(p, look->marker, {0.2F, 0.2F}, 0.18F);
+    }
 }
 
 // ---- currencies -----------------------------------------------------------------------------------
@@ -246,16 +293,19 @@ void Portrait(SpritePainter& p, std::string_view character) {
     }
 }
 
-void Zombie(SpritePainter& p, std::string_view kind) {
+void Zombie(SpritePainter& p, const ui::KindPalette* palette, std::string_view kind) {
     const Colour skin{0.44F, 0.62F, 0.40F, 1.0F};
-    p.Circle({0.5F, 0.5F}, 0.4F, KindColour(kind));
+    p.Circle({0.5F, 0.5F}, 0.4F, KindColour(palette, kind));
     p.Circle({0.5F, 0.5F}, 0.34F, skin);
     p.Circle({0.37F, 0.44F}, 0.08F, White);
     p.Circle({0.63F, 0.46F}, 0.06F, White);
     p.Circle({0.38F, 0.45F}, 0.035F, Ink);
     p.Circle({0.63F, 0.47F}, 0.03F, Ink);
     p.Polygon({{0.36F, 0.66F}, {0.64F, 0.66F}, {0.6F, 0.72F}, {0.4F, 0.72F}}, Ink);
-    KindMark(p, kind, {0.78F, 0.78F}, 0.18F);
+    KindMark(p, palette, kind, {0.78F, 0.78F}, 0.18F);
+    if (const ui::KindLook* look = FindLook(palette, kind)) {
+        Marker(p, look->marker, {0.2F, 0.2F}, 0.18F);
+    }
 }
 
 // ---- items ----------------------------------------------------------------------------------------
@@ -367,7 +417,7 @@ void Flag(SpritePainter& p, std::string_view language) {
 
 }  // namespace
 
-std::optional<SpritePainter> Paint(std::string_view name) {
+std::optional<SpritePainter> Paint(std::string_view name, const ui::KindPalette* palette) {
     const Name parts = Split(name);
     SpritePainter p(PictureSize);
     if (parts.group == "price") {
@@ -376,9 +426,9 @@ std::optional<SpritePainter> Paint(std::string_view name) {
             p.Grayscale();
         }
     } else if (parts.group == "damage") {
-        DamageIcon(p, parts.item, parts.variant);
+        DamageIcon(p, palette, parts.item, parts.variant);
     } else if (parts.group == "wave") {
-        Zombie(p, parts.item);
+        Zombie(p, palette, parts.item);
     } else if (parts.group == "portrait") {
         Portrait(p, parts.item);
     } else if (parts.group == "weapon") {

@@ -62,12 +62,13 @@ void TextRenderer::SanitiseUtf8(std::string_view text, std::string& out) {
     }
 }
 
-bool TextRenderer::Refresh(Entry& entry, const engine::TextLabel& label, int pixelSize, int wrapWidth,
+bool TextRenderer::Refresh(Entry& entry, const engine::TextLabel& label, const Request& request,
                            const ui::TextMaterial* look) {
     const glm::vec3 colour(label.Colour());
     const bool isCurrent = entry.instanceId == label.Owner().GetInstanceID() && entry.text == label.Text() &&
-                           entry.fontName == label.FontName() && entry.pixelSize == pixelSize &&
-                           entry.wrapWidth == wrapWidth && entry.alignment == label.HorizontalAlignment() &&
+                           entry.fontName == label.FontName() && entry.pixelSize == request.pixelSize &&
+                           entry.wrapWidth == request.wrapWidth && entry.fitWidth == request.fitWidth &&
+                           entry.fitHeight == request.fitHeight && entry.alignment == label.HorizontalAlignment() &&
                            entry.look == look && (look == nullptr || entry.colour == colour);
     if (isCurrent) {
         return entry.texture != nullptr;
@@ -79,8 +80,10 @@ bool TextRenderer::Refresh(Entry& entry, const engine::TextLabel& label, int pix
     entry.instanceId = label.Owner().GetInstanceID();
     entry.text = label.Text();
     entry.fontName = label.FontName();
-    entry.pixelSize = pixelSize;
-    entry.wrapWidth = wrapWidth;
+    entry.pixelSize = request.pixelSize;
+    entry.wrapWidth = request.wrapWidth;
+    entry.fitWidth = request.fitWidth;
+    entry.fitHeight = request.fitHeight;
     entry.alignment = label.HorizontalAlignment();
     entry.look = look;
     entry.colour = colour;
@@ -88,15 +91,12 @@ bool TextRenderer::Refresh(Entry& entry, const engine::TextLabel& label, int pix
     entry.width = 0;
     entry.height = 0;
 
-    TTF_Font* font = _fonts.Get(label.FontName(), pixelSize);
-    if (font == nullptr || label.Text().empty()) {
+    if (label.Text().empty()) {
         return false;
     }
     SanitiseUtf8(label.Text(), _sanitised);
-    TTF_SetFontWrappedAlign(font, WrappedAlign(label.HorizontalAlignment()));
-    // A wrap width of 0 breaks lines only at newlines.
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-        font, _sanitised.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
+    int pixelSize = request.pixelSize;
+    SDL_Surface* surface = RenderFitting(label, request, pixelSize);
     if (surface == nullptr) {
         return false;
     }
@@ -120,20 +120,62 @@ bool TextRenderer::Refresh(Entry& entry, const engine::TextLabel& label, int pix
     return true;
 }
 
+SDL_Surface* TextRenderer::RenderFitting(const engine::TextLabel& label, const Request& request, int& pixelSize) {
+    SDL_Surface* surface = nullptr;
+    // Two tries at most: the size that fits is worked out from the first surface's overflow.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        TTF_Font* font = _fonts.Get(label.FontName(), pixelSize);
+        if (font == nullptr) {
+            return nullptr;
+        }
+        TTF_SetFontWrappedAlign(font, WrappedAlign(label.HorizontalAlignment()));
+        // A wrap width of 0 breaks lines only at newlines.
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, _sanitised.c_str(), SDL_Color{255, 255, 255, 255},
+                                                 static_cast<Uint32>(request.wrapWidth));
+        if (surface == nullptr || pixelSize <= request.authoredSize || attempt > 0) {
+            return surface;
+        }
+        const float overflowX =
+            request.fitWidth > 0 ? static_cast<float>(surface->w) / static_cast<float>(request.fitWidth) : 0.0F;
+        const float overflowY =
+            request.fitHeight > 0 ? static_cast<float>(surface->h) / static_cast<float>(request.fitHeight) : 0.0F;
+        // A wrapped text's area grows with the square of its size.
+        const float overflow = std::max(overflowX, std::sqrt(overflowY));
+        if (overflow <= 1.0F) {
+            return surface;
+        }
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+        pixelSize = std::max(request.authoredSize,
+                             static_cast<int>(std::floor(static_cast<float>(pixelSize) / overflow)));
+    }
+    return surface;
+}
+
 void TextRenderer::Draw(const engine::TextLabel& label, const engine::UiRect& bounds, float pixelsPerUnit,
                         const glm::vec4& colour) {
     if (label.Text().empty() || colour.a <= 0.0F) {
         return;
     }
-    const int pixelSize = static_cast<int>(std::lround(label.FontSize() * pixelsPerUnit));
-    const int wrapWidth = label.Wraps() ? std::max(static_cast<int>(bounds.Size().x), 1) : 0;
+    Request request;
+    request.authoredSize = static_cast<int>(std::lround(label.FontSize() * pixelsPerUnit));
+    request.pixelSize = static_cast<int>(std::lround(label.FontSize() * pixelsPerUnit * _textScale));
+    request.wrapWidth = label.Wraps() ? std::max(static_cast<int>(bounds.Size().x), 1) : 0;
+    if (request.pixelSize > request.authoredSize) {
+        // A single line is held to the width (a little height over its rectangle does no harm), a
+        // wrapped text, which fits across already, to the height.
+        const int width = std::max(static_cast<int>(bounds.Size().x), 1);
+        const int height = std::max(static_cast<int>(bounds.Size().y), 1);
+        request.fitWidth = label.Wraps() ? 0 : width;
+        request.fitHeight = label.Wraps() ? height : 0;
+    }
 
     Entry& entry = _entries[&label];
     entry.lastUsedFrame = _frame;
     const ui::TextMaterial* found = _looks != nullptr ? _looks->FindMaterial(label.MaterialName()) : nullptr;
     const ui::TextMaterial* look =
         found != nullptr && (found->outlineWidth > 0.0F || found->shadowOffset != glm::vec2{0.0F}) ? found : nullptr;
-    if (!Refresh(entry, label, pixelSize, wrapWidth, look)) {
+    if (!Refresh(entry, label, request, look)) {
         return;
     }
 

@@ -46,6 +46,9 @@ public:
     /// The looks labels name by material: outlines and shadows drawn with the same texture. Null:
     /// plain text.
     void SetLooks(const ui::FontsConfigAsset* looks) noexcept { _looks = looks; }
+    /// What every label's font size is multiplied by (the player's text size). Above 1 a label that
+    /// would overflow its rectangle shrinks to fit it, never below its authored size.
+    void SetTextScale(float scale) noexcept { _textScale = scale; }
     /// Once per frame, after drawing: frees what has not been drawn for KeepUnusedFrames frames.
     void EndFrame();
 
@@ -61,8 +64,11 @@ private:
         int instanceId = 0;
         std::string text;
         std::string fontName;
-        int pixelSize = 0;
+        int pixelSize = 0;  ///< asked for; the text may be drawn smaller to fit
         int wrapWidth = 0;
+        /// The rectangle a scaled-up text must fit, in pixels; 0 when it need not.
+        int fitWidth = 0;
+        int fitHeight = 0;
         engine::TextHorizontalAlignment alignment = engine::TextHorizontalAlignment::Center;
         /// A look with an outline or a shadow is baked into the texture in its colours, with this
         /// many pixels of room around the text.
@@ -75,9 +81,20 @@ private:
         std::uint64_t lastUsedFrame = 0;
     };
 
+    /// What Refresh is asked to draw.
+    struct Request {
+        int pixelSize = 0;
+        int authoredSize = 0;  ///< the size at a text scale of 1: shrinking to fit stops there
+        int wrapWidth = 0;
+        int fitWidth = 0;
+        int fitHeight = 0;
+    };
     /// Renders the label's text into the entry; false when there is nothing to show.
-    bool Refresh(Entry& entry, const engine::TextLabel& label, int pixelSize, int wrapWidth,
-                 const ui::TextMaterial* look);
+    bool Refresh(Entry& entry, const engine::TextLabel& label, const Request& request, const ui::TextMaterial* look);
+    /// The text's surface at the request's size, or smaller, down to the authored size, so that it
+    /// fits the request's width (one line) or height (wrapped); null when SDL cannot make it.
+    /// `pixelSize` is the size used.
+    SDL_Surface* RenderFitting(const engine::TextLabel& label, const Request& request, int& pixelSize);
     /// The text surface with the look's shadow and outline under it, in their colours and the
     /// label's; null when SDL cannot make it.
     static SDL_Surface* Bake(SDL_Surface* text, const ui::TextMaterial& look, const glm::vec3& colour,
@@ -89,6 +106,7 @@ private:
     const ui::FontsConfigAsset* _looks = nullptr;
     std::unordered_map<const engine::TextLabel*, Entry> _entries;
     std::string _sanitised;
+    float _textScale = 1.0F;
     std::uint64_t _frame = 0;
     std::size_t _texturesMade = 0;
 };

@@ -18,6 +18,8 @@
 #include "app/session/IFrameRenderer.h"
 #include "engine/logging/Log.h"
 #include "engine/render/Camera.h"
+#include "game/save/DisplaySettings.h"
+#include "game/ui/KindColours.h"
 #include "game/save/SaveFileSet.h"
 #include "game/save/SaveManager.h"
 #include "game/shared/Helper.h"
@@ -172,6 +174,8 @@ void GameSession::Quit() {
 
 void GameSession::Draw(IFrameRenderer& renderer) const {
     renderer.SetVisuals(_game.GetSpriteConfig(), _game.GetFontsConfig());
+    renderer.SetTextScale(_game.GetDisplaySettings().TextScale());
+    renderer.SetPalette(_game.GetKindColours().Current());
     renderer.Draw(_battlefield.camera, _map.look, Runtime().Meshes(), Canvases(), &Runtime().Particles());
 }
 

@@ -11,6 +11,7 @@ class ParticleRegistry;
 
 namespace gravetap::ui {
 class FontsConfigAsset;
+class KindPalette;
 class SpriteConfigAsset;
 }  // namespace gravetap::ui
 
@@ -31,6 +32,10 @@ public:
         static_cast<void>(sprites);
         static_cast<void>(fonts);
     }
+    /// The kinds' colours and markers the icons are drawn in, before a frame; it outlives the frames.
+    virtual void SetPalette(const ui::KindPalette& palette) { static_cast<void>(palette); }
+    /// What every text label's size is multiplied by, before a frame.
+    virtual void SetTextScale(float scale) { static_cast<void>(scale); }
 };
 
 }  // namespace gravetap::app

@@ -18,6 +18,8 @@
 #include <gmp.h>
 #include <nlohmann/json_fwd.hpp>
 
+#include "game/bignum/Notation.h"
+
 namespace gravetap::bignum {
 
 class InfInt {
@@ -111,11 +113,17 @@ public:
     // ---- text ---------------------------------------------------------------------------------
     /// Full decimal text of the integer part ("-" for negatives, no hundredths).
     [[nodiscard]] std::string ToFullString() const;
-    /// The short display form: 1,2 K, 3 Mln, 1 aa. Digits are cut, never rounded.
+    /// The display form in the display notation (the short one, 1,2 K, 3 Mln, 1 aa, unless the
+    /// player chose another). Digits are cut, never rounded; below 1000 every notation is the same.
     [[nodiscard]] std::string ToString() const;
-    /// Appends the short form to `out`; allocates nothing once `out` has the capacity (labels redrawn
-    /// every frame clear and refill one string).
+    /// Appends the display form to `out`; allocates nothing once `out` has the capacity (labels
+    /// redrawn every frame clear and refill one string).
     void AppendShortString(std::string& out) const;
+    /// Appends the text in `notation`, whatever the display notation (logs keep the short form).
+    void AppendText(std::string& out, Notation notation) const;
+    /// The notation of every number on screen, one for the whole game; Short until set.
+    static void SetDisplayNotation(Notation notation) noexcept;
+    [[nodiscard]] static Notation DisplayNotation() noexcept;
     /// ToFullString() + "." + hundredths.
     [[nodiscard]] std::string DebugToString() const;
     [[nodiscard]] nlohmann::json Serialize() const;

@@ -1,9 +1,11 @@
-// InfInt's texts: the full decimal form, the short display form of every counter and price label
-// (1,2 K, 3 Mln, 1 aa) with its magnitude suffixes, and the debug form.
+// InfInt's texts: the full decimal form, the display forms of every counter and price label (the
+// short one, 1,2 K, 3 Mln, 1 aa, with its magnitude suffixes, and the powers of ten), the debug form.
 #include "game/bignum/InfInt.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
@@ -38,8 +40,12 @@ int ModifierCode(std::size_t length) { return length < 4 ? 0 : GroupCount(length
 // The leading group: what is left over after whole groups of three, or a whole group.
 std::size_t HeadLength(std::size_t length) { return length % 3 == 0 ? 3 : length % 3; }
 
+// Atomic because a worker thread may format a number for a log line while the player switches.
+std::atomic<Notation> displayNotation{Notation::Short};
+
 // A short text put together on the stack and appended in one piece. The longest is a sign, a head of
-// three, ",9 " and three symbols of up to four UTF-8 bytes each.
+// three, ",9 " and three symbols of up to four UTF-8 bytes each, or a sign, "1.23e" and an exponent
+// of up to 20 digits.
 class SmallText {
 public:
     void Add(char character) { _characters[_size++] = character; }
@@ -48,10 +54,14 @@ public:
             Add(character);
         }
     }
+    void Add(std::size_t number) {
+        const auto written = std::to_chars(_characters.data() + _size, _characters.data() + _characters.size(), number);
+        _size = static_cast<std::size_t>(written.ptr - _characters.data());
+    }
     [[nodiscard]] std::string_view View() const { return {_characters.data(), _size}; }
 
 private:
-    std::array<char, 25> _characters{};
+    std::array<char, 32> _characters{};
     std::size_t _size = 0;
 };
 
@@ -96,6 +106,32 @@ void AddModifier(SmallText& text, int numberOfThousands) {
     }
 }
 
+// Digits are cut, never rounded: 1999 shows as 1,9 K.
+void AddShort(SmallText& text, std::string_view digits) {
+    const std::size_t headLength = HeadLength(digits.size());
+    text.Add(digits.substr(0, headLength));
+    const char next = digits[headLength];
+    if (next != '0') {
+        text.Add(',');
+        text.Add(next);
+    }
+    text.Add(' ');
+    AddModifier(text, GroupCount(digits.size()));
+}
+
+// Three significant digits, cut like the short form, with `headLength` of them before the point:
+// one for scientific, up to three for engineering. The trailing zeros stay, so a label keeps its width.
+void AddPowerOfTen(SmallText& text, std::string_view digits, std::size_t headLength) {
+    constexpr std::size_t significant = 3;
+    text.Add(digits.substr(0, headLength));
+    if (headLength < significant) {
+        text.Add('.');
+        text.Add(digits.substr(headLength, significant - headLength));
+    }
+    text.Add('e');
+    text.Add(digits.size() - headLength);
+}
+
 }  // namespace
 
 std::string InfInt::ToFullString() const { return std::string(FullText(_value)); }
@@ -106,7 +142,9 @@ std::string InfInt::ToString() const {
     return text;
 }
 
-void InfInt::AppendShortString(std::string& out) const {
+void InfInt::AppendShortString(std::string& out) const { AppendText(out, DisplayNotation()); }
+
+void InfInt::AppendText(std::string& out, Notation notation) const {
     std::string_view digits = FullText(_value);
     SmallText text;
     // The sign stands before the shortened magnitude; counted as a digit it would show -999 as "-,9 K".
@@ -116,21 +154,19 @@ void InfInt::AppendShortString(std::string& out) const {
     }
     if (digits.size() < 4) {
         text.Add(digits);
-        out += text.View();
-        return;
+    } else if (notation == Notation::Scientific) {
+        AddPowerOfTen(text, digits, 1);
+    } else if (notation == Notation::Engineering) {
+        AddPowerOfTen(text, digits, HeadLength(digits.size()));
+    } else {
+        AddShort(text, digits);
     }
-    // Digits are cut, never rounded: 1999 shows as 1,9 K.
-    const std::size_t headLength = HeadLength(digits.size());
-    text.Add(digits.substr(0, headLength));
-    const char next = digits[headLength];
-    if (next != '0') {
-        text.Add(',');
-        text.Add(next);
-    }
-    text.Add(' ');
-    AddModifier(text, GroupCount(digits.size()));
     out += text.View();
 }
+
+void InfInt::SetDisplayNotation(Notation notation) noexcept { displayNotation.store(notation, std::memory_order_relaxed); }
+
+Notation InfInt::DisplayNotation() noexcept { return displayNotation.load(std::memory_order_relaxed); }
 
 std::string InfInt::DebugToString() const { return fmt::format("{}.{}", FullText(_value), _modulo); }
 

@@ -10,6 +10,7 @@
 #include "game/combat/CharController.h"
 #include "game/combat/CharModel.h"
 #include "game/combat/CharacterMuzzle.h"
+#include "game/save/DisplaySettings.h"
 
 namespace gravetap::combat {
 namespace {
@@ -37,7 +38,8 @@ CharView::CharView(shared::Character character, Parts parts)
       _shadow(parts.shadow),
       _weapons(std::move(parts.weapons)),
       _muzzles(std::move(parts.muzzles)),
-      _animator(parts.animator) {}
+      _animator(parts.animator),
+      _display(parts.display) {}
 
 CharView::~CharView() = default;
 
@@ -66,6 +68,10 @@ void CharView::PlayAnimation(zombies::CharacterAnimation animation) {
 void CharView::OnShotAnimation() {
     if (_controller != nullptr) {
         _controller->FinishAttack();
+    }
+    // A fast weapon's muzzle flashes several times a second: the first thing reduced flashing drops.
+    if (_display != nullptr && _display->IsFlashingReduced()) {
+        return;
     }
     for (CharacterMuzzle* muzzle : {_mainMuzzle, _addMuzzle}) {
         if (muzzle != nullptr) {

@@ -18,6 +18,10 @@ struct AnimationEvent;
 struct AnimatorState;
 }  // namespace gravetap::engine
 
+namespace gravetap::save {
+class DisplaySettings;
+}
+
 namespace gravetap::combat {
 
 class CharController;
@@ -37,6 +41,7 @@ public:
         std::vector<engine::SceneObject*> weapons;  ///< one per weapon index; entries may be null
         std::vector<CharacterMuzzle*> muzzles;      ///< muzzle inside weapons[i]; entries may be null
         engine::Animator* animator = nullptr;       ///< null: playing only logs
+        const save::DisplaySettings* display = nullptr;  ///< null: the muzzles always flash
     };
 
     CharView(shared::Character character, Parts parts);
@@ -87,6 +92,7 @@ private:
     std::vector<engine::SceneObject*> _weapons;
     std::vector<CharacterMuzzle*> _muzzles;
     engine::Animator* _animator;
+    const save::DisplaySettings* _display;
     CharacterMuzzle* _mainMuzzle = nullptr;
     CharacterMuzzle* _addMuzzle = nullptr;
     engine::Connection _eventConnection;

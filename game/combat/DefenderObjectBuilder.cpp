@@ -115,7 +115,8 @@ DefenderObjectBuilder::Frame DefenderObjectBuilder::BuildFrame(const world::Defe
                  .viewParts = {.shadow = &shadow,
                                .weapons = body.MainHand().weapons,
                                .muzzles = body.MainHand().muzzles,
-                               .animator = &animator},
+                               .animator = &animator,
+                               .display = _services.display},
                  .attackArea = attackArea,
                  .splashArea = splashArea};
 }

@@ -22,6 +22,10 @@ namespace gravetap::shared {
 class Signals;
 }  // namespace gravetap::shared
 
+namespace gravetap::save {
+class DisplaySettings;
+}
+
 namespace gravetap::world {
 class MapData;
 }  // namespace gravetap::world
@@ -57,6 +61,7 @@ public:
         world::MapData& mapData;
         const config::CharacterConfigAsset& characters;
         const BarricadesController* barricades = nullptr;  ///< null: no barricades to defend first
+        const save::DisplaySettings* display = nullptr;    ///< null: the muzzles always flash
     };
 
     /// The tank's own pieces beside a defender's: its countdown (its label may be null) and hatch

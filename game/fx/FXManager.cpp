@@ -1,5 +1,6 @@
 // The steps of the shower are whole percents of the night's medals, so they may add up to a little
 // less than it: the last medal shows the profile's own total to end exact.
+#include "game/save/DisplaySettings.h"
 #include "game/fx/FXManager.h"
 
 #include <algorithm>
@@ -86,11 +87,16 @@ void FXManager::PlayMedalFX(int count) {
 void FXManager::PlayResourceFX(shared::ResourceType type, FXMedal& object, engine::RectTransform& target, float delay) {
     engine::Transform& icon = target.Owner().GetTransform();
     engine::Sequence& bounce = _services.tweens.CreateSequence();
-    bounce.Append(Tween::ScaleY(icon, 1.2F, BounceSeconds))
-        .Join(Tween::ScaleX(icon, 0.8F, BounceSeconds))
-        .Append(Tween::ScaleY(icon, 0.8F, BounceSeconds))
-        .Join(Tween::ScaleX(icon, 1.2F, BounceSeconds))
-        .Append(Tween::Scale(icon, 1.0F, BounceSeconds));
+    if (_services.display != nullptr && _services.display->IsFlashingReduced()) {
+        // A counter squashed at every one of a shower of medals shakes; it only settles instead.
+        bounce.Append(Tween::Scale(icon, 1.0F, BounceSeconds));
+    } else {
+        bounce.Append(Tween::ScaleY(icon, 1.2F, BounceSeconds))
+            .Join(Tween::ScaleX(icon, 0.8F, BounceSeconds))
+            .Append(Tween::ScaleY(icon, 0.8F, BounceSeconds))
+            .Join(Tween::ScaleX(icon, 1.2F, BounceSeconds))
+            .Append(Tween::Scale(icon, 1.0F, BounceSeconds));
+    }
     object.SetLanding(type, bounce.Handle());
     object.SetFlight(target.CanvasPosition());
     FXMedal* medal = &object;

@@ -25,6 +25,7 @@ namespace gravetap::config {
 struct FXSettings;
 }
 namespace gravetap::save {
+class DisplaySettings;
 class ProfileManager;
 }
 
@@ -53,6 +54,7 @@ public:
         const config::FXSettings& settings;
         const FXConfig& looks;
         const save::ProfileManager& profile;
+        const save::DisplaySettings* display = nullptr;  ///< null: the counter always bounces
     };
     /// Pool sizes.
     struct Counts {

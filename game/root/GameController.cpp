@@ -105,7 +105,7 @@ void LogShort(std::string& text, spdlog::format_string_t<std::string_view> forma
         return;
     }
     text.clear();
-    value.AppendShortString(text);
+    value.AppendText(text, bignum::Notation::Short);
     Log::Info(format, std::string_view(text));
 }
 

@@ -54,6 +54,7 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
     signals = shared::Signals::BindAllSignals();
     // First to start: the ads and the collection read its switches.
     RegisterWithInterfaces(cheatManager, std::make_unique<services::CheatManager>(platform.storage));
+    RegisterWithInterfaces(displaySettings, std::make_unique<save::DisplaySettings>(platform.storage, *signals));
 
     objectPoolContainers =
         &gameScene.CreateObject("ObjectPoolContainers").AddComponent<shared::ObjectPoolContainers>();
@@ -84,6 +85,8 @@ void GameInstaller::Impl::InstallBindings(const world::SceneReferences& scene) {
         config::PuzzleConfigAsset::Load(configFolder, *characterConfig));
     spriteConfig = std::make_unique<ui::SpriteConfigAsset>(ui::SpriteConfigAsset::Load(configFolder, *characterConfig));
     fontsConfig = std::make_unique<ui::FontsConfigAsset>(ui::FontsConfigAsset::Load(configFolder));
+    kindPalettes = std::make_unique<ui::KindPalettes>(ui::KindPalettes::Load(configFolder));
+    kindColours = std::make_unique<ui::KindColours>(*kindPalettes, *displaySettings);
     projectilesConfig =
         std::make_unique<config::ProjectilesConfig>(config::ProjectilesConfig::Load(configFolder));
     defenderLooks = std::make_unique<combat::DefenderLooks>(combat::DefenderLooks::Load(configFolder));
@@ -262,7 +265,7 @@ void GameInstaller::Impl::BindProgression(const world::SceneReferences& scene) {
     saveManager = std::make_unique<save::SaveManager>(
         *signals, std::vector<save::ISavableCollection*>{profileManager.get(), upgradeManager.get(), zombieManager.get(), timersManager.get(),
                                    puzzleManager.get(), nightManager.get(), characterCollection, barricades,
-                                   gameController, soundController, tutorialManager.get()},
+                                   gameController, soundController, tutorialManager.get(), displaySettings.get()},
         gameConfig->saveSettings.autosaveSeconds);
     // Scene objects are enabled as the scene loads.
     saveManager->OnEnable();
@@ -373,7 +376,8 @@ void GameInstaller::Impl::BindCharacters(const world::SceneReferences& scene) {
                                                                                   .signals = *signals,
                                                                                   .mapData = *scene.mapData,
                                                                                   .characters = *characterConfig,
-                                                                                  .barricades = barricades});
+                                                                                  .barricades = barricades,
+                                                                                  .display = displaySettings.get()});
     const combat::CharController::Services defenderServices{
         *charModelFactory, *characterConfig, *animationObjectPool, *characterAnimationQueueFactory,
         damageInfoFactory, dotItemFactory, *projectilePool, runtime.Physics(), *gameConfig,
@@ -563,6 +567,9 @@ void GameInstaller::Impl::BuildWindows() {
                                              .sound = soundSwitches.get(),
                                              .socialController = socialLogin.get()},
         localisation, windows::LanguageWindow::Services{.setting = *languageSetting, .signals = *signals});
+    displayView = std::make_unique<windows::DisplayView>(
+        runtime.GetScene(), canvasObject.GetTransform(),
+        windows::DisplayWindow::Services{.settings = *displaySettings, .localisation = localisation});
     cheatsView = std::make_unique<windows::CheatsView>(runtime.GetScene(), canvasObject.GetTransform(),
                                                        localisation.Languages());
     savesView = std::make_unique<windows::SavesView>(runtime.GetScene(), canvasObject.GetTransform());
@@ -643,7 +650,8 @@ void GameInstaller::Impl::BuildHud() {
                                  .sprites = *spriteConfig,
                                  .fonts = *fontsConfig,
                                  .signals = *signals,
-                                 .sound = soundCues.get()},
+                                 .sound = soundCues.get(),
+                                 .colours = kindColours.get()},
         canvasObject.GetTransform(), ui::HudTexts::FromTerms(localisation), std::move(badges));
     mainUI = &canvasObject.AddComponent<ui::MainUIController>(
         ui::MainUIController::Services{.signals = *signals,
@@ -651,7 +659,8 @@ void GameInstaller::Impl::BuildHud() {
                                        .cameraManager = *cameraManager,
                                        .tutorial = *tutorialScreens,
                                        .sprites = *spriteConfig,
-                                       .localisation = localisation},
+                                       .localisation = localisation,
+                                       .display = displaySettings.get()},
         hudView->Widgets());
     tutorialScreens->BindHud(*mainUI);
 }
@@ -684,7 +693,8 @@ void GameInstaller::Impl::BuildEffects() {
                                 .random = platform.random,
                                 .settings = gameConfig->fxSettings,
                                 .looks = *fxConfig,
-                                .profile = *profileManager},
+                                .profile = *profileManager,
+                                .display = displaySettings.get()},
         fx::FXManager::Counts{.oneRicochet = objectPoolConfig->oneRicochet.count,
                               .groupRicochet = objectPoolConfig->groupRicochet.count,
                               .medals = objectPoolConfig->fxMedal.count},
@@ -781,6 +791,9 @@ fx::FXManager& GameInstaller::GetFXManager() noexcept { return *_impl->fxManager
 progression::NightCycle& GameInstaller::GetNightCycle() noexcept { return *_impl->nightCycle; }
 services::CheatManager& GameInstaller::GetCheatManager() noexcept { return *_impl->cheatManager; }
 windows::LanguageSetting& GameInstaller::GetLanguageSetting() noexcept { return *_impl->languageSetting; }
+const ui::KindColours& GameInstaller::GetKindColours() const noexcept { return *_impl->kindColours; }
+save::DisplaySettings& GameInstaller::GetDisplaySettings() noexcept { return *_impl->displaySettings; }
+const save::DisplaySettings& GameInstaller::GetDisplaySettings() const noexcept { return *_impl->displaySettings; }
 services::AdsManager& GameInstaller::GetAdsManager() noexcept { return *_impl->adsManager; }
 services::RewardedBoosts& GameInstaller::GetRewardedBoosts() noexcept { return *_impl->rewardedBoosts; }
 services::SoundController& GameInstaller::GetSoundController() noexcept { return *_impl->soundController; }

@@ -52,6 +52,7 @@ class SocialController;
 }  // namespace gravetap::services
 
 namespace gravetap::save {
+class DisplaySettings;
 class ProfileManager;
 class SaveBackups;
 class SaveFileSet;
@@ -86,6 +87,7 @@ class FXManager;
 
 namespace gravetap::ui {
 class FontsConfigAsset;
+class KindColours;
 class MainUIController;
 class SpriteConfigAsset;
 class WindowsManager;
@@ -188,12 +190,17 @@ public:
     /// The interface's pictures and text looks, for the windows and the renderer.
     [[nodiscard]] const ui::SpriteConfigAsset& GetSpriteConfig() const noexcept;
     [[nodiscard]] const ui::FontsConfigAsset& GetFontsConfig() const noexcept;
+    /// The kinds' colours and shapes in the palette the player chose, for the renderer.
+    [[nodiscard]] const ui::KindColours& GetKindColours() const noexcept;
     [[nodiscard]] ui::MainUIController& GetMainUI() noexcept;
     /// The medal shower (the night splash plays it) and the ricochet sparks.
     [[nodiscard]] fx::FXManager& GetFXManager() noexcept;
     [[nodiscard]] progression::NightCycle& GetNightCycle() noexcept;
     [[nodiscard]] services::CheatManager& GetCheatManager() noexcept;
     [[nodiscard]] windows::LanguageSetting& GetLanguageSetting() noexcept;
+    /// The notation, text size, palette and reduced flashing the player chose.
+    [[nodiscard]] save::DisplaySettings& GetDisplaySettings() noexcept;
+    [[nodiscard]] const save::DisplaySettings& GetDisplaySettings() const noexcept;
     [[nodiscard]] services::AdsManager& GetAdsManager() noexcept;
     [[nodiscard]] services::RewardedBoosts& GetRewardedBoosts() noexcept;
     [[nodiscard]] services::SoundController& GetSoundController() noexcept;

@@ -48,6 +48,7 @@
 #include "game/root/PreferencesSoundSwitches.h"
 #include "game/root/SoundCues.h"
 #include "game/root/TutorialScreens.h"
+#include "game/save/DisplaySettings.h"
 #include "game/save/ProfileManager.h"
 #include "game/save/SaveBackups.h"
 #include "game/save/SaveFileSet.h"
@@ -72,6 +73,8 @@
 #include "game/shared/Signals.h"
 #include "game/tutorial/TutorialConfig.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/KindColours.h"
+#include "game/ui/KindPalettes.h"
 #include "game/ui/FontsConfigAsset.h"
 #include "game/ui/HudButtonFace.h"
 #include "game/ui/MainUIController.h"
@@ -82,6 +85,7 @@
 #include "game/waves/ZombieManager.h"
 #include "game/windows/BarricadesBrokenView.h"
 #include "game/windows/CheatsView.h"
+#include "game/windows/DisplayView.h"
 #include "game/windows/SavesView.h"
 #include "game/windows/LanguageSetting.h"
 #include "game/windows/PreferencesCorner.h"
@@ -177,6 +181,8 @@ struct GameInstaller::Impl {
     std::unique_ptr<shared::LogHandler> logHandler;
     std::unique_ptr<shared::Signals> signals;
     std::unique_ptr<services::CheatManager> cheatManager;
+    // Before everything that shows a number or listens for a change of the display.
+    std::unique_ptr<save::DisplaySettings> displaySettings;
     shared::ObjectPoolContainers* objectPoolContainers = nullptr;
     std::unique_ptr<world::CameraManager> cameraManager;
     std::unique_ptr<config::GameConfig> gameConfig;
@@ -194,6 +200,8 @@ struct GameInstaller::Impl {
     std::unique_ptr<config::PuzzleConfigAsset> puzzleConfig;
     std::unique_ptr<ui::SpriteConfigAsset> spriteConfig;
     std::unique_ptr<ui::FontsConfigAsset> fontsConfig;
+    std::unique_ptr<ui::KindPalettes> kindPalettes;
+    std::unique_ptr<ui::KindColours> kindColours;
     engine::Localisation localisation;
     std::unique_ptr<services::SoundConfig> soundConfig;
     std::unique_ptr<engine::Random> soundRandom;
@@ -207,6 +215,7 @@ struct GameInstaller::Impl {
     std::unique_ptr<windows::TimeTravelView> timeTravelView;
     std::unique_ptr<windows::GameWindows> gameWindows;
     std::unique_ptr<windows::PreferencesView> preferencesView;
+    std::unique_ptr<windows::DisplayView> displayView;
     std::unique_ptr<windows::CheatsView> cheatsView;
     std::unique_ptr<windows::SavesView> savesView;
     std::unique_ptr<ui::HudButtonFace> hudButtonFace;

@@ -14,7 +14,7 @@ namespace gravetap::save {
 class SaveManager final : public engine::IFrameSystem {
 public:
     /// `savables` in the order they are written: profile, upgrades, zombies, timers, puzzles,
-    /// tutorial, analytics, night, characters, barricades, sound (those that exist). Every
+    /// tutorial, analytics, night, characters, barricades, sound, display (those that exist). Every
     /// `autosaveSeconds` of unpaused frames (0: never) the dirty ones are written too.
     SaveManager(shared::Signals& signals, std::vector<ISavableCollection*> savables, double autosaveSeconds = 0.0);
 

@@ -62,6 +62,8 @@ class RewardedAdLoadFailedSignal final     : public Signal<> {};
 class RewardedAdLoadSuccessSignal final    : public Signal<> {};
 class RewardedAdStartedSignal final        : public Signal<> {};
 class LanguageChangedSignal final          : public Signal<> {};
+/// The notation, text size, palette or reduced flashing changed.
+class DisplayChangedSignal final           : public Signal<> {};
 // clang-format on
 
 class Signals {
@@ -74,7 +76,7 @@ public:
         return std::get<S>(_signals);
     }
 
-    static constexpr std::size_t Count = 27;
+    static constexpr std::size_t Count = 28;
 
 private:
     Signals() = default;
@@ -86,7 +88,7 @@ private:
                UpgradePurchasedSignal, GetLikeSignal, NightActiveChangedSignal, TabChangedSignal,
                WindowOpenedSignal, WindowClosedSignal, BoxCountChangedSingal, PuzzleUpgradedSignal,
                RewardedAdFinishedSignal, RewardedAdLoadFailedSignal, RewardedAdLoadSuccessSignal,
-               RewardedAdStartedSignal, LanguageChangedSignal>
+               RewardedAdStartedSignal, LanguageChangedSignal, DisplayChangedSignal>
         _signals;
 
     static_assert(std::tuple_size_v<decltype(_signals)> == Count);

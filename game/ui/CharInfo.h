@@ -18,6 +18,11 @@ class TweenEngine;
 }  // namespace gravetap::engine
 
 namespace gravetap::ui {
+class KindColours;
+class KindPalette;
+}  // namespace gravetap::ui
+
+namespace gravetap::ui {
 
 class SpriteConfigAsset;
 class TMPTextMaterial;
@@ -36,8 +41,9 @@ public:
         engine::Image& progressFast;
     };
 
+    /// Without `colours` the damage keeps its font look's colour in every palette.
     CharInfo(shared::Character character, const Parts& parts, engine::TweenEngine& tweens,
-             const SpriteConfigAsset& sprites);
+             const SpriteConfigAsset& sprites, const KindColours* colours = nullptr);
     CharInfo(const CharInfo&) = delete;
     CharInfo& operator=(const CharInfo&) = delete;
     ~CharInfo();
@@ -49,8 +55,11 @@ public:
     /// Damage text, icon and look; a damage kind without an icon is a configuration error.
     void UpdateInfo(const bignum::InfInt& damage, shared::DamageType damageType);
     void UpdateInfo(float cooldownFill);
-    void ShowFastBar(bool show);
+    /// The running bar of a fast fighter instead of its cooldown bar; not `running`, it stands full
+    /// (a bar refilling several times a second is a blink).
+    void ShowFastBar(bool show, bool running = true);
     [[nodiscard]] bool FastBarActivated() const noexcept { return _fastBarActivated; }
+    [[nodiscard]] bool FastBarRuns() const noexcept { return _fastBarActivated && _fastBarRuns; }
     /// Fill shown, fast bar hidden.
     void Reset();
 
@@ -59,10 +68,14 @@ private:
     Parts _parts;
     engine::TweenEngine& _tweens;
     const SpriteConfigAsset& _sprites;
+    const KindColours* _colours;
+    const KindPalette* _shownPalette = nullptr;
     bignum::InfInt _shownDamage;
     shared::DamageType _shownType = shared::DamageType::None;
+    bignum::Notation _shownNotation = bignum::Notation::Short;
     bool _hasDamage = false;
     bool _fastBarActivated = false;
+    bool _fastBarRuns = false;
     std::string _text;
     engine::SequenceHandle _fastBarSequence;
 };

@@ -1,5 +1,6 @@
 // The handlers follow the game's rules for the HUD; windows are opened by class name because the
 // HUD sits below the window classes, and a window not built yet is logged by the manager.
+#include "game/save/DisplaySettings.h"
 #include "game/ui/MainUIController.h"
 
 #include <fmt/format.h>
@@ -102,6 +103,8 @@ void MainUIController::OnEnable() {
     _connections.push_back(signals.Get<shared::WindowClosedSignal>().Connect<&MainUIController::OnWindowClosed>(*this));
     _connections.push_back(
         signals.Get<shared::LanguageChangedSignal>().Connect<&MainUIController::OnLanguageChanged>(*this));
+    _connections.push_back(
+        signals.Get<shared::DisplayChangedSignal>().Connect<&MainUIController::OnDisplayChanged>(*this));
 }
 
 void MainUIController::OnDisable() {
@@ -183,6 +186,11 @@ void MainUIController::OnZombieObjectsCount(int count) {
     _widgets.zombiesLeftText.SetText(_scratch);
 }
 
+void MainUIController::OnDisplayChanged() {
+    OnGoldChanged();
+    OnMedalsChanged();
+}
+
 void MainUIController::OnLanguageChanged() {
     _zombiesLeftTerm = _services.localisation.GetTerm(ZombiesLeftTerm);
     _widgets.zombiesLeftText.SetText("");
@@ -245,8 +253,9 @@ void MainUIController::UpdateCharacterInfo(Character character, float cooldown, 
         info->Root().SetActive(true);
     }
     if (cooldownTotal != NotGiven && cooldownTotal < FastBarCooldown) {
-        if (!info->FastBarActivated()) {
-            info->ShowFastBar(true);
+        const bool running = _services.display == nullptr || !_services.display->IsFlashingReduced();
+        if (!info->FastBarActivated() || info->FastBarRuns() != running) {
+            info->ShowFastBar(true, running);
         }
     } else if (cooldownTotal >= FastBarCooldown && info->FastBarActivated()) {
         info->ShowFastBar(false);

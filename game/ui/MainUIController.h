@@ -29,6 +29,7 @@ class Button;
 class Localisation;
 }  // namespace gravetap::engine
 namespace gravetap::save {
+class DisplaySettings;
 class ProfileManager;
 }
 namespace gravetap::world {
@@ -67,6 +68,7 @@ public:
         IHudTutorial& tutorial;
         const SpriteConfigAsset& sprites;
         const engine::Localisation& localisation;
+        const save::DisplaySettings* display = nullptr;  ///< null: fast fighters' bars always run
     };
     /// The parts of the game built after the HUD (the roster takes the HUD when it is made).
     struct Game {
@@ -119,6 +121,8 @@ private:
     void OnZombieObjectsCount(int count);
     /// The zombie counter's term is kept formatted in place; another language brings another one.
     void OnLanguageChanged();
+    /// The counters in the new notation (the fighters' damage follows by itself).
+    void OnDisplayChanged();
     void OnTimerStarted(shared::TimerType type);
     void OnNightActiveChanged(bool active);
     void OnWindowOpened();

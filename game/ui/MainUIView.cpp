@@ -166,7 +166,7 @@ struct MainUIView::Built {
                             .textMaterial = *material,
                             .cooldownProgress = cooldown,
                             .progressFast = fast},
-            services.tweens, services.sprites));
+            services.tweens, services.sprites, services.colours));
         line.SetActive(false);
         return *lines.back();
     }

@@ -28,6 +28,7 @@ struct FXSettings;
 
 namespace gravetap::ui {
 
+class KindColours;
 class CharInfo;
 class FontsConfigAsset;
 class SpriteConfigAsset;
@@ -99,6 +100,7 @@ public:
         const FontsConfigAsset& fonts;
         shared::Signals& signals;
         IButtonSound* sound = nullptr;
+        const KindColours* colours = nullptr;  ///< null: damage numbers keep their font looks' colours
     };
     /// What the three badges ask.
     struct BadgeConditions {

@@ -52,6 +52,9 @@ public:
     void KillLastSequence();
 
     [[nodiscard]] virtual WindowRole Role() const noexcept { return WindowRole::Ordinary; }
+    /// The display settings changed while the window is open: a window that shows big numbers
+    /// writes them again in the new notation.
+    virtual void OnDisplayChanged() {}
 
     // Windows subscribe and unsubscribe in OnGOEnable and OnGODisable instead.
     void OnEnable() final;

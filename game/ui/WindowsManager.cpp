@@ -45,11 +45,18 @@ void CollectWindows(const engine::Transform& parent, std::vector<WindowBase*>& f
 }  // namespace
 
 WindowsManager::WindowsManager(shared::Signals& signals, engine::TweenEngine& tweenEngine,
-                               IWindowSound* soundController) noexcept
+                               IWindowSound* soundController)
     : _onWindowOpenedSignal(signals.Get<shared::WindowOpenedSignal>()),
       _onWindowClosedSignal(signals.Get<shared::WindowClosedSignal>()),
       _tweenEngine(tweenEngine),
-      _soundController(soundController) {}
+      _soundController(soundController),
+      _displayChanged(signals.Get<shared::DisplayChangedSignal>().Connect<&WindowsManager::OnDisplayChanged>(*this)) {}
+
+void WindowsManager::OnDisplayChanged() {
+    for (WindowBase* window : _openedWindows) {
+        window->OnDisplayChanged();
+    }
+}
 
 // ---- registration -------------------------------------------------------------------------------
 

@@ -17,6 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/signals/Connection.h"
+
 #include "engine/scene/Component.h"
 #include "game/shared/Signals.h"
 #include "game/shared/TutorialAction.h"
@@ -41,7 +43,7 @@ public:
 
     /// `soundController` may be null: windows then show without their sound.
     WindowsManager(shared::Signals& signals, engine::TweenEngine& tweenEngine,
-                   IWindowSound* soundController) noexcept;
+                   IWindowSound* soundController);
 
     /// Opens the window of class T; an updatable window keeps the argument it had.
     template <std::derived_from<WindowBase> T>
@@ -114,6 +116,7 @@ private:
     [[nodiscard]] WindowBase* FindNamed(std::string_view windowClass) const;
     WindowBase* FindOrReport(const std::type_info& windowClass) const;
     [[nodiscard]] bool IsOpened(const WindowBase& window) const noexcept;
+    void OnDisplayChanged();
     /// What comes before the window's argument: closing the others if it does so, the open list.
     void PrepareShow(WindowBase& window);
     /// What comes after it: on top, shown, and the game told.
@@ -127,6 +130,7 @@ private:
     shared::WindowClosedSignal& _onWindowClosedSignal;
     engine::TweenEngine& _tweenEngine;
     IWindowSound* _soundController;
+    engine::Connection _displayChanged;
     std::unordered_map<std::type_index, WindowBase*> _allWindows;
     std::vector<WindowBase*> _openedWindows;
     TutorialOverlayWindow* _tutorialWindow = nullptr;

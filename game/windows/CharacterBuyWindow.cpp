@@ -109,6 +109,13 @@ void CharacterBuyWindow::OnShowStart() {
     // The lesson that opened the window also closes it: the finger must not leave by the corner.
     _closeButton.SetActive(_services->Tutorial().GetActiveAction() !=
                            shared::TutorialAction::OpenUnitsWindow);
+    OnDisplayChanged();
+}
+
+void CharacterBuyWindow::OnDisplayChanged() {
+    if (_services == nullptr) {
+        return;
+    }
     UpdateGold();
     for (const auto& button : _buttons) {
         UpdateButton(*button);

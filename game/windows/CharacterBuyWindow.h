@@ -60,6 +60,7 @@ protected:
     void OnGOEnable() override;
     void OnGODisable() override;
     void OnShowStart() override;
+    void OnDisplayChanged() override;
     void OnHideStart() override;
 
 private:

@@ -79,10 +79,17 @@ void NightStartWindow::OnShowStart() {
     if (_services == nullptr) {
         return;
     }
-    _descriptionText.SetText(
-        _localisation.Format(DescriptionTerm, _services->night.CalculateFutureMedals().ToString()));
+    OnDisplayChanged();
     StopTimer();
     ShowButtons(!OffersFreeNight());
+}
+
+void NightStartWindow::OnDisplayChanged() {
+    if (_services == nullptr) {
+        return;
+    }
+    _descriptionText.SetText(
+        _localisation.Format(DescriptionTerm, _services->night.CalculateFutureMedals().ToString()));
 }
 
 void NightStartWindow::ShowButtons(bool locked) {

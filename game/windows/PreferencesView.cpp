@@ -16,23 +16,18 @@ namespace gravetap::windows {
 namespace {
 
 using PreferencesWidgets::AddButton;
-
-constexpr glm::vec2 RowSize{640.0F, 110.0F};
-constexpr glm::vec4 ButtonColour{0.26F, 0.36F, 0.56F, 1.0F};
+using PreferencesWidgets::Row;
+using PreferencesWidgets::RowSize;
+constexpr glm::vec4 ButtonColour = PreferencesWidgets::RowColour;
 /// The flags' plates, in turn.
 constexpr std::array FlagColours{glm::vec4{0.75F, 0.20F, 0.22F, 1.0F}, glm::vec4{0.90F, 0.72F, 0.10F, 1.0F},
                                  glm::vec4{0.15F, 0.45F, 0.75F, 1.0F}, glm::vec4{0.20F, 0.60F, 0.30F, 1.0F}};
-
-/// Row `index` of `count` rows spread down the panel.
-glm::vec2 Row(std::size_t index, std::size_t count) {
-    return {0.5F, 1.0F - (static_cast<float>(index) + 1.0F) / (static_cast<float>(count) + 1.0F)};
-}
 
 PreferencesWindow& BuildPreferences(engine::Scene& scene, engine::Transform& windowsParent,
                                     const PreferencesWindow::Services& services) {
     const PreferencesWidgets::Frame frame =
         PreferencesWidgets::BuildFrame(scene, windowsParent, "PreferencesWindow", {760.0F, 1100.0F});
-    constexpr std::size_t Rows = 7;
+    constexpr std::size_t Rows = 8;
     const auto add = [&](const char* name, std::size_t row) {
         return AddButton(scene, name, frame.panel, Row(row, Rows), RowSize, ButtonColour);
     };
@@ -40,9 +35,10 @@ PreferencesWindow& BuildPreferences(engine::Scene& scene, engine::Transform& win
     const PreferencesWidgets::LabelledButton sounds = add("SoundButton", 1);
     const PreferencesWidgets::LabelledButton language = add("LanguageButton", 2);
     const PreferencesWidgets::LabelledButton facebook = add("FacebookButton", 3);
-    const PreferencesWidgets::LabelledButton report = add("ReportButton", 4);
+    const PreferencesWidgets::LabelledButton display = add("DisplayButton", 4);
     const PreferencesWidgets::LabelledButton saves = add("SavesButton", 5);
-    const PreferencesWidgets::LabelledButton close = add("CloseButton", 6);
+    const PreferencesWidgets::LabelledButton report = add("ReportButton", 6);
+    const PreferencesWidgets::LabelledButton close = add("CloseButton", 7);
     auto& window = frame.root.AddComponent<PreferencesWindow>(
         frame.parts,
         PreferencesWindow::Widgets{.music = music.button,
@@ -55,6 +51,8 @@ PreferencesWindow& BuildPreferences(engine::Scene& scene, engine::Transform& win
                                    .languageButtonText = language.label,
                                    .facebook = facebook.button,
                                    .facebookButtonText = facebook.label,
+                                   .display = display.button,
+                                   .displayButtonText = display.label,
                                    .report = report.button,
                                    .reportButtonText = report.label,
                                    .saves = saves.button,

@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -40,6 +41,14 @@ struct LabelledButton {
     engine::Image& image;
     engine::TextLabel& label;
 };
+/// The settings windows' rows of buttons: their size and colour, and where row `index` of `count`
+/// rows spread down a panel stands (fractions of it).
+inline constexpr glm::vec2 RowSize{640.0F, 110.0F};
+inline constexpr glm::vec4 RowColour{0.26F, 0.36F, 0.56F, 1.0F};
+[[nodiscard]] inline glm::vec2 Row(std::size_t index, std::size_t count) {
+    return {0.5F, 1.0F - (static_cast<float>(index) + 1.0F) / (static_cast<float>(count) + 1.0F)};
+}
+
 /// A button at a point of `parent` (fractions of it), with its label filling it.
 [[nodiscard]] LabelledButton AddButton(engine::Scene& scene, const char* name, engine::Transform& parent,
                                        glm::vec2 at, glm::vec2 size, const glm::vec4& colour);

@@ -13,6 +13,7 @@
 #include "game/ui/WindowsManager.h"
 #include "game/windows/IPreferencesSocial.h"
 #include "game/windows/IPreferencesSound.h"
+#include "game/windows/DisplayWindow.h"
 #include "game/windows/IUrlOpener.h"
 #include "game/windows/LanguageWindow.h"
 #include "game/windows/SavesWindow.h"
@@ -34,6 +35,7 @@ void PreferencesWindow::Init() {
     _actions.Bind(_widgets.sounds, &PreferencesWindow::OnSoundButtonClick);
     _actions.Bind(_widgets.language, &PreferencesWindow::OnLanguageButtonClick);
     _actions.Bind(_widgets.facebook, &PreferencesWindow::OnFacebookButtonClick);
+    _actions.Bind(_widgets.display, &PreferencesWindow::OnDisplayButtonClick);
     _actions.Bind(_widgets.report, &PreferencesWindow::OnReportButtonClick);
     _actions.Bind(_widgets.saves, &PreferencesWindow::OnSavesButtonClick);
     _actions.Bind(_widgets.close, &PreferencesWindow::OnCloseButtonClick);
@@ -78,6 +80,11 @@ void PreferencesWindow::OnFacebookButtonClick() {
     }
 }
 
+void PreferencesWindow::OnDisplayButtonClick() {
+    Hide();
+    Windows().ShowWindow<DisplayWindow>();
+}
+
 void PreferencesWindow::OnReportButtonClick() {
     const std::string link = ReportLink(_services.report, _services.clock.UtcNow());
     if (_services.urlOpener == nullptr) {
@@ -107,6 +114,7 @@ std::string PreferencesWindow::ReportLink(const ReportFacts& facts, engine::Date
 void PreferencesWindow::RefreshNames() {
     const engine::Localisation& terms = _services.localisation;
     _widgets.languageButtonText.SetText(terms.GetTerm("PreferencesLanguageButton"));
+    _widgets.displayButtonText.SetText(terms.GetTerm("PreferencesDisplayButton"));
     _widgets.reportButtonText.SetText(terms.GetTerm("PreferencesReportButton"));
     _widgets.savesButtonText.SetText(terms.GetTerm("PreferencesSavesButton"));
     _widgets.closeButtonText.SetText(terms.GetTerm("PreferencesCloseButton"));

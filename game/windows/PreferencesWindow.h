@@ -1,5 +1,5 @@
-// The preferences window: music and sound switches, the language window, the social-network login
-// and the problem report sent as a mail link.
+// The preferences window: music and sound switches, the language window, the social-network login,
+// the display window and the problem report sent as a mail link.
 #pragma once
 
 #include <memory>
@@ -42,6 +42,8 @@ public:
         engine::TextLabel& languageButtonText;
         engine::Button& facebook;
         engine::TextLabel& facebookButtonText;
+        engine::Button& display;
+        engine::TextLabel& displayButtonText;
         engine::Button& report;
         engine::TextLabel& reportButtonText;
         engine::Button& saves;
@@ -75,6 +77,7 @@ public:
     void OnSoundButtonClick();
     void OnLanguageButtonClick();
     void OnFacebookButtonClick();
+    void OnDisplayButtonClick();
     void OnReportButtonClick();
     void OnSavesButtonClick();
     void OnCloseButtonClick();

@@ -68,7 +68,9 @@ void TankWindow::OnGODisable() {
     _adFinished = {};
 }
 
-void TankWindow::OnShowStart() {
+void TankWindow::OnShowStart() { OnDisplayChanged(); }
+
+void TankWindow::OnDisplayChanged() {
     if (_services == nullptr) {
         return;
     }

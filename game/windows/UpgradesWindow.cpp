@@ -227,6 +227,13 @@ void UpgradesWindow::OnBalanceChanged() {
     }
 }
 
+void UpgradesWindow::OnDisplayChanged() {
+    if (_services == nullptr) {
+        return;
+    }
+    OnBalanceChanged();
+}
+
 void UpgradesWindow::UpdateBalances() {
     const save::ProfileManager& profile = _services->profile;
     _goldText.SetText(profile.Gold().ToString());

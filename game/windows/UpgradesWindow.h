@@ -48,6 +48,7 @@ protected:
     void OnGODisable() override;
     void Init() override;
     void OnShowStart() override;
+    void OnDisplayChanged() override;
     void OnHideStart() override;
     void OnUpdateInfo(const progression::UpgradeTab& tab) override { _onShowTab = tab; }
 

@@ -13,6 +13,7 @@
 #include "game/root/GameInstaller.h"
 #include "game/ui/WindowsManager.h"
 #include "tests/app/HeadlessGame.h"
+#include "tests/app/WidgetState.h"
 #include "tests/support/TempFolder.h"
 
 namespace gravetap::app {
@@ -23,17 +24,7 @@ using json = nlohmann::ordered_json;
 constexpr const char* GoldText = "HudCanvas/Hud/Gold/Text";
 constexpr const char* UnitsButton = "HudCanvas/Hud/HudContent/BottomButtons/UnitsHud/UnitsButton";
 
-const json* FindWidget(const json& nodes, const std::string& path) {
-    for (const json& node : nodes) {
-        if (node["path"] == path) {
-            return &node;
-        }
-        if (const json* found = FindWidget(node["children"], path)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+using tests::FindWidget;
 
 /// The picture's pixels inside a widget's rectangle, as bytes.
 std::string PixelsIn(const std::filesystem::path& file, const json& rect) {

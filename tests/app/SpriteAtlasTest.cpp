@@ -4,6 +4,8 @@
 // outline around text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/config/CharacterConfigAsset.h"
 #include "game/ui/FontsConfigAsset.h"
+#include "game/ui/KindPalettes.h"
 #include "game/ui/SpriteConfigAsset.h"
 #include "tests/app/HeadlessGame.h"
 #include "tests/app/UiCanvasRig.h"
@@ -85,6 +88,54 @@ TEST(SpritePictures, PicturesThatStandForDifferentThingsDiffer) {
             distinct.emplace(pixels.begin(), pixels.end());
         }
         EXPECT_EQ(distinct.size(), group.size()) << group.front();
+    }
+}
+
+/// The white pixels of the picture's top-left corner, where a kind's marker stands, as a mask.
+std::vector<bool> CornerMask(const SpritePainter& picture) {
+    const int corner = picture.Size() * 7 / 25;  // short of the zombie face's eye
+    std::vector<bool> mask;
+    for (int y = 0; y < corner; ++y) {
+        for (int x = 0; x < corner; ++x) {
+            const std::size_t at = static_cast<std::size_t>((y * picture.Size() + x) * 4);
+            const auto& pixels = picture.Pixels();
+            mask.push_back(pixels[at] > 230 && pixels[at + 1] > 230 && pixels[at + 2] > 230 && pixels[at + 3] > 230);
+        }
+    }
+    return mask;
+}
+
+TEST(SpritePictures, TheSafePaletteMarksEveryKindWithAShapeOfItsOwnAndItsColour) {
+    const ui::KindPalettes palettes = ui::KindPalettes::Load(ConfigFolder());
+    const ui::KindPalette& safe = palettes.Get(save::Palette::ColourBlindSafe);
+    const ui::KindPalette& standard = palettes.Get(save::Palette::Standard);
+    for (const char* group : {"damage/", "wave/"}) {
+        std::set<std::vector<bool>> shapes;
+        for (const std::string_view kind : ui::KindPalette::Kinds) {
+            const std::string name = group + std::string(kind);
+            SCOPED_TRACE(name);
+            const std::optional<SpritePainter> plain = SpritePictures::Paint(name, &standard);
+            const std::optional<SpritePainter> marked = SpritePictures::Paint(name, &safe);
+            ASSERT_TRUE(plain && marked);
+            const std::vector<bool> mask = CornerMask(*marked);
+            EXPECT_GT(std::count(mask.begin(), mask.end(), true), 30) << "a white marker stands in the corner";
+            const std::vector<bool> plainMask = CornerMask(*plain);
+            EXPECT_EQ(std::count(plainMask.begin(), plainMask.end(), true), 0)
+                << "the standard palette keeps the plain picture";
+            shapes.insert(mask);
+            // The kind's colour from the palette file fills the picture somewhere.
+            const glm::vec3 colour = safe.Find(kind)->colour;
+            const auto& pixels = marked->Pixels();
+            bool found = false;
+            for (std::size_t at = 0; at + 3 < pixels.size() && !found; at += 4) {
+                const auto near = [&](std::size_t channel, float wanted) {
+                    return std::abs(static_cast<float>(pixels[at + channel]) - wanted * 255.0F) < 2.0F;
+                };
+                found = near(0, colour.r) && near(1, colour.g) && near(2, colour.b);
+            }
+            EXPECT_TRUE(found);
+        }
+        EXPECT_EQ(shapes.size(), ui::KindPalette::Kinds.size()) << group << ": one shape per kind";
     }
 }
 

@@ -3,6 +3,7 @@
 // made once per text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/map/BattlefieldMap.h"
@@ -182,6 +183,47 @@ TEST_F(TextDrawing, ATextureIsMadeOncePerTextAndFreedWhenTheLabelIsGone) {
         Draw();
     }
     EXPECT_EQ(renderer.Text().CachedCount(), 0U);
+}
+
+/// The lit pixels' bounding box on the 100 × 100 canvas (empty: left and top past the edge).
+struct Ink {
+    int left = 100;
+    int right = -1;
+    int top = 100;
+    int bottom = -1;
+};
+
+TEST_F(TextDrawing, TheTextScaleEnlargesTextAndALineThatWouldOverflowShrinksToItsRectangle) {
+    const auto inkAt = [&](float scale) {
+        renderer.SetTextScale(scale);
+        Draw();
+        Ink ink;
+        for (int y = 0; y < Size; ++y) {
+            for (int x = 0; x < Size; ++x) {
+                if (canvas.PixelAt(x, y).r > 100) {
+                    ink = Ink{std::min(ink.left, x), std::max(ink.right, x), std::min(ink.top, y),
+                              std::max(ink.bottom, y)};
+                }
+            }
+        }
+        return ink;
+    };
+    engine::TextLabel& label = AddLabel("Gate");
+    label.SetFontSize(16.0F);
+    const Ink normal = inkAt(1.0F);
+    const Ink large = inkAt(1.5F);
+    EXPECT_GT(large.bottom - large.top, (normal.bottom - normal.top) * 5 / 4) << "taller letters";
+    EXPECT_GT(large.right - large.left, (normal.right - normal.left) * 5 / 4) << "wider letters";
+
+    // Wider than the label's 90 pixels at 1.5 (about 100), though not at 1.
+    label.SetText("Wave 12");
+    const Ink fitting = inkAt(1.0F);
+    ASSERT_GE(fitting.left, 5);
+    ASSERT_LT(fitting.right, 95);
+    const Ink shrunk = inkAt(1.5F);
+    EXPECT_GE(shrunk.left, 5) << "kept inside the rectangle";
+    EXPECT_LT(shrunk.right, 95) << "kept inside the rectangle";
+    EXPECT_GT(shrunk.right - shrunk.left, fitting.right - fitting.left) << "still larger than at 1";
 }
 
 TEST_F(TextDrawing, TextThatIsNotUtf8IsStillDrawn) {

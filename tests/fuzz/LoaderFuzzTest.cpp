@@ -33,14 +33,14 @@ constexpr int TrialsPerFile = 24;
 constexpr int FramesPerTrial = 30;
 
 const std::vector<std::string> SaveFileNames = {
-    "analytics.json",    "barricades.json", "characters.json", "gamecontroller.json",
+    "analytics.json",    "barricades.json", "characters.json", "display.json", "gamecontroller.json",
     "nightManager.json", "profile.json",    "puzzles.json",    "timers.json",
     "tutorial.json",     "upgrades.json",   "zombies.json",
 };
 
 const std::vector<std::string> ConfigFileNames = {
     "adnetwork.json",   "build.json",    "characters.json",    "defenders.json", "fonts.json",
-    "fx.json",          "game.json",     "macroupgrades.json", "online.json",    "pools.json",
+    "fx.json",          "game.json",     "macroupgrades.json", "online.json",    "palette.json",   "pools.json",
     "projectiles.json", "puzzles.json",  "sound.json",         "sprites.json",   "upgrades.json",
     "tutorial.json",    "zombiefx.json", "zombies.json",
 };

@@ -23,6 +23,7 @@ constexpr const char* DriveScript = R"({"cmd":"advance","seconds":3}
 {"cmd":"hire","character":"Kitty","weapon":1}
 {"cmd":"upgrade","character":"Panda"}
 {"cmd":"upgrade","character":"Hand"}
+{"cmd":"display","notation":"Engineering","textSize":"Large","palette":"ColourBlindSafe","reduceFlashing":true}
 {"cmd":"box"}
 {"cmd":"boost","boost":"Tank"}
 {"cmd":"ad","answer":"watch"}

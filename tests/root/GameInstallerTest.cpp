@@ -21,6 +21,7 @@
 #include "game/progression/UpgradeManager.h"
 #include "game/root/GameInstaller.h"
 #include "game/root/GameRuntime.h"
+#include "game/save/DisplaySettings.h"
 #include "game/save/ProfileManager.h"
 #include "game/save/SaveManager.h"
 #include "game/services/AdsManager.h"
@@ -134,7 +135,8 @@ TEST_F(GameInstallerTest, TheRuntimeStandsBeforeTheServicesAndCarriesTheMap) {
               static_cast<std::size_t>(pools.animationObjectPoolInitialSize));
 
     const std::vector<shared::IInitializable*> expected{
-        &game.GetCheatManager(),     &game.GetLanguageSetting(), &game.GetTutorialManager(), &game.GetZombieCollection(),
+        &game.GetCheatManager(),     &game.GetDisplaySettings(), &game.GetLanguageSetting(), &game.GetTutorialManager(),
+        &game.GetZombieCollection(),
         &game.GetAnalyticsManager(), &game.GetTimersManager(),   &game.GetNightManager(),
         &game.GetProfileManager(),   &game.GetPuzzleManager(),   &game.GetZombieManager(),
         &game.GetUpgradeManager(),   &game.GetAdsManager(),      &game.GetRewardedBoosts()};
