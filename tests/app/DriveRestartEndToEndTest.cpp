@@ -37,7 +37,9 @@ public:
     Script& Click(const std::string& path, double seconds = 0.5) {
         return Send({{"cmd", "click"}, {"path", path}}).Advance(seconds);
     }
-    Script& State() { return Send({{"cmd", "state"}, {"parts", {"windows", "waves", "profile", "roster", "saves"}}}); }
+    Script& State() {
+        return Send({{"cmd", "state"}, {"parts", {"windows", "waves", "profile", "roster", "saves"}}});
+    }
     /// Through the cheats window, as a developer tops up the gold.
     Script& AddGold(int amount) {
         Click("PreferencesCanvas/CheatsButton");
@@ -86,16 +88,18 @@ Game GameIn(const json& state) {
 
 class DriveRestartEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(std::filesystem::exists(tests::ProgramPath())) << tests::ProgramPath(); }
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::exists(tests::ProgramPath())) << tests::ProgramPath();
+    }
 
     /// A run over the same saves, `hours` after the first one started; every reply must be ok.
     std::vector<json> Run(const Script& script, int hours) {
         const std::int64_t startMs = FirstStartMs + std::int64_t{hours} * 3600 * 1000;
         const std::string text = script.Text();
-        const tests::ProgramRun run = tests::RunProgram(
-            fmt::format("--data-dir {} drive --skip-tutorial --start-time {} --seed 5",
-                        tests::Quoted(folder.Path() / "saves"), startMs),
-            text, folder.Path());
+        const tests::ProgramRun run =
+            tests::RunProgram(fmt::format("--data-dir {} drive --skip-tutorial --start-time {} --seed 5",
+                                          tests::Quoted(folder.Path() / "saves"), startMs),
+                              text, folder.Path());
         EXPECT_EQ(run.exitCode, 0) << run.errors;
         std::vector<json> replies;
         for (const std::string& line : run.lines) {
@@ -119,7 +123,8 @@ protected:
     void ExpectTheNextStartToPlayOn(const json& lastState, const Game& restored, int hours) {
         const Game before = GameIn(lastState);
         EXPECT_EQ(lastState["saves"]["writingStopped"], false) << "the game built again writes";
-        EXPECT_GE(std::stoll(before.gold.get<std::string>()), std::stoll(restored.gold.get<std::string>()) + 4321);
+        EXPECT_GE(std::stoll(before.gold.get<std::string>()),
+                  std::stoll(restored.gold.get<std::string>()) + 4321);
         Script next;
         next.State();
         const std::vector<json> started = Run(next, hours);
@@ -131,7 +136,8 @@ protected:
     /// The restart's own checks: the reply of the tap that asked says so, and the next state is
     /// the other game, before its first frame, in the same process. The script reads the state
     /// just before that tap.
-    static void ExpectRestartedInto(const std::vector<json>& replies, std::size_t asking, const Game& expected) {
+    static void ExpectRestartedInto(const std::vector<json>& replies, std::size_t asking,
+                                    const Game& expected) {
         ASSERT_GT(replies.size(), asking + 1);
         EXPECT_FALSE(replies[asking - 1].contains("restarted")) << "only the command that asked";
         EXPECT_NE(GameIn(replies[asking - 1]).gold, expected.gold) << "the game played on before";
@@ -141,6 +147,25 @@ protected:
         EXPECT_EQ(state["saves"]["writingStopped"], false);
         EXPECT_EQ(GameIn(state).wave, expected.wave);
         EXPECT_EQ(GameIn(state).gold, expected.gold);
+    }
+
+    /// Two hours after the first run: the script, then the tap at `path` that asks the game to
+    /// start again, and play in the game built again up to its quit; then a third start. Returns
+    /// the state read just before that quit.
+    json RestartByTap(Script script, const std::string& path, const Game& expected) {
+        script.State();
+        const std::size_t asking = script.Mark();
+        script.Send({{"cmd", "click"}, {"path", path}});
+        script.State();
+        const std::size_t last = PlayOnToTheQuit(script);
+        const std::vector<json> replies = Run(script, 2);
+        ExpectRestartedInto(replies, asking, expected);
+        if (replies.size() <= last) {
+            ADD_FAILURE() << "the run ended early";
+            return {};
+        }
+        ExpectTheNextStartToPlayOn(replies[last], expected, 3);
+        return replies[last];
     }
 
     /// Leaves a save with a wave and gold of its own; returns them as the quit saved them.
@@ -167,16 +192,8 @@ TEST_F(DriveRestartEndToEnd, ARestoredBackupIsPlayedAtOnceAndSavesAgain) {
     // Two hours on, the start backs up the first run's save; then the game moves on from it.
     Script script;
     script.Advance(2.0).PlayOn(900000).OpenSavesWindow();
-    script.Click(std::string(Saves) + "Backup0/RestoreButton", 0.02);
-    script.State();
-    const std::size_t asking = script.Mark();
-    script.Send({{"cmd", "click"}, {"path", std::string(Saves) + "Backup0/RestoreButton"}});
-    script.State();
-    const std::size_t last = PlayOnToTheQuit(script);
-    const std::vector<json> replies = Run(script, 2);
-    ExpectRestartedInto(replies, asking, early);
-    ASSERT_GT(replies.size(), last);
-    ExpectTheNextStartToPlayOn(replies[last], early, 3);
+    script.Click(std::string(Saves) + "Backup0/RestoreButton", 0.02);  // the first press asks
+    (void)RestartByTap(script, std::string(Saves) + "Backup0/RestoreButton", early);
 }
 
 TEST_F(DriveRestartEndToEnd, AnImportedSaveIsPlayedAtOnceAndSavesAgain) {
@@ -194,16 +211,11 @@ TEST_F(DriveRestartEndToEnd, AnImportedSaveIsPlayedAtOnceAndSavesAgain) {
     ASSERT_EQ(exports.size(), 1U);
 
     Script script;
-    script.Advance(2.0).PlayOn(900000).Send({{"cmd", "clipboard"}, {"file", exports[0].string()}}).OpenSavesWindow();
-    script.State();
-    const std::size_t asking = script.Mark();
-    script.Send({{"cmd", "click"}, {"path", std::string(Saves) + "ImportButton"}});
-    script.State();
-    const std::size_t last = PlayOnToTheQuit(script);
-    const std::vector<json> replies = Run(script, 2);
-    ExpectRestartedInto(replies, asking, exported);
-    ASSERT_GT(replies.size(), last);
-    ExpectTheNextStartToPlayOn(replies[last], exported, 3);
+    script.Advance(2.0)
+        .PlayOn(900000)
+        .Send({{"cmd", "clipboard"}, {"file", exports[0].string()}})
+        .OpenSavesWindow();
+    (void)RestartByTap(script, std::string(Saves) + "ImportButton", exported);
 }
 
 TEST_F(DriveRestartEndToEnd, AResetProgressStartsAFreshProfileAtOnceAndSavesAgain) {
@@ -218,22 +230,12 @@ TEST_F(DriveRestartEndToEnd, AResetProgressStartsAFreshProfileAtOnceAndSavesAgai
     Script script;
     script.Advance(2.0).Click("PreferencesCanvas/CheatsButton");
     script.Click(std::string(Cheats) + "NextButton").Click(std::string(Cheats) + "NextButton");
-    script.State();
-    const std::size_t asking = script.Mark();
-    script.Send({{"cmd", "click"}, {"path", std::string(Cheats) + "Switches/ResetProgressButton"}});
-    script.State().Advance(3.0);
-    const std::size_t hired = script.Mark();
-    script.State();
-    const std::size_t last = PlayOnToTheQuit(script);
-    const std::vector<json> replies = Run(script, 2);
-    ExpectRestartedInto(replies, asking, start);
-    ASSERT_GT(replies.size(), last);
-    for (const json& fighter : replies[hired]["roster"]) {
-        if (fighter["character"] == "Panda") {
-            EXPECT_EQ(fighter["hired"], false) << "the hire went with the progress";
-        }
-    }
-    ExpectTheNextStartToPlayOn(replies[last], start, 3);
+    const json played = RestartByTap(script, std::string(Cheats) + "Switches/ResetProgressButton", start);
+    const json& roster = played["roster"];
+    const auto panda =
+        std::ranges::find_if(roster, [](const json& fighter) { return fighter["character"] == "Panda"; });
+    ASSERT_NE(panda, roster.end());
+    EXPECT_EQ((*panda)["hired"], false) << "the hire went with the progress";
 }
 
 }  // namespace

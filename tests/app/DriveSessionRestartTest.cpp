@@ -28,14 +28,15 @@ class DriveSessionRestartTest : public ::testing::Test {
 protected:
     DriveSessionRestartTest() {
         session = std::make_unique<GameSession>(options, clock, random, audio);
-        drive = std::make_unique<DriveSession>(*session, clock, screenshots, nullptr, [this]() -> GameSession& {
-            ++restarts;
-            if (failRestart) {
-                session.reset();
-                throw std::runtime_error("the map file went missing");
-            }
-            return GameSession::StartAgain(session, options, clock, random, audio);
-        });
+        drive =
+            std::make_unique<DriveSession>(*session, clock, screenshots, nullptr, [this]() -> GameSession& {
+                ++restarts;
+                if (failRestart) {
+                    session.reset();
+                    throw std::runtime_error("the map file went missing");
+                }
+                return GameSession::StartAgain(session, options, clock, random, audio);
+            });
     }
 
     json Send(const json& command) { return drive->Handle(command.dump()); }
@@ -84,18 +85,21 @@ TEST_F(DriveSessionRestartTest, TheCommandsAfterARestartReachTheNewGameAndTheClo
     json state = Ok({{"cmd", "state"}, {"parts", {"clock", "windows", "profile", "counters", "saves"}}});
     EXPECT_EQ(state["clock"]["frames"], 0) << "its own frames";
     EXPECT_EQ(state["clock"]["utc"], restartedAt.ToIsoString()) << "the same clock, not its start";
-    EXPECT_GT(restartedAt, engine::DateTime::FromCalendar(2026, 3, 2, 8) + engine::TimeSpan::FromSeconds(3.0));
+    EXPECT_GT(restartedAt,
+              engine::DateTime::FromCalendar(2026, 3, 2, 8) + engine::TimeSpan::FromSeconds(3.0));
     EXPECT_EQ(state["windows"], json::array({"FakeLoadingScreenWindow"}));
     EXPECT_EQ(state["counters"]["wavesStarted"], 0);
     EXPECT_EQ(state["saves"]["writingStopped"], false);
 
     // Orders and the listeners that answer them follow the new game.
     Advance(4.0);
-    EXPECT_EQ(Ok({{"cmd", "pointer"}, {"x", 10}, {"y", 10}})["down"], false) << "the new game's pointer is up";
+    EXPECT_EQ(Ok({{"cmd", "pointer"}, {"x", 10}, {"y", 10}})["down"], false)
+        << "the new game's pointer is up";
     state = Ok({{"cmd", "state"}, {"parts", {"clock", "counters"}}});
     EXPECT_GE(state["counters"]["wavesStarted"].get<int>(), 1);
     EXPECT_NEAR((clock.UtcNow() - restartedAt).TotalSeconds(), 4.0, 1e-3) << "time went on from the restart";
-    EXPECT_EQ(Send({{"cmd", "hire"}, {"character", "Panda"}})["ok"], false) << "a fresh profile has not the gold for it";
+    EXPECT_EQ(Send({{"cmd", "hire"}, {"character", "Panda"}})["ok"], false)
+        << "a fresh profile has not the gold for it";
 
     Ok({{"cmd", "quit"}});
     EXPECT_EQ(restarts, 1) << "a quit is no restart";

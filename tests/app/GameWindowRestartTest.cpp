@@ -68,8 +68,8 @@ protected:
         tap("PreferencesCanvas/CheatsButton");
         tap(std::string(Cheats) + "NextButton");
         tap(std::string(Cheats) + "NextButton");
-        const json reply =
-            drive.Handle(json{{"cmd", "click"}, {"path", std::string(Cheats) + "Switches/ResetProgressButton"}}.dump());
+        const json reply = drive.Handle(
+            json{{"cmd", "click"}, {"path", std::string(Cheats) + "Switches/ResetProgressButton"}}.dump());
         ASSERT_EQ(reply["ok"], true) << reply.dump();
     }
 
