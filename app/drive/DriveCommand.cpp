@@ -3,6 +3,7 @@
 #include "app/drive/DriveCommand.h"
 
 #include <exception>
+#include <memory>
 #include <ostream>
 
 #include "app/audio/SilentAudio.h"
@@ -28,9 +29,16 @@ int RunDrive(const DriveOptions& options, const ScreenshotWriterMaker& makeScree
         engine::MemoryClipboard clipboard;
         SessionOptions sessionOptions = options.session;
         sessionOptions.clipboard = &clipboard;
-        GameSession session(sessionOptions, clock, random, audio);
-        DriveSession drive(session, clock, *screenshots, &clipboard);
+        auto session = std::make_unique<GameSession>(sessionOptions, clock, random, audio);
+        // The same clock goes on: the game built again sees the time it was away.
+        DriveSession drive(*session, clock, *screenshots, &clipboard, [&]() -> GameSession& {
+            return GameSession::StartAgain(session, sessionOptions, clock, random, audio);
+        });
         drive.Run(in, out);
+        if (!drive.RestartFailure().empty()) {
+            err << "cannot start again: " << drive.RestartFailure() << "\n";
+            return 1;
+        }
         return 0;
     });
 }

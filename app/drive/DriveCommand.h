@@ -24,7 +24,8 @@ struct DriveOptions {
 /// Makes the screenshot writer at the start; what it throws is a start-up failure.
 using ScreenshotWriterMaker = std::function<std::unique_ptr<IScreenshotWriter>()>;
 
-/// Returns the process exit code: 0 after "quit" or the end of the input, 1 when the game cannot start.
+/// Returns the process exit code: 0 after "quit" or the end of the input, 1 when the game cannot start
+/// (or cannot start again after its saves were replaced).
 int RunDrive(const DriveOptions& options, const ScreenshotWriterMaker& makeScreenshots, std::istream& in,
              std::ostream& out, std::ostream& err);
 

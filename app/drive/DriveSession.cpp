@@ -94,29 +94,34 @@ json ParseCommand(std::string_view line) {
 }  // namespace
 
 DriveSession::DriveSession(GameSession& session, engine::ManualClock& clock, IScreenshotWriter& screenshots,
-                           engine::IClipboard* clipboard)
-    : _session(session),
-      _wallClock(clock),
-      _clock(clock),
-      _screenshots(screenshots),
-      _clipboard(clipboard),
-      _adOutcome(session.Game().GetSignals()),
-      _counters(session.Game().GetSignals()) {}
+                           engine::IClipboard* clipboard, Restarter restart)
+    : _restart(std::move(restart)), _wallClock(clock), _clock(clock), _screenshots(screenshots), _clipboard(clipboard) {
+    Attach(session);
+}
+
+void DriveSession::Attach(GameSession& session) {
+    _session = &session;
+    _adOutcome.emplace(session.Game().GetSignals());
+    _counters.emplace(session.Game().GetSignals());
+    _isPointerDown = false;
+}
 
 bool DriveSession::HasQuit() const noexcept {
-    return _session.HasQuit();
+    return _session == nullptr || _session->HasQuit();
 }
 
 void DriveSession::Run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (!_session.HasQuit() && std::getline(in, line)) {
+    while (!HasQuit() && std::getline(in, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) {
             continue;  // blank lines are not commands
         }
         Answer(line, out);
         out.flush();
     }
-    _session.Quit();
+    if (_session != nullptr) {
+        _session->Quit();
+    }
 }
 
 void DriveSession::Answer(std::string_view line, std::ostream& out) {
@@ -149,9 +154,37 @@ json DriveSession::Handle(std::string_view line) {
         return Error("missing \"cmd\"");
     }
     const std::string& cmd = name->get_ref<const std::string&>();
-    if (_session.HasQuit()) {
+    if (_session == nullptr) {
+        return Error(fmt::format("the game could not start again: {}", _restartFailure));
+    }
+    if (_session->HasQuit()) {
         return Error("the game has quit");
     }
+    json reply = HandleCommand(cmd, command);
+    RestartIfRequested(reply);
+    return reply;
+}
+
+// After the whole command, so that its reply still reads the game it acted on.
+void DriveSession::RestartIfRequested(json& reply) {
+    if (!_session->IsRestartRequested() || _session->HasQuit() || !_restart) {
+        return;
+    }
+    // The listeners go before the game whose signals they hear.
+    _adOutcome.reset();
+    _counters.reset();
+    _session = nullptr;
+    try {
+        Attach(_restart());
+        reply["restarted"] = true;
+    } catch (const std::exception& error) {
+        _restartFailure = error.what();
+        reply["restarted"] = false;
+        reply["restartError"] = _restartFailure;
+    }
+}
+
+json DriveSession::HandleCommand(const std::string& cmd, const json& command) {
     try {
         json reply;
         if (cmd == "advance") {
@@ -161,7 +194,7 @@ json DriveSession::Handle(std::string_view line) {
         } else if (cmd == "click") {
             reply = Click(command);
         } else if (cmd == "type") {
-            reply = TypeText(_session.UiEvents(), command);
+            reply = TypeText(_session->UiEvents(), command);
         } else if (cmd == "state") {
             reply = State(command);
         } else if (cmd == "screenshot") {
@@ -176,23 +209,23 @@ json DriveSession::Handle(std::string_view line) {
             reply = Roster().Upgrade(command);
         } else if (cmd == "buy") {
             RequireStarted();
-            reply = ShopOrders(_session.Game()).Buy(command);
+            reply = ShopOrders(_session->Game()).Buy(command);
         } else if (cmd == "night") {
             RequireStarted();
-            reply = NightOrders(_session.Game()).Night(command);
+            reply = NightOrders(_session->Game()).Night(command);
         } else if (cmd == "box") {
             RequireStarted();
-            reply = CollectionOrders(_session.Game().GetPuzzleManager()).Open(command);
+            reply = CollectionOrders(_session->Game().GetPuzzleManager()).Open(command);
         } else if (cmd == "boost") {
             RequireStarted();
-            reply = BoostOrders(_session).Boost(command);
+            reply = BoostOrders(*_session).Boost(command);
         } else if (cmd == "social") {
             RequireStarted();
-            reply = SocialOrders(_session.Game()).Social(command);
+            reply = SocialOrders(_session->Game()).Social(command);
         } else if (cmd == "open") {
             RequireStarted();
             const std::string window = StringField(command, "window");
-            ui::WindowsManager& windowsManager = _session.Game().GetWindowsManager();
+            ui::WindowsManager& windowsManager = _session->Game().GetWindowsManager();
             if (!windowsManager.IsWindowRegistered(window)) {
                 throw CommandError(fmt::format("there is no window \"{}\"", window));
             }
@@ -202,7 +235,7 @@ json DriveSession::Handle(std::string_view line) {
             reply = Ad(command);
         } else if (cmd == "sound") {
             RequireStarted();
-            reply = SoundOrders(_session).Switch(command);
+            reply = SoundOrders(*_session).Switch(command);
         } else if (cmd == "clipboard") {
             if (_clipboard == nullptr) {
                 throw CommandError("this run has no clipboard");
@@ -212,7 +245,7 @@ json DriveSession::Handle(std::string_view line) {
             RequireStarted();
             reply = DisplayOrders(_session.Game().GetDisplaySettings()).Set(command);
         } else if (cmd == "quit") {
-            _session.Quit();
+            _session->Quit();
             reply = json{{"quit", true}};
         } else {
             return Error(fmt::format("unknown command \"{}\"", cmd));
@@ -231,23 +264,23 @@ json DriveSession::Handle(std::string_view line) {
 }
 
 void DriveSession::RunFrame(double seconds) {
-    const combat::HandController& hand = _session.Game().GetCharacterCollection().Hand();
-    _counters.BeforeFrame(hand, _wallClock.UtcNow());
-    _session.RunFrame(seconds);
+    const combat::HandController& hand = _session->Game().GetCharacterCollection().Hand();
+    _counters->BeforeFrame(hand, _wallClock.UtcNow());
+    _session->RunFrame(seconds);
     _clock.Advance(seconds);
-    _counters.AfterFrame(_session.Game().GetBarricades(), hand);
+    _counters->AfterFrame(_session->Game().GetBarricades(), hand);
 }
 
 void DriveSession::RequireStarted() const {
     // The saves load in the first frame, which would undo an earlier order but not its price.
-    if (_session.Time().frameCount == 0) {
+    if (_session->Time().frameCount == 0) {
         throw CommandError("the game has not started yet; advance first");
     }
 }
 
 RosterOrders DriveSession::Roster() {
     RequireStarted();
-    root::GameInstaller& game = _session.Game();
+    root::GameInstaller& game = _session->Game();
     return RosterOrders(game.GetProfileManager(), game.GetCharacterCollection(), game.GetTimersManager());
 }
 
@@ -257,7 +290,7 @@ json DriveSession::Advance(const json& command) {
     if (hasSeconds == hasSteps) {
         throw CommandError("give either \"seconds\" or \"steps\"");
     }
-    if (_session.IsPaused()) {
+    if (_session->IsPaused()) {
         throw CommandError("the game is paused; send {\"cmd\":\"pause\",\"paused\":false} first");
     }
     if (hasSeconds) {
@@ -281,7 +314,7 @@ json DriveSession::Advance(const json& command) {
             RunFrame(engine::GameTime::FixedDeltaTime);
         }
     }
-    return json{{"clock", DescribeClock(_session)}};
+    return json{{"clock", DescribeClock(*_session)}};
 }
 
 json DriveSession::State(const json& command) {
@@ -298,13 +331,13 @@ json DriveSession::State(const json& command) {
             parts.push_back(part.get<std::string>());
         }
     }
-    return DescribeState(_session, parts, StateSources{&_counters, &_objects});
+    return DescribeState(*_session, parts, StateSources{&*_counters, &_objects});
 }
 
 json DriveSession::Pointer(const json& command) {
     const glm::vec2 position{PointerCoordinate(command, "x"), PointerCoordinate(command, "y")};
     const std::optional<bool> down = OptionalBoolField(command, "down");
-    engine::Input& input = _session.GetInput();
+    engine::Input& input = _session->GetInput();
     input.MouseMoved(position);
     if (down && *down != _isPointerDown) {
         _isPointerDown = *down;
@@ -312,8 +345,8 @@ json DriveSession::Pointer(const json& command) {
     }
     return json{
         {"down", _isPointerDown},
-        {"overUi", _session.UiEvents().IsPointerOverUiElement(engine::MousePointerId)},
-        {"hit", PathOrNull(_session.UiEvents().Raycast(position))},
+        {"overUi", _session->UiEvents().IsPointerOverUiElement(engine::MousePointerId)},
+        {"hit", PathOrNull(_session->UiEvents().Raycast(position))},
     };
 }
 
@@ -322,7 +355,7 @@ json DriveSession::Click(const json& command) {
 }
 
 json DriveSession::Tap(const std::string& path) {
-    engine::SceneObject* target = FindByPath(_session.GetScene(), path);
+    engine::SceneObject* target = FindByPath(_session->GetScene(), path);
     if (target == nullptr) {
         throw CommandError(fmt::format("no object at \"{}\"", path));
     }
@@ -333,7 +366,7 @@ json DriveSession::Tap(const std::string& path) {
         throw CommandError(fmt::format("\"{}\" is not visible", path));
     }
     const glm::vec2 centre = engine::LayoutOf(*target).ScreenBounds().Center();
-    engine::SceneObject* hit = _session.UiEvents().Raycast(centre);
+    engine::SceneObject* hit = _session->UiEvents().Raycast(centre);
     if (hit == nullptr) {
         throw CommandError(fmt::format("nothing at \"{}\" takes touches", path));
     }
@@ -343,7 +376,7 @@ json DriveSession::Tap(const std::string& path) {
     if (!reachesTarget) {
         throw CommandError(fmt::format("\"{}\" is covered by \"{}\"", path, PathOf(*hit)));
     }
-    engine::Input& input = _session.GetInput();
+    engine::Input& input = _session->GetInput();
     input.TouchDown(TapFinger, centre);
     input.TouchUp(TapFinger, centre);
     return json{{"path", path}, {"at", {centre.x, centre.y}}, {"hit", PathOf(*hit)}};
@@ -354,16 +387,16 @@ json DriveSession::Ad(const json& command) {
     if (answer != "watch" && answer != "close") {
         throw CommandError(fmt::format("unknown \"answer\" \"{}\": give \"watch\" or \"close\"", answer));
     }
-    if (ShowingAdPanel(_session) == nullptr) {
+    if (ShowingAdPanel(*_session) == nullptr) {
         throw CommandError("no video is on screen; {\"cmd\":\"boost\",\"boost\":\"Tank\"} asks for one");
     }
-    if (_session.IsPaused()) {
+    if (_session->IsPaused()) {
         throw CommandError("the game is paused; send {\"cmd\":\"pause\",\"paused\":false} first");
     }
-    _adOutcome.Clear();
+    _adOutcome->Clear();
     if (answer == "watch") {
         // The countdown reads 0 once the video has ended; the panel then waits for its close button.
-        for (int frame = 0; AdCountdownText(_session) != "0"; ++frame) {
+        for (int frame = 0; AdCountdownText(*_session) != "0"; ++frame) {
             if (frame == MaxVideoFrames) {
                 throw CommandError("the video did not end within two minutes");
             }
@@ -371,27 +404,27 @@ json DriveSession::Ad(const json& command) {
         }
     }
     Tap(AdCloseButtonPath());
-    for (int frame = 0; !_adOutcome.IsSettled() && frame < MaxAdCloseFrames; ++frame) {
+    for (int frame = 0; !_adOutcome->IsSettled() && frame < MaxAdCloseFrames; ++frame) {
         RunFrame(FrameSeconds);
     }
-    return json{{"earned", _adOutcome.Earned()},
-                {"timers", DescribeTimers(_session.Game().GetTimersManager())},
-                {"clock", DescribeClock(_session)}};
+    return json{{"earned", _adOutcome->Earned()},
+                {"timers", DescribeTimers(_session->Game().GetTimersManager())},
+                {"clock", DescribeClock(*_session)}};
 }
 
 json DriveSession::Screenshot(const json& command) {
     const std::string path = StringField(command, "path");
     std::string error;
-    if (!_screenshots.SaveScreenshot(_session, path, error)) {
+    if (!_screenshots.SaveScreenshot(*_session, path, error)) {
         throw CommandError(fmt::format("cannot write \"{}\": {}", path, error));
     }
-    return json{{"path", path}, {"width", _session.ScreenWidth()}, {"height", _session.ScreenHeight()}};
+    return json{{"path", path}, {"width", _session->ScreenWidth()}, {"height", _session->ScreenHeight()}};
 }
 
 json DriveSession::Pause(const json& command) {
     const bool paused = OptionalBoolField(command, "paused").value_or(true);
-    _session.Pause(paused);
-    return json{{"paused", _session.IsPaused()}};
+    _session->Pause(paused);
+    return json{{"paused", _session->IsPaused()}};
 }
 
 json DriveSession::Resize(const json& command) {
@@ -403,10 +436,10 @@ json DriveSession::Resize(const json& command) {
     if (!isSide(width) || !isSide(height)) {
         throw CommandError("\"width\" and \"height\" must be whole numbers from 16 to 8192");
     }
-    _session.Resize(static_cast<int>(width), static_cast<int>(height));
-    return json{{"width", _session.ScreenWidth()},
-                {"height", _session.ScreenHeight()},
-                {"tallScreen", _session.IsTallScreen()}};
+    _session->Resize(static_cast<int>(width), static_cast<int>(height));
+    return json{{"width", _session->ScreenWidth()},
+                {"height", _session->ScreenHeight()},
+                {"tallScreen", _session->IsTallScreen()}};
 }
 
 }  // namespace gravetap::app

@@ -5,8 +5,10 @@
 // the order they are written, "ok" first.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,10 +40,16 @@ public:
     /// Frames the game may take to hear that an answered video has closed.
     static constexpr int MaxAdCloseFrames = 60;
 
+    /// Lets go of the running game and builds it again with the same options and clock, returning
+    /// the new one (GameSession::StartAgain); what it throws ends the run.
+    using Restarter = std::function<GameSession&()>;
+
     /// The clock is the one the session reads, advanced with every frame; the writer takes the
-    /// screenshots; the clipboard is the game's (none: "clipboard" is refused). All must outlive this.
+    /// screenshots; the clipboard is the game's (none: "clipboard" is refused). All must outlive
+    /// this. A game that asks to start again is built again by `restart` after the reply to the
+    /// command that asked; without one it stays as it is, writing nothing more.
     DriveSession(GameSession& session, engine::ManualClock& clock, IScreenshotWriter& screenshots,
-                 engine::IClipboard* clipboard = nullptr);
+                 engine::IClipboard* clipboard = nullptr, Restarter restart = {});
     DriveSession(const DriveSession&) = delete;
     DriveSession& operator=(const DriveSession&) = delete;
 
@@ -51,9 +59,17 @@ public:
     void Answer(std::string_view line, std::ostream& out);
     /// One command line to its reply.
     [[nodiscard]] nlohmann::ordered_json Handle(std::string_view line);
+    /// The game has quit, or could not be built again.
     [[nodiscard]] bool HasQuit() const noexcept;
+    /// Why the game could not be built again; empty while it runs.
+    [[nodiscard]] const std::string& RestartFailure() const noexcept { return _restartFailure; }
 
 private:
+    nlohmann::ordered_json HandleCommand(const std::string& cmd, const nlohmann::ordered_json& command);
+    /// Builds the game again when it asked for that during the command; says so in its reply.
+    void RestartIfRequested(nlohmann::ordered_json& reply);
+    /// Starts listening to the game's signals.
+    void Attach(GameSession& session);
     nlohmann::ordered_json Advance(const nlohmann::ordered_json& command);
     /// The whole state, or the parts "parts" names.
     nlohmann::ordered_json State(const nlohmann::ordered_json& command);
@@ -72,15 +88,19 @@ private:
     void RequireStarted() const;
     void RunFrame(double seconds);
 
-    GameSession& _session;
+    /// Never null while the run goes on; re-pointed when the game is built again.
+    GameSession* _session = nullptr;
+    Restarter _restart;
+    std::string _restartFailure;
     /// The clock the game reads, which `_clock` moves on.
     const engine::ManualClock& _wallClock;
     FrameClock _clock;
     IScreenshotWriter& _screenshots;
     engine::IClipboard* _clipboard = nullptr;
     bool _isPointerDown = false;
-    RewardedAdOutcome _adOutcome;
-    RunCounters _counters;
+    /// They listen to the running game's signals, so they go before it and come again with the next.
+    std::optional<RewardedAdOutcome> _adOutcome;
+    std::optional<RunCounters> _counters;
     SceneObjectsReport _objects;
     /// The last reply's text, kept for its room.
     std::string _replyText;

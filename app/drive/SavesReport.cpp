@@ -29,7 +29,7 @@ nlohmann::ordered_json DescribeSaves(GameSession& session) {
                 {"rows", std::move(rows)},
                 {"confirming", confirming ? json(*confirming) : json(nullptr)},
                 {"message", window.Message()},
-                {"writingStopped", session.HaveSavesBeenWiped()}};
+                {"writingStopped", session.IsRestartRequested()}};
 }
 
 }  // namespace gravetap::app

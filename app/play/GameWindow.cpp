@@ -55,12 +55,8 @@ void GameWindow::RendererDeleter::operator()(SDL_Renderer* renderer) const noexc
 }
 
 GameWindow::GameWindow(const PlayOptions& options, const engine::IClock& clock)
-    : _clock(clock), _audio(OpenAudioOutput()) {
-    _loading = std::make_unique<LoadingSession>(
-        options.session.screenWidth, options.session.screenHeight,
-        [this, &session = options.session](std::unique_ptr<GameSession>& built) {
-            return GameSession::BuildSteps(session, _clock, _random, *_audio, built);
-        });
+    : _clock(clock), _sessionOptions(options.session), _audio(OpenAudioOutput()) {
+    ShowLoading();
     _window.reset(SDL_CreateWindow("Gravetap", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options.session.screenWidth, options.session.screenHeight,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -128,6 +124,9 @@ bool GameWindow::Step(double seconds) {
 
 void GameWindow::Redraw() {
     HandleWaitingEvents();
+    if (_session == nullptr && _loading == nullptr) {
+        return;
+    }
     if (_session != nullptr) {
         _session->Draw(*_gameRenderer);
     } else {
@@ -154,16 +153,57 @@ void GameWindow::RunFrame(double seconds) {
         return;
     }
     _session->RunFrame(seconds);
+    if (_session->IsRestartRequested() && !_session->HasQuit()) {
+        StartAgainBehindLoading();
+        _loading->Draw(*_gameRenderer);
+        return;
+    }
     FollowKeyboardFocus();
     _session->Draw(*_gameRenderer);
+}
+
+void GameWindow::ShowLoading() {
+    _loading = std::make_unique<LoadingSession>(_sessionOptions.screenWidth, _sessionOptions.screenHeight,
+                                                [this](std::unique_ptr<GameSession>& built) {
+                                                    return GameSession::BuildSteps(_sessionOptions, _clock, _random,
+                                                                                   *_audio, built);
+                                                });
 }
 
 void GameWindow::SwitchToGame() {
     _session = _loading->TakeGame();
     _loading.reset();
+    ListenToGame();
+    engine::Log::Info("Window: the game has taken over from the loading screen");
+}
+
+void GameWindow::ListenToGame() {
     _events = std::make_unique<SdlEventForwarder>(*_session);
     FollowWindowSize();
-    engine::Log::Info("Window: the game has taken over from the loading screen");
+}
+
+void GameWindow::StartAgainBehindLoading() {
+    // The forwarder holds the old game; a field's text input ends with it.
+    _events.reset();
+    _session.reset();
+    SDL_StopTextInput();
+    ShowLoading();
+    FollowWindowSize();
+    engine::Log::Info("Window: the game starts again behind the loading screen");
+}
+
+GameSession& GameWindow::StartAgainAtOnce() {
+    _events.reset();
+    _loading.reset();
+    try {
+        GameSession& session = GameSession::StartAgain(_session, _sessionOptions, _clock, _random, *_audio);
+        ListenToGame();
+        return session;
+    } catch (...) {
+        // No game and no loading screen: the window has nothing left to run.
+        _hasQuitWhileLoading = true;
+        throw;
+    }
 }
 
 void GameWindow::Resize(int width, int height) {

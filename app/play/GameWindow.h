@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/session/GameSession.h"
 #include "engine/random/Random.h"
 
 union SDL_Event;
@@ -19,7 +20,6 @@ namespace gravetap::app {
 
 class FontLibrary;
 class GameRenderer;
-class GameSession;
 class IAudio;
 class LoadingSession;
 class SdlEventForwarder;
@@ -55,10 +55,19 @@ public:
     void Quit();
     /// The game once it has taken over from the loading screen, else null.
     [[nodiscard]] GameSession* Session() noexcept { return _session.get(); }
+    /// Lets go of the game and builds it again at once, with no loading screen: for a game whose
+    /// time someone else moves. Throws what building it throws, leaving no game.
+    GameSession& StartAgainAtOnce();
 
 private:
     void RunFrame(double seconds);
+    /// The loading screen, which builds the game behind it.
+    void ShowLoading();
     void SwitchToGame();
+    /// After a frame in which the game asked to start again: the old one quits (a replaced save
+    /// goes in place) and goes, and a new one is built behind the loading screen, as at the start.
+    void StartAgainBehindLoading();
+    void ListenToGame();
     void HandleWaitingEvents();
     void Handle(const SDL_Event& event);
     void FollowWindowSize();
@@ -76,6 +85,7 @@ private:
     // sound last.
     const engine::IClock& _clock;
     engine::Random _random;
+    SessionOptions _sessionOptions;
     std::unique_ptr<IAudio> _audio;
     std::unique_ptr<SDL_Window, WindowDeleter> _window;
     std::unique_ptr<SDL_Renderer, RendererDeleter> _renderer;

@@ -69,6 +69,14 @@ engine::WorkSteps GameSession::BuildSteps(const SessionOptions& options, const e
     return steps;
 }
 
+GameSession& GameSession::StartAgain(std::unique_ptr<GameSession>& session, const SessionOptions& options,
+                                     const engine::IClock& clock, engine::IRandom& random, IAudio& audio) {
+    // The old game goes first: it shares the saves folder and the sound device with the new one.
+    session.reset();
+    session = std::make_unique<GameSession>(options, clock, random, audio);
+    return *session;
+}
+
 void GameSession::AddBuildSteps(engine::WorkSteps& steps, const SessionOptions& options,
                                 const std::function<GameSession&()>& session) {
     steps.Then([session, mapFile = options.mapFile] { session()._map = BattlefieldMap::FromFile(mapFile); });
@@ -135,19 +143,19 @@ void GameSession::Pause(bool paused) {
     }
     _isPaused = paused;
     _game.Runtime().Loop().Pause(paused);
-    if (_savesWiped) {
+    if (_isRestartRequested) {
         KeepSavesWiped();
     } else {
         _game.GetSaveManager().OnApplicationPause(paused);
     }
 }
 
-// One session runs one scene: instead of loading the game again in place, the session stops writing,
-// so the wiped saves stay wiped and the next start is a fresh game.
+// One session runs one scene: the session stops writing, so the wiped saves stay wiped, and asks
+// whoever runs it to build the game again from the saves as they are now.
 void GameSession::ReloadScene(std::string_view sceneName) {
-    _savesWiped = true;
+    _isRestartRequested = true;
     _game.GetSaveManager().OnDisable();
-    engine::Log::Warn("Saves wiped or replaced: nothing is saved any more; start the game again for the scene {}",
+    engine::Log::Warn("Saves wiped or replaced: nothing is saved any more; the game starts again from the scene {}",
                       sceneName);
 }
 
@@ -165,7 +173,7 @@ void GameSession::Quit() {
     }
     _hasQuit = true;
     _game.Runtime().Loop().Quit();
-    if (_savesWiped) {
+    if (_isRestartRequested) {
         KeepSavesWiped();
     } else {
         _game.GetSaveManager().OnApplicationQuit();

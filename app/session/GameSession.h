@@ -66,6 +66,10 @@ public:
     [[nodiscard]] static engine::WorkSteps BuildSteps(const SessionOptions& options, const engine::IClock& clock,
                                                       engine::IRandom& random, IAudio& audio,
                                                       std::unique_ptr<GameSession>& built);
+    /// Lets go of `session` (which quits, putting a replaced save in place), then builds it again at
+    /// once with the same arguments. Throws what the constructor throws, leaving `session` empty.
+    static GameSession& StartAgain(std::unique_ptr<GameSession>& session, const SessionOptions& options,
+                                   const engine::IClock& clock, engine::IRandom& random, IAudio& audio);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
     /// Quits first when that has not happened yet.
@@ -84,9 +88,10 @@ public:
 
     [[nodiscard]] bool IsPaused() const noexcept { return _isPaused; }
     [[nodiscard]] bool HasQuit() const noexcept { return _hasQuit; }
-    /// The cheats wiped the saves or the saves window replaced them: nothing is written again until
-    /// the game starts afresh.
-    [[nodiscard]] bool HaveSavesBeenWiped() const noexcept { return _savesWiped; }
+    /// The cheats wiped the saves or the saves window replaced them: this session writes nothing
+    /// more, and whoever runs it lets it go (its quit puts a replaced save in place) and builds the
+    /// game again. A new session never starts with the request.
+    [[nodiscard]] bool IsRestartRequested() const noexcept { return _isRestartRequested; }
     [[nodiscard]] int ScreenWidth() const noexcept { return _screenWidth; }
     [[nodiscard]] int ScreenHeight() const noexcept { return _screenHeight; }
     /// The screen-shape class: true for 9:16 screens and taller ones.
@@ -142,7 +147,7 @@ private:
     bool _isBuilt = false;
     bool _isPaused = false;
     bool _hasQuit = false;
-    bool _savesWiped = false;
+    bool _isRestartRequested = false;
 };
 
 }  // namespace gravetap::app

@@ -57,7 +57,10 @@ const std::string& WebGame::Drive(std::string_view line) {
     }
     if (_drive == nullptr) {
         _screenshots = std::make_unique<SdlScreenshotWriter>(_options.fontsDir);
-        _drive = std::make_unique<DriveSession>(*session, _clock, *_screenshots, &_clipboard);
+        // Driven, the game is built again at once: time moves only with the commands, so no frame
+        // runs a loading screen.
+        _drive = std::make_unique<DriveSession>(*session, _clock, *_screenshots, &_clipboard,
+                                                [this]() -> GameSession& { return _window.StartAgainAtOnce(); });
     }
     _replyStream.str({});
     _drive->Answer(line, _replyStream);

@@ -353,7 +353,7 @@ TEST_F(DrivePreferencesTest, ResetProgressDeletesTheSavesButTheCheatSettingsAndN
     EXPECT_EQ(nlohmann::json::parse(*engine::Files::ReadAll(saves / "cheatSettings"))["allContent"], true);
 
     // The game played on in memory is not written back over the wiped saves.
-    EXPECT_TRUE(game.session.HaveSavesBeenWiped());
+    EXPECT_TRUE(game.session.IsRestartRequested());
     Click(std::string(Cheats) + "CloseButton");
     ASSERT_EQ(Send({{"cmd", "pause"}})["ok"], true);
     ASSERT_EQ(Send({{"cmd", "quit"}})["ok"], true);

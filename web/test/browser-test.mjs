@@ -2,7 +2,8 @@
 // it in real time (the loading's and the play's frame times are printed) and saves as it plays; a tap through the page's automation function
 // and a finger on the canvas each hit a zombie and pay gold, and the finger starts the sound; the
 // gold survives a reload (the saves live in the browser's storage) and so does the rest when one
-// save is damaged; a picture of the page shows the road and the HUD; a wide window letterboxes.
+// save is damaged; a picture of the page shows the road and the HUD; a wide window letterboxes; the
+// progress reset starts the game again in the page and a reload keeps the fresh game.
 //   node web/test/browser-test.mjs SITE_DIR OUT_DIR
 import { writeFileSync, mkdirSync } from 'node:fs';
 import { join, normalize } from 'node:path';
@@ -150,6 +151,31 @@ async function wideWindowShowsAColumn(page) {
   check(screen.width === 450 && screen.height === 800, `the game's screen is ${JSON.stringify(screen)} in a 450x800 canvas`);
 }
 
+/// The cheats' progress reset starts the driven game again at once; what reaches the storage is the
+/// fresh game's, so a reload does not bring the old one back.
+async function resetStartsAgainAndIsStored(page, earned) {
+  const cheats = 'WindowsCanvas/CheatsWindow/Panel/';
+  const tap = async (path) => {
+    const reply = await page.drive({ cmd: 'click', path });
+    await page.drive({ cmd: 'advance', seconds: 0.5 });
+    return reply;
+  };
+  await tap('PreferencesCanvas/CheatsButton');
+  await tap(`${cheats}NextButton`);
+  await tap(`${cheats}NextButton`);
+  const reply = await page.drive({ cmd: 'click', path: `${cheats}Switches/ResetProgressButton` });
+  check(reply.restarted === true, `the reset did not start the game again: ${JSON.stringify(reply)}`);
+  await page.drive({ cmd: 'advance', seconds: 4 });
+  const fresh = gold(await page.drive({ cmd: 'state', parts: ['profile'] }));
+  check(fresh < earned, `after the reset the gold is ${fresh}, it was ${earned}`);
+  await page.drive({ cmd: 'pause' });
+  await page.evaluate('window.gravetapSavesStored()');
+  await reload(page);
+  const reloaded = gold(await page.drive({ cmd: 'state', parts: ['profile'] }));
+  check(reloaded === fresh, `after the reset and a reload the gold is ${reloaded}, the new game had ${fresh}`);
+  console.log(`gold after the progress reset: ${fresh}, after a reload: ${reloaded}`);
+}
+
 async function main() {
   mkdirSync(outDir, { recursive: true });
   const server = await serve(normalize(siteDir));
@@ -166,6 +192,7 @@ async function main() {
     await damagedSaveIsSetAside(page, earned);
     await pictureShowsTheGame(page);
     await wideWindowShowsAColumn(page);
+    await resetStartsAgainAndIsStored(page, earned);
   } catch (error) {
     failed = true;
     console.error(`FAILED: ${error.message}`);
