@@ -243,7 +243,7 @@ json DriveSession::HandleCommand(const std::string& cmd, const json& command) {
             reply = ClipboardOrders(*_clipboard).Use(command);
         } else if (cmd == "display") {
             RequireStarted();
-            reply = DisplayOrders(_session.Game().GetDisplaySettings()).Set(command);
+            reply = DisplayOrders(_session->Game().GetDisplaySettings()).Set(command);
         } else if (cmd == "quit") {
             _session->Quit();
             reply = json{{"quit", true}};

@@ -281,6 +281,10 @@ void Scene::FlushDestroyed() {
     }
     std::erase(impl.objects, nullptr);
     impl.destroyedCount = 0;
+    // In creation order, on every standard library: a window goes before the buttons it listens to.
+    for (auto& object : impl.dying) {
+        object.reset();
+    }
     impl.dying.clear();
 }
 

@@ -320,6 +320,40 @@ TEST_F(SceneLifecycle, TearingTheSceneDownDisablesAndDestroysWhatIsLeft) {
     EXPECT_EQ((Calls{"root.OnDisable", "child.OnDisable", "root.OnDestroy", "child.OnDestroy"}), calls);
 }
 
+// Notes its own destruction: a window's component listens to its buttons' signals and must go
+// before them, whatever order the standard library frees a vector in.
+class FreedNote : public Component {
+public:
+    FreedNote(Calls& calls, std::string label) : _calls(calls), _label(std::move(label)) {}
+    ~FreedNote() override { _calls.push_back(_label + ".freed"); }
+
+private:
+    Calls& _calls;
+    std::string _label;
+};
+
+TEST_F(SceneLifecycle, ObjectsAreFreedInTheOrderTheyWereMade) {
+    const auto addTree = [this](Scene& into, const std::string& name) {
+        SceneObject& window = into.CreateObject(name);
+        window.AddComponent<FreedNote>(calls, name);
+        into.CreateObject(name + "Button", &window.GetTransform()).AddComponent<FreedNote>(calls, name + "Button");
+        into.CreateObject(name + "Label", &window.GetTransform()).AddComponent<FreedNote>(calls, name + "Label");
+        return &window;
+    };
+    SceneObject* window = addTree(scene, "w");
+    scene.Destroy(*window);
+    scene.FlushDestroyed();
+    EXPECT_EQ((Calls{"w.freed", "wButton.freed", "wLabel.freed"}), calls);
+    calls.clear();
+    {
+        Scene doomed;
+        addTree(doomed, "a");
+        addTree(doomed, "b");
+    }
+    EXPECT_EQ((Calls{"a.freed", "aButton.freed", "aLabel.freed", "b.freed", "bButton.freed", "bLabel.freed"}),
+              calls);
+}
+
 // What every frame of play does to the scene, without text or heap in its hooks.
 class Ticker : public Component {
 public:
