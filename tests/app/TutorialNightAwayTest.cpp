@@ -12,18 +12,17 @@
 namespace gravetap::tests {
 namespace {
 
-using json = nlohmann::ordered_json;
-
 TEST(TutorialNightAway, HoursAwayDuringTheFirstNightKeepItsWaveAndTheTutorialEnds) {
     TutorialGame game;
-    game.Player().Advance(1.0);
     ASSERT_TRUE(game.Player().PlayUntil("FinishFirstNight", 3.0 * 3600.0)) << game.Player().State().dump();
     game.Player().Advance(0.5);
-    const json before = game.Player().Send({{"cmd", "state"}, {"parts", {"waves", "night"}}});
+    const TutorialPlayer::json before = game.Player().Send({{"cmd", "state"}, {"parts", {"waves", "night"}}});
     game.QuitAndRestart(engine::TimeSpan::FromHours(5));
     game.Player().Advance(0.5);
-    const json back = game.Player().Send({{"cmd", "state"}, {"parts", {"waves", "away", "tutorial"}}});
-    EXPECT_EQ(before["waves"]["waveNumber"], back["waves"]["waveNumber"]) << "the night is fought on its own wave";
+    const TutorialPlayer::json back =
+        game.Player().Send({{"cmd", "state"}, {"parts", {"waves", "away", "tutorial"}}});
+    EXPECT_EQ(before["waves"]["waveNumber"], back["waves"]["waveNumber"])
+        << "the night is fought on its own wave";
     EXPECT_EQ("0", back["away"]["gold"]) << "the night's reset would take it back";
     ASSERT_EQ("FinishFirstNight", back["tutorial"]["step"]);
 

@@ -233,7 +233,8 @@ const UnchangedCase unchangedCases[] = {
     {"ShorterThanTheMinimumKill", SavedWave, TimeSpan::FromSeconds(20), 10, "timeToKill > offlineTime BREAK"},
     {"DefendersTooWeakForOneDamageASecond", SavedWave, TimeSpan::FromHours(1), 0,
      "RecalculateWave dps is zero: no wave passed"},
-    {"DuringANight", SavedWave, TimeSpan::FromHours(1), 10, "RecalculateWave a night runs: no wave passed", true},
+    {"DuringANight", SavedWave, TimeSpan::FromHours(1), 10, "RecalculateWave a night runs: no wave passed",
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, OfflineProgressUnchangedTest, ::testing::ValuesIn(unchangedCases),
