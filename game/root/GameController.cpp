@@ -146,6 +146,11 @@ void GameController::OnStart() {
 
 void GameController::LateStart() {
     Log::Info("GameController OnLateStart");
+    if (_nightManager != nullptr && _nightManager->IsNightActive()) {
+        // A night saved while it ran goes on: what changes at its start (the barricades that take
+        // no damage, the Hand's weapon, the HUD) is told again, as the load raises no signal.
+        _nightManager->SetIsNightActive(true);
+    }
     if (_tutorialManager != nullptr && _tutorialManager->ActiveAction() == shared::TutorialAction::Begining) {
         // The very first start: the welcome window leads into the first wave when it closes, and
         // the overlay's finger points at its button.
@@ -226,6 +231,10 @@ void GameController::RecalculateWave(std::optional<engine::TimeSpan> travelled) 
     StartAwaySummary(travelled, now);
     if (_gameConfig.waveSettings.firstBossWaveNumber >= _zombieManager.WaveNumber) {
         Log::Info("Wave number <= first boss wave nubmer");
+    } else if (_nightManager != nullptr && _nightManager->IsNightActive()) {
+        // The night is won on the field against the wave it started with; waves passed here would
+        // give it one the defenders cannot beat, and gold its reset takes back.
+        Log::Info("RecalculateWave a night runs: no wave passed");
     } else if (!IsAnyDefenderHired()) {
         Log::Info("RecalculateWave character does not purchased");
     } else {

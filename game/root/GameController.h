@@ -99,7 +99,8 @@ public:
     void OnApplicationQuit() override;
 
     /// Turns the time since the last exit, at most `maxOfflineHours`, into gold for the waves the
-    /// defenders would have killed and a higher wave number.
+    /// defenders would have killed and a higher wave number; nothing while a night runs, as the
+    /// night is won on the field against the wave it started with.
     void RecalculateWave();
 
     /// Spares the barricades, locks new waves and shows the time-travel window, which applies the

@@ -235,13 +235,11 @@ void ZombieController::OnPhysicsForceTimer() {
         PlayNextAction();
         return;
     }
-    const bool isStuckAfterJump =
-        _lastForceType == ForceType::AfterFlyJump &&
-        (moveState == ZombieMoveState::Laying || moveState == ZombieMoveState::Jumping);
-    // A thrown zombie that never touches the ground again would stay airborne for good.
-    const bool isStuckInFlight = moveState == ZombieMoveState::Flying &&
-                                 (_lastForceType == ForceType::ExplosionFly || _lastForceType == ForceType::Salto);
-    if (isStuckAfterJump || isStuckInFlight) {
+    // Off its feet this long, it gets up where it is: a thrown zombie may never touch the ground
+    // again, or rest on another body. The force type does not tell: a push during the landing hop
+    // overwrites it, and one that barely reaches the body stops the hop without lifting it, so that
+    // no ground contact comes to end the jump.
+    if (moveState == ZombieMoveState::Jumping || moveState == ZombieMoveState::Flying) {
         _actionList.clear();
         AppendAction(ZombieAction::GettingUp);
         PlayNextAction();

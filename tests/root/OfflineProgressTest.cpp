@@ -200,6 +200,7 @@ struct UnchangedCase {
     TimeSpan away;
     int dps;
     const char* line;  ///< logged in place of any pass
+    bool nightRuns = false;
 };
 
 class OfflineProgressUnchangedTest : public OfflineProgressTest,
@@ -210,6 +211,10 @@ TEST_P(OfflineProgressUnchangedTest, NothingIsPaidAndTheSavedWaveStays) {
     rig.roster.Hire(Character::Kitty, given.dps);
     rig.WriteWaveSave(given.savedWave, 100);
     rig.WriteExitTime(given.away);
+    if (given.nightRuns) {
+        rig.WithBoosts();
+        rig.nightManager->SetIsNightActive(true);
+    }
     rig.Load().RecalculateWave();
 
     EXPECT_EQ(Gold(), "0");
@@ -228,6 +233,8 @@ const UnchangedCase unchangedCases[] = {
     {"ShorterThanTheMinimumKill", SavedWave, TimeSpan::FromSeconds(20), 10, "timeToKill > offlineTime BREAK"},
     {"DefendersTooWeakForOneDamageASecond", SavedWave, TimeSpan::FromHours(1), 0,
      "RecalculateWave dps is zero: no wave passed"},
+    {"DuringANight", SavedWave, TimeSpan::FromHours(1), 10, "RecalculateWave a night runs: no wave passed",
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, OfflineProgressUnchangedTest, ::testing::ValuesIn(unchangedCases),

@@ -194,6 +194,30 @@ TEST_F(ZombieScenarioTest, AThrownZombieThatNeverLandsGetsUpAndWalksOn) {
     EXPECT_EQ(ZombieLifeState::Alive, zombie.LifeState());
 }
 
+TEST_F(ZombieScenarioTest, ABlastThatBarelyReachesAZombieStartingItsLandingJumpDoesNotKeepItJumping) {
+    // The hit stops the body and the blast's rim hardly pushes it: the hop never leaves the ground,
+    // so no ground contact ends the jump, and the force type no longer says it was one.
+    for (const PhysicsType physics : {PhysicsType::HandExplosion, PhysicsType::Jump}) {
+        SCOPED_TRACE(engine::EnumName(physics));
+        ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, 2.0F, SpawnPoint, 1000);
+        RunSeconds(0.5);
+        Throw(zombie);
+        ASSERT_TRUE(RunUntilAction(zombie, ZombieAction::Jumping, 6.0)) << Names(actions);
+        const float radius = 3.0F;
+        Deal(zombie, {.tags = WeaponTag::Physics,
+                      .physics = physics,
+                      .targetPosition = zombie.GetPosition() + glm::vec3(0.0F, 0.0F, -0.99F * radius),
+                      .explosionRadius = radius});
+        ASSERT_EQ(ZombieMoveState::Jumping, zombie.MoveState());
+
+        ASSERT_TRUE(RunUntilWalkingAgain(zombie, config.physics.timeToForcePhysics + 4.0))
+            << Names(actions) << engine::EnumName(zombie.MoveState());
+        EXPECT_EQ(ZombieMoveState::Moving, zombie.MoveState());
+        EXPECT_EQ(ZombieLifeState::Alive, zombie.LifeState());
+        zombie.ForceReturnToPool();
+    }
+}
+
 TEST_F(ZombieQuickForceTest, ADeadBodyStillInTheAirIsFrozenThereSinksAndReturnsToThePool) {
     ZombieController& zombie = Spawn(shared::ZombieType::Basic, false, 2.0F, SpawnPoint, 20);
     RunSeconds(0.5);
